@@ -1,0 +1,149 @@
+#include "host/basecontainer.h"
+
+#include "host/basenode.h"
+#include "host/baseobject.h"
+#include "host/basetag.h"
+
+BaseLink::BaseLink(BaseList2D* target) {
+  if (target) target_ = target->GetAliveToken();
+}
+
+BaseList2D* BaseLink::Get() const {
+  auto alive = target_.lock();
+  return alive ? *alive : nullptr;
+}
+
+CustomDataHolder::CustomDataHolder(const CustomDataHolder& o) : data_(o.data_ ? o.data_->Clone() : nullptr) {}
+
+CustomDataHolder& CustomDataHolder::operator=(const CustomDataHolder& o) {
+  if (this != &o) {
+    CustomDataType* copy = o.data_ ? o.data_->Clone() : nullptr;
+    if (data_) data_->Destroy();
+    data_ = copy;
+  }
+  return *this;
+}
+
+CustomDataHolder& CustomDataHolder::operator=(CustomDataHolder&& o) noexcept {
+  if (this != &o) {
+    if (data_) data_->Destroy();
+    data_ = o.data_;
+    o.data_ = nullptr;
+  }
+  return *this;
+}
+
+CustomDataHolder::~CustomDataHolder() {
+  if (data_) data_->Destroy();
+}
+
+GeData GeData::FromCustomData(const CustomDataType& d) {
+  GeData g;
+  CustomDataType* copy = d.Clone();
+  if (copy) g.value_ = CustomDataHolder(copy);
+  return g;
+}
+
+Int32 GeData::GetInt32() const {
+  if (auto p = std::get_if<Int32>(&value_)) return *p;
+  if (auto p = std::get_if<Float>(&value_)) return static_cast<Int32>(*p);
+  return 0;
+}
+
+Float GeData::GetFloat() const {
+  if (auto p = std::get_if<Float>(&value_)) return *p;
+  if (auto p = std::get_if<Int32>(&value_)) return *p;
+  return 0.0;
+}
+
+Vector GeData::GetVector() const {
+  if (auto p = std::get_if<Vector>(&value_)) return *p;
+  return Vector();
+}
+
+String GeData::GetString() const {
+  if (auto p = std::get_if<String>(&value_)) return *p;
+  return String();
+}
+
+BaseList2D* GeData::GetLink() const {
+  if (auto p = std::get_if<BaseLink>(&value_)) return p->Get();
+  return nullptr;
+}
+
+CustomDataType* GeData::GetCustomData() const {
+  if (auto p = std::get_if<CustomDataHolder>(&value_)) return p->Get();
+  return nullptr;
+}
+
+const GeData* BaseContainer::GetDataPointer(Int32 id) const {
+  auto it = values_.find(id);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+GeData BaseContainer::GetData(Int32 id) const {
+  const GeData* d = GetDataPointer(id);
+  return d ? *d : GeData();
+}
+
+Int32 BaseContainer::GetInt32(Int32 id, Int32 preset) const {
+  const GeData* d = GetDataPointer(id);
+  return d && (d->GetType() == DA::LONG || d->GetType() == DA::REAL) ? d->GetInt32() : preset;
+}
+
+Float BaseContainer::GetFloat(Int32 id, Float preset) const {
+  const GeData* d = GetDataPointer(id);
+  return d && (d->GetType() == DA::LONG || d->GetType() == DA::REAL) ? d->GetFloat() : preset;
+}
+
+Bool BaseContainer::GetBool(Int32 id, Bool preset) const {
+  const GeData* d = GetDataPointer(id);
+  return d && (d->GetType() == DA::LONG || d->GetType() == DA::REAL) ? d->GetBool() : preset;
+}
+
+Vector BaseContainer::GetVector(Int32 id, const Vector& preset) const {
+  const GeData* d = GetDataPointer(id);
+  return d && d->GetType() == DA::VECTOR ? d->GetVector() : preset;
+}
+
+String BaseContainer::GetString(Int32 id, const String& preset) const {
+  const GeData* d = GetDataPointer(id);
+  return d && d->GetType() == DA::STRING ? d->GetString() : preset;
+}
+
+BaseList2D* BaseContainer::GetLink(Int32 id, const BaseDocument*, Int32 instanceOf) const {
+  const GeData* d = GetDataPointer(id);
+  BaseList2D* target = d ? d->GetLink() : nullptr;
+  if (target && instanceOf != 0 && !target->IsInstanceOf(instanceOf)) return nullptr;
+  return target;
+}
+
+BaseObject* BaseContainer::GetObjectLink(Int32 id, const BaseDocument* doc) const {
+  return dynamic_cast<BaseObject*>(GetLink(id, doc));
+}
+
+BaseMaterial* BaseContainer::GetMaterialLink(Int32 id, const BaseDocument* doc) const {
+  return dynamic_cast<BaseMaterial*>(GetLink(id, doc));
+}
+
+CustomDataType* BaseContainer::GetCustomDataType(Int32 id, Int32 type) const {
+  const GeData* d = GetDataPointer(id);
+  CustomDataType* data = d ? d->GetCustomData() : nullptr;
+  return data && data->GetCustomDataTypeId() == type ? data : nullptr;
+}
+
+void BaseContainer::Set(Int32 id, const GeData& v) {
+  values_[id] = v;
+  ++dirty_;
+}
+
+Bool BaseContainer::RemoveData(Int32 id) {
+  if (values_.erase(id) == 0) return false;
+  ++dirty_;
+  return true;
+}
+
+void BaseContainer::FlushAll() {
+  values_.clear();
+  ++dirty_;
+}

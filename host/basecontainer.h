@@ -1,0 +1,113 @@
+#pragma once
+// Parameter containers: values by id. A get of an absent id (or of an entry of another kind)
+// answers the caller's default. Every set raises the dirty count, which never goes down.
+// Links are weak: a link whose target was freed reads null.
+#include <map>
+#include <memory>
+#include <variant>
+
+#include "host/customdata.h"
+#include "host/hoststring.h"
+#include "host/types.h"
+#include "host/vector.h"
+
+class BaseList2D;
+class BaseObject;
+class BaseMaterial;
+class BaseDocument;
+
+// A weak reference to a node.
+class HOST_API BaseLink {
+ public:
+  BaseLink() = default;
+  explicit BaseLink(BaseList2D* target);
+  BaseList2D* Get() const;
+  bool operator==(const BaseLink& o) const { return Get() == o.Get(); }
+
+ private:
+  std::weak_ptr<BaseList2D*> target_;
+};
+
+// Owns one CustomDataType; copies clone it.
+class HOST_API CustomDataHolder {
+ public:
+  CustomDataHolder() = default;
+  explicit CustomDataHolder(CustomDataType* owned) : data_(owned) {}
+  CustomDataHolder(const CustomDataHolder& o);
+  CustomDataHolder& operator=(const CustomDataHolder& o);
+  CustomDataHolder(CustomDataHolder&& o) noexcept : data_(o.data_) { o.data_ = nullptr; }
+  CustomDataHolder& operator=(CustomDataHolder&& o) noexcept;
+  ~CustomDataHolder();
+  CustomDataType* Get() const { return data_; }
+  bool operator==(const CustomDataHolder& o) const { return data_ == o.data_; }
+
+ private:
+  CustomDataType* data_ = nullptr;
+};
+
+enum class DA { NIL, LONG, REAL, VECTOR, STRING, LINK, CUSTOMDATA };
+
+class HOST_API GeData {
+ public:
+  GeData() = default;
+  GeData(Int32 v) : value_(v) {}  // NOLINT
+  GeData(Float v) : value_(v) {}  // NOLINT
+  GeData(const Vector& v) : value_(v) {}  // NOLINT
+  GeData(const String& v) : value_(v) {}  // NOLINT
+  GeData(const BaseLink& v) : value_(v) {}  // NOLINT
+  // Takes a copy of the custom data (Clone); empty when out of memory.
+  static GeData FromCustomData(const CustomDataType& d);
+
+  DA GetType() const { return static_cast<DA>(value_.index()); }
+  Int32 GetInt32() const;
+  Float GetFloat() const;
+  Bool GetBool() const { return GetInt32() != 0; }
+  Vector GetVector() const;
+  String GetString() const;
+  BaseList2D* GetLink() const;
+  CustomDataType* GetCustomData() const;
+
+ private:
+  std::variant<std::monostate, Int32, Float, Vector, String, BaseLink, CustomDataHolder> value_;
+};
+
+class HOST_API BaseContainer {
+ public:
+  BaseContainer() = default;
+
+  Int32 GetInt32(Int32 id, Int32 preset = 0) const;
+  Float GetFloat(Int32 id, Float preset = 0.0) const;
+  Bool GetBool(Int32 id, Bool preset = false) const;
+  Vector GetVector(Int32 id, const Vector& preset = Vector()) const;
+  String GetString(Int32 id, const String& preset = String()) const;
+  // The linked node, or null when unset or freed; with instanceOf != 0 only a node of that type.
+  BaseList2D* GetLink(Int32 id, const BaseDocument* doc, Int32 instanceOf = 0) const;
+  BaseObject* GetObjectLink(Int32 id, const BaseDocument* doc) const;
+  BaseMaterial* GetMaterialLink(Int32 id, const BaseDocument* doc) const;
+  // The stored custom data of that type (owned by the container), or null.
+  CustomDataType* GetCustomDataType(Int32 id, Int32 type) const;
+  // The entry, or null when absent.
+  const GeData* GetDataPointer(Int32 id) const;
+  GeData GetData(Int32 id) const;
+
+  void SetInt32(Int32 id, Int32 v) { Set(id, GeData(v)); }
+  void SetFloat(Int32 id, Float v) { Set(id, GeData(v)); }
+  void SetBool(Int32 id, Bool v) { Set(id, GeData(static_cast<Int32>(v ? 1 : 0))); }
+  void SetVector(Int32 id, const Vector& v) { Set(id, GeData(v)); }
+  void SetString(Int32 id, const String& v) { Set(id, GeData(v)); }
+  void SetLink(Int32 id, BaseList2D* target) { Set(id, GeData(BaseLink(target))); }
+  void SetData(Int32 id, const GeData& v) { Set(id, v); }
+  Bool RemoveData(Int32 id);
+  void FlushAll();
+
+  // Grows with every change.
+  UInt32 GetDirty() const { return dirty_; }
+  Bool Contains(Int32 id) const { return values_.count(id) != 0; }
+  const std::map<Int32, GeData>& Entries() const { return values_; }
+
+ private:
+  void Set(Int32 id, const GeData& v);
+
+  std::map<Int32, GeData> values_;
+  UInt32 dirty_ = 0;
+};

@@ -1,0 +1,90 @@
+#include "host/baseselect.h"
+
+#include "host/memory.h"
+
+BaseSelect* BaseSelect::Alloc() { return HOST_NEW(BaseSelect); }
+
+void BaseSelect::Free(BaseSelect*& s) {
+  HostDelete(s);
+  s = nullptr;
+}
+
+Bool BaseSelect::Select(Int32 i) {
+  if (i < 0) return false;
+  if (static_cast<size_t>(i) >= bits_.size()) bits_.resize(static_cast<size_t>(i) + 1, false);
+  if (!bits_[i]) {
+    bits_[i] = true;
+    ++count_;
+  }
+  return true;
+}
+
+Bool BaseSelect::Deselect(Int32 i) {
+  if (i < 0 || static_cast<size_t>(i) >= bits_.size()) return true;
+  if (bits_[i]) {
+    bits_[i] = false;
+    --count_;
+  }
+  return true;
+}
+
+Bool BaseSelect::Toggle(Int32 i) { return IsSelected(i) ? Deselect(i) : Select(i); }
+
+Bool BaseSelect::IsSelected(Int32 i) const {
+  return i >= 0 && static_cast<size_t>(i) < bits_.size() && bits_[i];
+}
+
+Bool BaseSelect::SelectAll(Int32 min, Int32 max) {
+  if (min < 0 || max < min) return false;
+  for (Int32 i = min; i <= max; ++i) Select(i);
+  return true;
+}
+
+Bool BaseSelect::DeselectAll() {
+  bits_.clear();
+  count_ = 0;
+  return true;
+}
+
+Bool BaseSelect::CopyTo(BaseSelect* dest) const {
+  if (!dest) return false;
+  if (dest != this) {
+    dest->bits_ = bits_;
+    dest->count_ = count_;
+  }
+  return true;
+}
+
+Bool BaseSelect::Merge(const BaseSelect* src) {
+  if (!src) return false;
+  for (size_t i = 0; i < src->bits_.size(); ++i)
+    if (src->bits_[i]) Select(static_cast<Int32>(i));
+  return true;
+}
+
+void BaseSelect::Truncate(Int32 count) {
+  if (count < 0) count = 0;
+  if (static_cast<size_t>(count) >= bits_.size()) return;
+  for (size_t i = static_cast<size_t>(count); i < bits_.size(); ++i)
+    if (bits_[i]) --count_;
+  bits_.resize(static_cast<size_t>(count));
+}
+
+std::vector<Int32> BaseSelect::GetIndices() const {
+  std::vector<Int32> out;
+  out.reserve(static_cast<size_t>(count_));
+  for (size_t i = 0; i < bits_.size(); ++i)
+    if (bits_[i]) out.push_back(static_cast<Int32>(i));
+  return out;
+}
+
+void BaseSelect::SetIndices(const std::vector<Int32>& indices) {
+  DeselectAll();
+  for (Int32 i : indices) Select(i);
+}
+
+Int32 BaseSelect::GetLastElement() const {
+  for (size_t i = bits_.size(); i-- > 0;)
+    if (bits_[i]) return static_cast<Int32>(i);
+  return -1;
+}

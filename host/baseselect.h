@@ -1,0 +1,35 @@
+#pragma once
+// A selection of element indices (points or polygons).
+#include <vector>
+
+#include "host/types.h"
+
+class HOST_API BaseSelect {
+ public:
+  static BaseSelect* Alloc();
+  static void Free(BaseSelect*& s);
+
+  Bool Select(Int32 i);
+  Bool Deselect(Int32 i);
+  Bool Toggle(Int32 i);
+  Bool IsSelected(Int32 i) const;
+  // Selects every index from min to max inclusive.
+  Bool SelectAll(Int32 min, Int32 max);
+  Bool DeselectAll();
+  Int32 GetCount() const { return count_; }
+  // Copies this selection into dest (replacing it).
+  Bool CopyTo(BaseSelect* dest) const;
+  // Adds every element of src.
+  Bool Merge(const BaseSelect* src);
+  // Drops every index at or above count.
+  void Truncate(Int32 count);
+  // The selected indices in ascending order.
+  std::vector<Int32> GetIndices() const;
+  // Replaces the selection; drops indices below 0.
+  void SetIndices(const std::vector<Int32>& indices);
+  Int32 GetLastElement() const;
+
+ private:
+  std::vector<bool> bits_;
+  Int32 count_ = 0;
+};

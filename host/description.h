@@ -1,0 +1,58 @@
+#pragma once
+// Descriptions: the parameters a plug-in type shows, loaded from the module's description files.
+//
+// File format (res/description/<name>.res, UTF-8, one item per line, '#' starts a comment):
+//   DESCRIPTION <name>
+//   <TYPE> <id> <SYMBOL> [<KEY> <value>]...
+// TYPE is one of LONG REAL BOOL VECTOR STRING LINK SPLINE BUTTON CYCLE SEPARATOR GROUP.
+// Values without blanks; a value may be quoted ("...") to hold blanks. The keys MIN MAX STEP
+// become the Float settings DESC_MIN DESC_MAX DESC_STEP; every key stays readable as text.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/basecontainer.h"
+#include "host/descid.h"
+#include "host/filename.h"
+#include "host/types.h"
+
+constexpr Int32 DESC_NAME = 1;
+constexpr Int32 DESC_MIN = 3;
+constexpr Int32 DESC_MAX = 4;
+constexpr Int32 DESC_STEP = 5;
+
+struct DescriptionEntry {
+  String type;
+  Int32 id = 0;
+  String symbol;
+  BaseContainer settings;
+  std::map<std::string, std::string> attributes;
+};
+
+struct DescriptionTemplate {
+  String name;
+  std::vector<DescriptionEntry> entries;
+};
+
+// Parses a description file; false (with a reason) when it cannot be read or a line is malformed.
+HOST_API Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::string* error);
+
+class HOST_API Description {
+ public:
+  // Fills this description from the registered template of a plug-in type.
+  Bool LoadDescription(Int32 type);
+  // The settings of one parameter, or null when the description has no such id.
+  BaseContainer* GetParameterI(const DescID& id, void* unused = nullptr);
+  const DescriptionEntry* Find(Int32 id) const;
+  const std::vector<DescriptionEntry>& Entries() const { return entries_; }
+
+ private:
+  std::vector<DescriptionEntry> entries_;
+};
+
+namespace hostdesc {
+// Registers the template of a plug-in type (replacing an earlier one).
+HOST_API void Register(Int32 type, const DescriptionTemplate& t);
+HOST_API const DescriptionTemplate* Find(Int32 type);
+HOST_API void Clear();
+}  // namespace hostdesc

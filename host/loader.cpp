@@ -1,0 +1,70 @@
+#include "host/loader.h"
+
+#include <dlfcn.h>
+
+#include "host/basefile.h"
+
+ModuleLoader::~ModuleLoader() {
+  End();
+  Close();
+}
+
+Bool ModuleLoader::Open(const std::string& path, std::string* error) {
+  Close();
+  handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle_) {
+    if (error) *error = std::string("cannot load module: ") + ::dlerror();
+    return false;
+  }
+  entry_ = reinterpret_cast<ModuleEntry>(::dlsym(handle_, "c4d_main"));
+  if (!entry_) {
+    if (error) *error = "module " + path + " has no entry point c4d_main";
+    Close();
+    return false;
+  }
+  const auto slash = path.find_last_of('/');
+  folderText_ = slash == std::string::npos ? "." : path.substr(0, slash);
+  folder_ = Filename(String(folderText_));
+  return true;
+}
+
+Int32 ModuleLoader::Call(Int32 type, void* p1, void* p2, void* p3) {
+  return entry_ ? entry_(type, p1, p2, p3) : 0;
+}
+
+Bool ModuleLoader::Start(std::string* error) {
+  if (!entry_) {
+    if (error) *error = "no module loaded";
+    return false;
+  }
+  auto fail = [&](const char* call, Int32 answer) {
+    if (error) *error = std::string(call) + " answered " + std::to_string(answer);
+    return false;
+  };
+  hostfiles::SetPluginPath(folder_);
+  Int32 r = Call(C4DPL_INIT_SYS, &table_, const_cast<char*>(folderText_.c_str()));
+  if (r != 1) return fail("c4d_main(1, init)", r);
+  started_ = true;
+  r = Call(C4DPL_MESSAGE, MessageIdArgument(C4DPL_INIT_RESOURCES), nullptr);
+  if (r != 1) return fail("c4d_main(6, message 1: load resources)", r);
+  r = Call(C4DPL_START);
+  if (r != 1) return fail("c4d_main(2, start)", r);
+  r = Call(C4DPL_INIT_VERSION);
+  if (r != 5) return fail("c4d_main(4, version)", r);
+  return true;
+}
+
+void ModuleLoader::End() {
+  if (!started_) return;
+  Call(C4DPL_END);
+  started_ = false;
+}
+
+void ModuleLoader::Close() {
+  End();
+  if (handle_) ::dlclose(handle_);
+  handle_ = nullptr;
+  entry_ = nullptr;
+}
+
+void* ModuleLoader::FindSymbol(const char* name) const { return handle_ ? ::dlsym(handle_, name) : nullptr; }

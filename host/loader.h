@@ -1,0 +1,41 @@
+#pragma once
+// Loads a module file, runs its entry protocol and unloads it: what the host does at start-up
+// and shut-down. The module's folder becomes the plug-in path GeGetPluginPath answers.
+#include <string>
+
+#include "host/entry.h"
+#include "host/filename.h"
+#include "host/types.h"
+
+class HOST_API ModuleLoader {
+ public:
+  ModuleLoader() = default;
+  ~ModuleLoader();
+  ModuleLoader(const ModuleLoader&) = delete;
+  ModuleLoader& operator=(const ModuleLoader&) = delete;
+
+  // Opens the module file and finds c4d_main; false with a reason.
+  Bool Open(const std::string& path, std::string* error);
+  // Calls the entry point (0 when not open).
+  Int32 Call(Int32 type, void* p1 = nullptr, void* p2 = nullptr, void* p3 = nullptr);
+  // The start-up sequence: type 1 (table of version 20042, the module's folder), type 6 with
+  // message 1, type 2, type 4. False with a one-line reason naming the call and its answer.
+  Bool Start(std::string* error);
+  // Type 3, once per successful Start.
+  void End();
+  // Unloads the module file.
+  void Close();
+
+  Bool IsOpen() const { return handle_ != nullptr; }
+  const Filename& GetFolder() const { return folder_; }
+  // Address of an exported data symbol, or null.
+  void* FindSymbol(const char* name) const;
+
+ private:
+  void* handle_ = nullptr;
+  ModuleEntry entry_ = nullptr;
+  Filename folder_;
+  std::string folderText_;
+  HostTable table_;
+  bool started_ = false;
+};

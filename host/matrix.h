@@ -1,0 +1,40 @@
+#pragma once
+// A 3x4 affine matrix: offset and three axes. M * p = off + v1*p.x + v2*p.y + v3*p.z.
+//
+// Object rotations are heading, pitch, bank (H, P, B) applied in that order of nesting:
+// the rotation matrix is RotY(H) * RotX(P) * RotZ(B), so an object with rotation (H, P, 0)
+// has its z axis along (sin H cos P, -sin P, cos H cos P). VectorToHPB inverts exactly that.
+#include "host/types.h"
+#include "host/vector.h"
+
+struct Matrix {
+  Vector off{0, 0, 0};
+  Vector v1{1, 0, 0};
+  Vector v2{0, 1, 0};
+  Vector v3{0, 0, 1};
+
+  constexpr bool operator==(const Matrix& o) const = default;
+
+  constexpr Vector operator*(const Vector& p) const { return off + v1 * p.x + v2 * p.y + v3 * p.z; }
+  constexpr Matrix operator*(const Matrix& o) const {
+    Matrix r;
+    r.off = *this * o.off;
+    r.v1 = TransformVector(o.v1);
+    r.v2 = TransformVector(o.v2);
+    r.v3 = TransformVector(o.v3);
+    return r;
+  }
+  // Applies the rotation and scale only: for directions.
+  constexpr Vector TransformVector(const Vector& d) const { return v1 * d.x + v2 * d.y + v3 * d.z; }
+  constexpr Float Determinant() const { return Dot(v1, Cross(v2, v3)); }
+};
+
+// Inverse of an affine matrix; the identity when the determinant is exactly 0.
+HOST_API Matrix MatrixInverse(const Matrix& m);
+HOST_API Matrix HPBToMatrix(const Vector& hpb);
+// Rotation of a matrix's axes (assumed orthogonal) as (H, P, B).
+HOST_API Vector MatrixToHPB(const Matrix& m);
+// The (H, P, 0) that turns an object's z axis toward direction d.
+HOST_API Vector VectorToHPB(const Vector& d);
+// Matrix from position, rotation and scale, in that composition: translate * rotate * scale.
+HOST_API Matrix ComposeMatrix(const Vector& pos, const Vector& hpb, const Vector& scale);

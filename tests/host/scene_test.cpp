@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "host/host.h"
+
+TEST(Hierarchy, InsertMoveAndRemoveKeepTheListsLinked) {
+  BaseDocument* doc = BaseDocument::Alloc();
+  BaseObject* a = BaseObject::Alloc(Onull);
+  BaseObject* b = BaseObject::Alloc(Onull);
+  BaseObject* c = BaseObject::Alloc(Onull);
+  ASSERT_TRUE(doc && a && b && c);
+  doc->InsertObject(a, nullptr, nullptr);
+  doc->InsertObject(b, nullptr, a);
+  c->InsertUnder(a);
+  EXPECT_EQ(doc->GetFirstObject(), a);
+  EXPECT_EQ(a->GetNext(), b);
+  EXPECT_EQ(c->GetUp(), a);
+  EXPECT_EQ(c->GetDocument(), doc);
+  c->InsertUnder(b);  // moves
+  EXPECT_EQ(a->GetDown(), nullptr);
+  EXPECT_EQ(b->GetDown(), c);
+  a->Remove();
+  EXPECT_EQ(doc->GetFirstObject(), b);
+  EXPECT_EQ(a->GetDocument(), nullptr);
+  EXPECT_EQ(doc->CollectObjects(), (std::vector<BaseObject*>{b, c}));
+  BaseObject::Free(a);
+  BaseDocument::Free(doc);  // frees b and its child c
+  EXPECT_EQ(hostmem::LiveCount(), 0);
+}
+
+TEST(Tags, MakeFindKillAndCopy) {
+  BaseObject* src = BaseObject::Alloc(Onull);
+  BaseObject* dst = BaseObject::Alloc(Onull);
+  ASSERT_TRUE(src && dst);
+  ASSERT_TRUE(src->SetPhong(true, true, 1.0471975511965976));
+  auto* sel = static_cast<SelectionTag*>(src->MakeTag(Tpolygonselection));
+  ASSERT_NE(sel, nullptr);
+  sel->SetName("Iris");
+  sel->GetBaseSelect()->Select(3);
+  EXPECT_EQ(src->GetFirstTag(), sel);  // a new tag without predecessor goes first
+  BaseTag* phong = src->GetTag(Tphong);
+  ASSERT_NE(phong, nullptr);
+  EXPECT_TRUE(phong->GetDataInstance()->GetBool(PHONGTAG_PHONG_ANGLELIMIT));
+  EXPECT_EQ(phong->GetDataInstance()->GetFloat(PHONGTAG_PHONG_ANGLE), 1.0471975511965976);
+
+  EXPECT_EQ(src->CopyTagsTo(dst, 1, 0, 0, nullptr), 1);
+  ASSERT_EQ(dst->GetTags().size(), 2u);
+  auto* copied = static_cast<SelectionTag*>(dst->GetTag(Tpolygonselection));
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->GetName(), String("Iris"));
+  EXPECT_TRUE(copied->GetBaseSelect()->IsSelected(3));
+
+  src->KillTag(Tphong);
+  EXPECT_EQ(src->GetTag(Tphong), nullptr);
+  BaseObject::Free(src);
+  BaseObject::Free(dst);
+  EXPECT_EQ(hostmem::LiveCount(), 0);
+}
+
+TEST(Tags, CopyOutOfMemoryLeavesTheDestinationUnchanged) {
+  BaseObject* src = BaseObject::Alloc(Onull);
+  BaseObject* dst = BaseObject::Alloc(Onull);
+  ASSERT_TRUE(src && dst);
+  src->MakeTag(Tphong);
+  src->MakeTag(5613);
+  hostmem::FailAllocationAfter(2);
+  EXPECT_EQ(src->CopyTagsTo(dst, 1, 0, 0, nullptr), 0);
+  hostmem::FailAllocationAfter(0);
+  EXPECT_TRUE(dst->GetTags().empty());
+  BaseObject::Free(src);
+  BaseObject::Free(dst);
+  EXPECT_EQ(hostmem::LiveCount(), 0);
+}
+
+TEST(Memory, FailureInjectionHitsTheNthCallOnly) {
+  hostmem::FailAllocationAfter(2);
+  void* first = SystemInterface::Alloc(8, __FILE__, __LINE__);
+  void* second = SystemInterface::Alloc(8, __FILE__, __LINE__);
+  void* third = SystemInterface::Alloc(8, __FILE__, __LINE__);
+  EXPECT_NE(first, nullptr);
+  EXPECT_EQ(second, nullptr);
+  EXPECT_NE(third, nullptr);
+  EXPECT_EQ(hostmem::LiveCount(), 2);
+  const auto blocks = hostmem::LiveBlocks();
+  ASSERT_EQ(blocks.size(), 2u);
+  EXPECT_NE(blocks[0].file.find("scene_test.cpp"), std::string::npos);
+  SystemInterface::Free(first);
+  SystemInterface::Free(third);
+  EXPECT_EQ(hostmem::LiveCount(), 0);
+}
+
+TEST(Dialogs, AnswersComeFromTheScriptThenTheDefault) {
+  hostdialogs::ClearLog();
+  hostdialogs::ScriptAnswers({true});
+  hostdialogs::SetDefaultAnswer(false);
+  EXPECT_TRUE(QuestionDialog("first?"));
+  EXPECT_FALSE(QuestionDialog("second?"));
+  MessageDialog("done");
+  const auto log = hostdialogs::Log();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_TRUE(log[0].question);
+  EXPECT_EQ(log[2].text, String("done"));
+  EXPECT_FALSE(log[2].question);
+}
+
+TEST(Documents, ActiveDocumentHasAViewWithAnEditorCamera) {
+  BaseDocument* doc = BaseDocument::Alloc();
+  ASSERT_NE(doc, nullptr);
+  SetActiveDocument(doc);
+  ASSERT_NE(GetActiveDocument()->GetActiveBaseDraw(), nullptr);
+  EXPECT_EQ(GetActiveDocument()->GetActiveBaseDraw()->GetEditorCamera()->GetType(), Ocamera);
+  BaseDocument::Free(doc);
+  EXPECT_EQ(GetActiveDocument(), nullptr);
+}

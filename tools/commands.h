@@ -1,0 +1,9 @@
+#pragma once
+// Sub-commands of the host program. Each takes the arguments after its name and answers an
+// exit code (kExitOk, kExitModuleFailed, kExitUsage).
+#include <string>
+#include <vector>
+
+#include "hostSession.h"
+
+int RunInfo(HostSession& session, const std::vector<std::string>& args);

@@ -1,0 +1,54 @@
+// quorventa-host: loads the module, runs one command, shuts the module down.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+
+namespace {
+void usage() {
+  std::fprintf(stderr,
+               "usage: quorventa-host [--module FILE] COMMAND [ARGS...]\n"
+               "commands:\n"
+               "  info    print the module declarations and the registered plug-ins\n");
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string modulePath = DefaultModulePath();
+  size_t i = 0;
+  while (i < args.size() && args[i].rfind("--", 0) == 0) {
+    if (args[i] == "--module" && i + 1 < args.size()) {
+      modulePath = args[i + 1];
+      i += 2;
+    } else if (args[i] == "--help") {
+      usage();
+      return kExitOk;
+    } else {
+      usage();
+      return kExitUsage;
+    }
+  }
+  if (i >= args.size()) {
+    usage();
+    return kExitUsage;
+  }
+  const std::string command = args[i];
+  const std::vector<std::string> rest(args.begin() + static_cast<long>(i) + 1, args.end());
+  using Runner = int (*)(HostSession&, const std::vector<std::string>&);
+  Runner run = nullptr;
+  if (command == "info") run = RunInfo;
+  if (!run) {
+    std::fprintf(stderr, "quorventa-host: unknown command '%s'\n", command.c_str());
+    usage();
+    return kExitUsage;
+  }
+  HostSession session;
+  std::string error;
+  if (!session.Start(modulePath, &error)) {
+    std::fprintf(stderr, "quorventa-host: %s\n", error.c_str());
+    return kExitModuleFailed;
+  }
+  return run(session, rest);
+}
