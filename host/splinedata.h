@@ -1,0 +1,66 @@
+#pragma once
+// Spline curves (custom data of type CUSTOMDATATYPE_SPLINE).
+//
+// INTERFACE ONLY for now; implemented in splinedata.cpp.
+//
+// A curve is used as a function of its abscissa: GetPoint(x) returns the point of the curve
+// whose x equals x (see the rules on GetPoint).
+#include <vector>
+
+#include "host/customdata.h"
+#include "host/types.h"
+#include "host/vector.h"
+
+enum class CustomSplineKnotInterpolation : Int32 {
+  BEZIER = 0,  // knots with tangents: each segment a cubic Bezier
+  LINEAR = 1,
+  CUBIC = 2,   // plain knots, automatic slopes (a smooth curve through every knot)
+};
+
+struct CustomSplineKnot {
+  Vector vPos;
+  Int32 lFlagsSettings = 0;
+  Vector vTangentLeft;   // relative to vPos
+  Vector vTangentRight;  // relative to vPos
+  CustomSplineKnotInterpolation interpol = CustomSplineKnotInterpolation::BEZIER;
+};
+
+class HOST_API SplineData : public CustomDataType {
+ public:
+  // A curve without knots; null when out of memory.
+  static SplineData* Alloc();
+  static void Free(SplineData*& s);
+
+  Int32 GetCustomDataTypeId() const override { return CUSTOMDATATYPE_SPLINE; }
+  CustomDataType* Clone() const override;
+  void Destroy() override;
+
+  // Copies this curve's knots into dest (replacing them); false when out of memory.
+  Bool CopyTo(SplineData* dest) const;
+  void DeleteAllPoints();
+  // Appends a knot; answers its index, or -1.
+  Int32 InsertKnot(Float x, Float y, Int32 flags = 0);
+  // Replaces knot index entirely (position, flags, tangents, interpolation); false when out of range.
+  Bool SetKnot(Int32 index, const Vector& pos, Int32 flags, Bool select, const Vector& tangentLeft,
+               const Vector& tangentRight, CustomSplineKnotInterpolation interpol);
+  Int32 GetKnotCount() const;
+  // Knot index, or null when out of range. Read back exactly as set.
+  const CustomSplineKnot* GetKnot(Int32 index) const;
+  // Replaces all knots with count knots at the origin, zero tangents and flags, of the given
+  // interpolation (the caller then sets each with SetKnot); false when refused (count < 0, or
+  // out of memory), the curve then unchanged. Afterwards GetKnotCount() == count.
+  Bool MakeKnots(Int32 count, CustomSplineKnotInterpolation interpol);
+
+  // The point of the curve at abscissa x:
+  // - at a knot's x exactly: that knot's y; outside the knots' range: the first or last knot's
+  //   value; no knots: 0; one knot: its y; a non-finite x answers the first knot's value.
+  // - BEZIER segments: solve x(u) = x for the Bezier through knot, knot + right tangent,
+  //   next + left tangent, next, with handles shortened (for evaluation only) so x(u) is
+  //   monotonic; answer y(u).
+  // - CUBIC segments: monotone cubic Hermite through the knots; equal x never divides by zero.
+  // - a curve that is 0 at every knot with flat tangents is exactly 0 everywhere.
+  Vector GetPoint(Float x) const;
+
+ private:
+  std::vector<CustomSplineKnot> knots_;
+};
