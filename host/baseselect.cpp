@@ -88,3 +88,5 @@ Int32 BaseSelect::GetLastElement() const {
     if (bits_[i]) return static_cast<Int32>(i);
   return -1;
 }
+
+Bool BaseSelectCombine(const BaseSelect* src, BaseSelect* dest) { return dest && dest->Merge(src); }

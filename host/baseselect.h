@@ -33,3 +33,6 @@ class HOST_API BaseSelect {
   std::vector<bool> bits_;
   Int32 count_ = 0;
 };
+
+// Combines src into dest: dest gets every element of src; false when either is null.
+HOST_API Bool BaseSelectCombine(const BaseSelect* src, BaseSelect* dest);

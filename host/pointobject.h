@@ -1,9 +1,58 @@
 #pragma once
 // Point and polygon objects, their selections and n-gon table, and the modeling commands.
 //
-// INTERFACE ONLY for now: the behaviour rules (how counts, selections, n-gon records, delete and
-// melt behave) are documented on each declaration and implemented in pointobject.cpp,
-// ngon.cpp and modeling.cpp.
+// Documented behaviour of the stand-in host (the module's builders rely on each rule):
+//
+// Arrays and counts
+// - GetPointR/GetPointW (and the polygon pair) answer the same storage, taken from the host
+//   allocator; pointers stay valid until a count changes.
+// - ResizeObject and messages 1 and 2 (VariableChanged: old count, new count) behave alike: entries
+//   kept, new entries zero, answer true; false only when the allocation fails or a count is below 0,
+//   and then nothing changed. ResizeObject changes both arrays or neither.
+// - The four selections (points, polygons, hidden points, hidden polygons) follow every count
+//   change: entries beyond a shrunk count are dropped. An n-gon record that names a polygon beyond a
+//   shrunk polygon count is dropped, so resizing to (0, 0) clears the n-gon table.
+// - A new polygon object carries no tags, in particular no phong tag.
+//
+// N-gon table
+// - A record lists its outline as edge entries (see Pgon), in the winding of its polygons, one
+//   closed loop passing each corner once. New records are appended; removals keep the order of the
+//   rest. A polygon belongs to at most one record.
+// - The commands below write a record's outline starting at the lowest-index member polygon, at its
+//   first side (in corner order) that lies on the outline; every member has at least one outline
+//   side.
+//
+// Modeling commands (SendModelingCommand): the object must be a PolygonObject; the document may be
+// null (a generator's fresh object is in no document). Each command checks everything first and only
+// then edits, so a refusal (false) leaves the object exactly as it was. Selected indices at or beyond
+// the element count are ignored. Polygons are never "repaired": T-junctions and zero-area polygons
+// are normal states. When polygons are removed, the array is compacted keeping the relative order,
+// every n-gon record is renumbered, and the polygon and hidden-polygon selections lose the removed
+// entries and are renumbered with the rest. Selection tags are not touched.
+// - 264 melt (polygon-selection mode): an empty selection, or one polygon in no n-gon, succeeds and
+//   changes nothing. A selected polygon that belongs to an n-gon brings its whole n-gon in. The
+//   union must be one edge-connected region (neighbours share an edge in opposite directions, no
+//   directed edge twice, no polygon with a repeated corner) bounded by one outline loop; else false.
+//   A selection that is exactly one existing n-gon is kept as it stands (true). An outline of 3 or
+//   4 corners becomes one plain polygon (a triangle with c == d, or a quad) in the group's winding,
+//   starting at the outline's first corner: it takes the lowest polygon index of the group, the
+//   others are removed. An outline of 5 or more corners keeps the polygons; the records it absorbs
+//   are removed and one record is appended; a member polygon without a side on the outline cannot
+//   be listed by a record, so such a melt answers false.
+// - 224 delete, polygon-selection mode: removes the selected polygons; each n-gon record that loses
+//   a member is dropped (its other members stay as plain polygons); no point is ever removed.
+// - 224 delete, point-selection mode: removes the selected points; the surviving points at the end
+//   of the array move, in ascending order, into the holes, in ascending order (one deleted point:
+//   the last point takes its index). Polygons, n-gons and all four selections are renumbered. A
+//   face that used a deleted point loses that corner: a quad becomes a triangle, a face left with
+//   fewer than 3 corners is removed; an n-gon whose outline shrinks to 3 or 4 corners becomes one
+//   plain polygon at its lowest member index (outline order as its record lists it) and its record
+//   is dropped; an n-gon keeping 5 or more corners has its members lose the corner and its record
+//   rewritten in place, or dropped (members kept as plain polygons) when the members no longer
+//   form one region with one loop. Refused when a polygon names a point outside the array.
+// - 206 (point-selection mode): the polygon selection becomes exactly the polygons all of whose
+//   corners are selected points; true.
+// Any other command or mode answers false.
 #include <vector>
 
 #include "host/baseobject.h"
@@ -42,6 +91,8 @@ class HOST_API PointObject : public BaseObject {
   // The point selection and the hidden-point selection.
   BaseSelect* GetPointS();
   BaseSelect* GetPointH();
+  const BaseSelect* GetPointS() const { return &pointS_; }
+  const BaseSelect* GetPointH() const { return &pointH_; }
 
   // Message 1 (VariableChanged): the point array gets new_cnt entries, old ones kept, new ones
   // zero; the point selections drop indices beyond the new count. True; false only when the
@@ -50,6 +101,14 @@ class HOST_API PointObject : public BaseObject {
 
  protected:
   Bool ResizePoints(Int32 count);
+  // Host-internal: takes over a block of count points from the host allocator (the old one is freed).
+  void AdoptPoints(Vector* block, Int32 count);
+
+ private:
+  Vector* points_ = nullptr;
+  Int32 pointCount_ = 0;
+  BaseSelect pointS_;
+  BaseSelect pointH_;
 };
 
 // One n-gon record: its outline as edge entries, in the winding of its polygons, one closed
@@ -106,6 +165,8 @@ class HOST_API PolygonObject : public PointObject {
   Int32 GetPolygonCount() const;
   BaseSelect* GetPolygonS();
   BaseSelect* GetPolygonH();
+  const BaseSelect* GetPolygonS() const { return &polygonS_; }
+  const BaseSelect* GetPolygonH() const { return &polygonH_; }
 
   // Both counts at once, as messages 1 and 2 would; resizing to (0, 0) also clears the n-gons.
   Bool ResizeObject(Int32 pcnt, Int32 vcnt);
@@ -116,8 +177,22 @@ class HOST_API PolygonObject : public PointObject {
   // Messages 1 and 2 (VariableChanged) change the point or polygon count.
   Bool Message(Int32 type, void* data = nullptr) override;
 
+  // Host-internal (modeling commands): replaces the polygon array, and the point array when points
+  // is not null, at once; false when out of memory, nothing changed then. Selections and n-gon
+  // records are left to the caller.
+  Bool ReplaceArrays(const std::vector<Vector>* points, const std::vector<CPolygon>& polygons);
+
  protected:
   Bool ResizePolygons(Int32 count);
+
+ private:
+  void DropNgonsBeyond(Int32 count);
+
+  CPolygon* polygons_ = nullptr;
+  Int32 polygonCount_ = 0;
+  BaseSelect polygonS_;
+  BaseSelect polygonH_;
+  NgonBase ngons_;
 };
 
 // Modeling commands on the current selection of an object.
@@ -137,5 +212,38 @@ struct ModelingCommandData {
   void* result = nullptr;  // the stand-in leaves no result array
 };
 
-// True on success; the rules per command are documented in modeling.cpp.
+// True on success; the rules per command are documented at the top of this header.
 HOST_API Bool SendModelingCommand(Int32 command, ModelingCommandData& data);
+
+// Host-internal helpers shared by the object, the n-gon table, the commands and the OBJ writer.
+namespace hostmesh {
+// 3 for a triangle (c == d), else 4.
+constexpr Int32 CornerCount(const CPolygon& p) { return p.c == p.d ? 3 : 4; }
+// Side k runs from corner k to the next corner (a triangle's side 2 from c back to a).
+constexpr Int32 SideStart(const CPolygon& p, Int32 k) { return p[k]; }
+constexpr Int32 SideEnd(const CPolygon& p, Int32 k) { return p[(k + 1) % CornerCount(p)]; }
+// True when no corner repeats (a triangle's c == d aside).
+constexpr bool HasDistinctCorners(const CPolygon& p) {
+  const Int32 n = CornerCount(p);
+  for (Int32 i = 0; i < n; ++i)
+    for (Int32 j = i + 1; j < n; ++j)
+      if (p[i] == p[j]) return false;
+  return true;
+}
+
+// The outline of a group of polygons, as an n-gon record would list it.
+struct Outline {
+  std::vector<UInt32> edges;  // record entries, bit 31 set on every entry after a polygon's first
+  std::vector<Int32> points;  // the first point of each entry's side
+  bool everyMemberOnOutline = false;
+};
+// Traces the outline of members (distinct polygon indices, all below the polygon count): true when
+// they form one edge-connected region bounded by one loop that passes each corner once. The loop
+// starts at the lowest-index member, at its first side (corner order) on the outline.
+bool TraceOutline(const CPolygon* polygons, const std::vector<Int32>& members, Outline* out);
+// The distinct member polygons of a record, in the order met.
+std::vector<Int32> RecordMembers(const Pgon& record);
+// The outline points of a record (first point of each entry's side); false when an entry is not an
+// outline edge or names a polygon at or beyond count.
+bool ReadRecordOutline(const Pgon& record, const CPolygon* polygons, Int32 count, std::vector<Int32>* points);
+}  // namespace hostmesh

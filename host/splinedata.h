@@ -1,7 +1,6 @@
 #pragma once
-// Spline curves (custom data of type CUSTOMDATATYPE_SPLINE).
-//
-// INTERFACE ONLY for now; implemented in splinedata.cpp.
+// Spline curves (custom data of type CUSTOMDATATYPE_SPLINE). A curve lives in the host allocator
+// (Alloc may fail like any host allocation) and can be stored in a parameter container.
 //
 // A curve is used as a function of its abscissa: GetPoint(x) returns the point of the curve
 // whose x equals x (see the rules on GetPoint).
@@ -14,7 +13,7 @@
 enum class CustomSplineKnotInterpolation : Int32 {
   BEZIER = 0,  // knots with tangents: each segment a cubic Bezier
   LINEAR = 1,
-  CUBIC = 2,   // plain knots, automatic slopes (a smooth curve through every knot)
+  CUBIC = 2,  // plain knots, automatic slopes (a smooth curve through every knot)
 };
 
 struct CustomSplineKnot {
@@ -56,8 +55,14 @@ class HOST_API SplineData : public CustomDataType {
   //   value; no knots: 0; one knot: its y; a non-finite x answers the first knot's value.
   // - BEZIER segments: solve x(u) = x for the Bezier through knot, knot + right tangent,
   //   next + left tangent, next, with handles shortened (for evaluation only) so x(u) is
-  //   monotonic; answer y(u).
-  // - CUBIC segments: monotone cubic Hermite through the knots; equal x never divides by zero.
+  //   monotonic; answer y(u). A handle pointing backwards along x is dropped; two handles whose x
+  //   lengths a, b (fractions of the span) break 1 - a - b >= -sqrt(ab) are scaled together until
+  //   it holds. The stored tangents never change.
+  // - LINEAR segments: the straight line between the knots.
+  // - CUBIC segments: monotone cubic Hermite through the knots (slope at a knot: the weighted
+  //   harmonic mean of the two neighbouring secants, 0 at a local extremum or beside knots sharing
+  //   an x; the end knots take their segment's secant); equal x never divides by zero.
+  // - Segments run in knot order; knots are expected in rising (or uniformly falling) x.
   // - a curve that is 0 at every knot with flat tangents is exactly 0 everywhere.
   Vector GetPoint(Float x) const;
 

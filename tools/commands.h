@@ -7,3 +7,5 @@
 #include "hostSession.h"
 
 int RunInfo(HostSession& session, const std::vector<std::string>& args);
+int RunEyeball(HostSession& session, const std::vector<std::string>& args);
+int RunPress(HostSession& session, const std::vector<std::string>& args);

@@ -10,7 +10,11 @@ void usage() {
   std::fprintf(stderr,
                "usage: quorventa-host [--module FILE] COMMAND [ARGS...]\n"
                "commands:\n"
-               "  info    print the module declarations and the registered plug-ins\n");
+               "  info    print the module declarations and the registered plug-ins\n"
+               "  eyeball [--set ID=VALUE]... [--material PART]... [--obj FILE] [--json]\n"
+               "          generate an eyeball and show it (or write it as OBJ)\n"
+               "  press   OBJECT BUTTON [--answer yes|no] [--set ID=VALUE]... [--json]\n"
+               "          press a button and show the dialogs and the changed parameters\n");
 }
 }  // namespace
 
@@ -39,6 +43,8 @@ int main(int argc, char** argv) {
   using Runner = int (*)(HostSession&, const std::vector<std::string>&);
   Runner run = nullptr;
   if (command == "info") run = RunInfo;
+  if (command == "eyeball") run = RunEyeball;
+  if (command == "press") run = RunPress;
   if (!run) {
     std::fprintf(stderr, "quorventa-host: unknown command '%s'\n", command.c_str());
     usage();

@@ -1,0 +1,48 @@
+#pragma once
+// The core chain of the object wrappers: one host pointer shared by every operator mixin.
+//
+// The cores are virtual bases, so a wrapper holds one op however many mixins it combines, and the
+// most-derived class alone initialises it. exBaseObjectCore has no default constructor: a class
+// that derives from a wrapper and forgets to hand its object to exBaseObjectCore does not compile,
+// so a wrapper whose op stays null cannot be made. Intermediate classes name the core with
+// kBasePart, an initialiser the language ignores whenever they are not the most-derived class;
+// their constructors are protected, so they are never the most-derived class.
+#include "host/baseobject.h"
+#include "host/pointobject.h"
+
+class exBaseObjectCore {
+ public:
+  // Clears op; the host object belongs to whoever created it and is not freed here.
+  virtual ~exBaseObjectCore() { op = nullptr; }
+  exBaseObjectCore(const exBaseObjectCore&) = delete;
+  exBaseObjectCore& operator=(const exBaseObjectCore&) = delete;
+
+  BaseObject* BaseOp() const { return op; }
+
+ protected:
+  struct BasePart {};
+  static constexpr BasePart kBasePart{};
+
+  // The most-derived wrapper passes its host object (not null, not owned).
+  explicit exBaseObjectCore(BaseObject* object) : op(object) {}
+  // Only ever named by a class that is not the most-derived one; never runs.
+  explicit exBaseObjectCore(BasePart) : op(nullptr) {}
+
+  BaseObject* op;
+};
+
+class exPointObjectCore : public virtual exBaseObjectCore {
+ public:
+  PointObject* PointOp() const { return static_cast<PointObject*>(op); }
+
+ protected:
+  exPointObjectCore() : exBaseObjectCore(kBasePart) {}
+};
+
+class exPolygonObjectCore : public virtual exPointObjectCore {
+ public:
+  PolygonObject* PolygonOp() const { return static_cast<PolygonObject*>(op); }
+
+ protected:
+  exPolygonObjectCore() : exBaseObjectCore(kBasePart) {}
+};

@@ -1,0 +1,131 @@
+#pragma once
+// Ring grids, pole caps and bridges between rings of the wrapped polygon object.
+//
+// The builders create topology only: new points keep the position the host gives them (zero) and
+// the caller places them. Later stages find points and polygons by the index formulas below, so
+// point order, polygon order and corner order are fixed. With v(r, j) point j of ring r and k the
+// points per ring (segments when closed, segments + 1 when open), a grid quad runs from ring r to
+// ring r + 1 along its first edge: (v(r, j), v(r + 1, j), v(r + 1, j + 1), v(r, j + 1)); corner
+// j + 1 wraps to 0 only on a closed ring. No count is checked: segments >= 3, rows and rings >= 1.
+#include "exObjectCore.h"
+#include "meshBlockInfo.h"
+
+template <typename T>
+class PgObjMeshOperator : public virtual exPolygonObjectCore {
+ public:
+  // rows + 1 rings, ring by ring, then rows x segments quads, row by row. Invalidates point and
+  // polygon array pointers; append = false empties the object first (also on failure).
+  Bool AddRingGrid(Int32 rows, Int32 segments, Bool closed, Bool append, MeshBlockInfo* out) {
+    const Grid g = Begin(append, segments, closed);
+    if (!Grow((rows + 1) * g.k, rows * segments)) return false;
+    Int32 pointCursor = g.P;
+    Int32 polygonCursor = g.Q;
+    FillQuadGrid(pointCursor, polygonCursor, rows, segments, closed);
+    if (out) *out = {g.P, (rows + 1) * g.k, -1, -1, g.P, rows + 1, g.k, g.Q, rows * segments, rows, segments};
+    return true;
+  }
+
+  // A pole, then the rings; polygons: the fan (pole, v(0, j), v(0, j + 1)) first, then the quads.
+  // Invalidates array pointers; append = false empties the object first (also on failure).
+  Bool AddPoleCapStart(Int32 rings, Int32 segments, Bool closed, Bool append, MeshBlockInfo* out) {
+    const Grid g = Begin(append, segments, closed);
+    if (!Grow(rings * g.k + 1, rings * segments)) return false;
+    const Int32 pole = g.P;
+    const Int32 ring0 = g.P + 1;
+    CPolygon* polygons = PolygonOp()->GetPolygonW();
+    for (Int32 j = 0; j < segments; ++j) {
+      const Int32 next = ring0 + NextCorner(j, segments, closed);
+      polygons[g.Q + j] = CPolygon(pole, ring0 + j, next, next);
+    }
+    Int32 pointCursor = ring0;
+    Int32 polygonCursor = g.Q + segments;
+    FillQuadGrid(pointCursor, polygonCursor, rings - 1, segments, closed);
+    if (out) *out = {g.P, rings * g.k + 1, pole, -1, ring0, rings, g.k, g.Q, rings * segments, rings, segments};
+    return true;
+  }
+
+  // The rings, then a pole; polygons: the quads first, then the fan (v(N - 1, j), pole,
+  // v(N - 1, j + 1)). Invalidates array pointers; append = false empties the object first.
+  Bool AddPoleCapEnd(Int32 rings, Int32 segments, Bool closed, Bool append, MeshBlockInfo* out) {
+    const Grid g = Begin(append, segments, closed);
+    if (!Grow(rings * g.k + 1, rings * segments)) return false;
+    const Int32 pole = g.P + rings * g.k;
+    Int32 pointCursor = g.P;
+    Int32 polygonCursor = g.Q;
+    FillQuadGrid(pointCursor, polygonCursor, rings - 1, segments, closed);
+    const Int32 lastRing = g.P + (rings - 1) * g.k;
+    CPolygon* polygons = PolygonOp()->GetPolygonW();
+    for (Int32 j = 0; j < segments; ++j) {
+      const Int32 next = lastRing + NextCorner(j, segments, closed);
+      polygons[polygonCursor + j] = CPolygon(lastRing + j, pole, next, next);
+    }
+    if (out) *out = {g.P, rings * g.k + 1, -1, pole, g.P, rings, g.k, g.Q, rings * segments, rings, segments};
+    return true;
+  }
+
+  // One row of quads (a i, a i + 1, b i + 1, b i) between ring ringA of a and ring ringB of b, over
+  // the first n points of both, n the smaller ring size; n quads when closed, n - 1 when open.
+  // Adds polygons only; invalidates the polygon array pointer. Both rings need >= 3 points.
+  Bool BridgeRings(const RingSet& a, Int32 ringA, const RingSet& b, Int32 ringB, Bool closed, MeshBlockInfo* out) {
+    const Int32 n = a.pointsPerRing < b.pointsPerRing ? a.pointsPerRing : b.pointsPerRing;
+    const Int32 h = closed ? n : n - 1;
+    const Int32 Q = PolygonOp()->GetPolygonCount();
+    if (!Grow(0, h)) return false;
+    const Int32 m = a.firstRingPoint + ringA * a.pointsPerRing;
+    const Int32 t = b.firstRingPoint + ringB * b.pointsPerRing;
+    CPolygon* polygons = PolygonOp()->GetPolygonW();
+    for (Int32 i = 0; i < h; ++i) {
+      const Int32 next = NextCorner(i, n, closed);
+      polygons[Q + i] = CPolygon(m + i, m + next, t + next, t + i);
+    }
+    if (out) *out = {-1, 0, -1, -1, -1, 0, 0, Q, h, 1, h};
+    return true;
+  }
+
+  // Writes rows x segments quads from polygon polygonCursor on, the rings starting at point
+  // pointCursor; leaves polygonCursor one past the last quad and pointCursor at the first point of
+  // the last ring. The polygons must already exist.
+  Bool FillQuadGrid(Int32& pointCursor, Int32& polygonCursor, Int32 rows, Int32 segments, Bool closed) {
+    const Int32 k = closed ? segments : segments + 1;
+    CPolygon* polygons = PolygonOp()->GetPolygonW();
+    for (Int32 r = 0; r < rows; ++r) {
+      const Int32 rowStart = pointCursor;
+      for (Int32 j = 0; j < segments; ++j) {
+        const Int32 c = pointCursor;
+        if (closed && j == segments - 1) {
+          polygons[polygonCursor] = CPolygon(c, c + k, rowStart + k, rowStart);
+        } else {
+          polygons[polygonCursor] = CPolygon(c, c + k, c + k + 1, c + 1);
+        }
+        ++pointCursor;
+        ++polygonCursor;
+      }
+      if (!closed) ++pointCursor;  // past the open ring's last point
+    }
+    return true;
+  }
+
+ protected:
+  PgObjMeshOperator() : exBaseObjectCore(kBasePart) {}
+
+ private:
+  struct Grid {
+    Int32 P;  // first new point
+    Int32 Q;  // first new polygon
+    Int32 k;  // points per ring
+  };
+
+  Grid Begin(Bool append, Int32 segments, Bool closed) {
+    PolygonObject* object = PolygonOp();
+    if (!append) object->ResizeObject(0, 0);  // result not looked at: the grow that follows decides
+    return Grid{object->GetPointCount(), object->GetPolygonCount(), closed ? segments : segments + 1};
+  }
+
+  // One resize of both counts, as the host reports it.
+  Bool Grow(Int32 newPoints, Int32 newPolygons) {
+    PolygonObject* object = PolygonOp();
+    return object->ResizeObject(object->GetPointCount() + newPoints, object->GetPolygonCount() + newPolygons);
+  }
+
+  static Int32 NextCorner(Int32 j, Int32 count, Bool closed) { return closed && j == count - 1 ? 0 : j + 1; }
+};

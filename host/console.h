@@ -1,0 +1,7 @@
+#pragma once
+// The host's debug output: diagnostics for the developer (assertions at unload, for example).
+#include "host/hoststring.h"
+#include "host/types.h"
+
+// Writes text and a line feed to the standard error stream.
+HOST_API void GeConsoleOut(const String& text);

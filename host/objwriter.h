@@ -1,0 +1,33 @@
+#pragma once
+// A Wavefront OBJ writer for polygon objects: the stand-in host's way to show what it would draw.
+//
+// File layout: one "o" per entry, with every point of the object in index order (vertex k + 1 of
+// the object is its point k, indices counting on across the file), transformed by the entry's world
+// matrix and written with 17 significant digits so that they read back exactly. Then the faces: an
+// n-gon as one face along its record's outline (its member polygons not written on their own), each
+// other polygon as a triangle or quad; hidden polygons are left out (an n-gon with any hidden member
+// too). An n-gon stands at its lowest member in the polygon order.
+//
+// Groups: an object with polygon-selection tags has its faces grouped by them. A face's groups are
+// the tags that select it (an n-gon: that select any of its members), in tag order; a face in several
+// tags is written under one "g" line naming all of them (OBJ's way of putting an element in several
+// groups), a face in none under "g default". Groups come in the order of their first face, and
+// within a group the faces keep polygon order. Names have whitespace turned into '_'. An object
+// without such tags gets no "g" line. Coordinates are written as they are, non-finite ones too.
+#include <vector>
+
+#include "host/filename.h"
+#include "host/hoststring.h"
+#include "host/matrix.h"
+#include "host/pointobject.h"
+
+struct WavefrontObjEntry {
+  const PolygonObject* object = nullptr;
+  Matrix world;
+  String name;
+};
+
+// Writes the entries into file. False with reason (when not null) when an entry has no object, a
+// polygon names a point outside its object, or the file cannot be opened or written.
+HOST_API Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const Filename& file,
+                                String* reason = nullptr);

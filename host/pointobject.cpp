@@ -1,0 +1,175 @@
+// Point and polygon objects: array storage from the host allocator, count changes, selections.
+//
+// A new polygon object carries no phong tag (nor any other tag): a generator that wants smooth
+// shading sets it itself. The head's result removes a phong tag that is not there, which is
+// harmless; the eyeball's result gets the generator's own tags copied.
+#include "host/pointobject.h"
+
+#include <algorithm>
+
+#include "host/memory.h"
+#include "host/typeids.h"
+
+namespace {
+// A block of count elements from the host allocator holding the first keep elements of old and
+// zeros after them. ok is false when the allocation failed; count 0 gives a null block.
+template <typename T>
+T* NewBlock(const T* old, Int32 keep, Int32 count, bool* ok) {
+  *ok = true;
+  if (count == 0) return nullptr;
+  T* block = static_cast<T*>(
+      SystemInterface::Alloc(static_cast<Int>(count) * static_cast<Int>(sizeof(T)), __FILE__, __LINE__));
+  if (!block) {
+    *ok = false;
+    return nullptr;
+  }
+  const Int32 kept = std::min(keep, count);
+  for (Int32 i = 0; i < kept; ++i) block[i] = old[i];
+  for (Int32 i = kept; i < count; ++i) block[i] = T();
+  return block;
+}
+
+BaseObject* MakePolygonObject(Int32 type) { return type == Opolygon ? PolygonObject::Alloc(0, 0) : nullptr; }
+
+// BaseObject::Alloc(Opolygon) makes a PolygonObject.
+struct FactoryRegistration {
+  FactoryRegistration() { RegisterBuiltinObjectFactory(&MakePolygonObject); }
+} registration;
+}  // namespace
+
+// ----- PointObject -----
+
+PointObject::~PointObject() { SystemInterface::Free(points_); }
+
+const Vector* PointObject::GetPointR() const { return points_; }
+Vector* PointObject::GetPointW() { return points_; }
+Int32 PointObject::GetPointCount() const { return pointCount_; }
+BaseSelect* PointObject::GetPointS() { return &pointS_; }
+BaseSelect* PointObject::GetPointH() { return &pointH_; }
+
+void PointObject::AdoptPoints(Vector* block, Int32 count) {
+  if (block != points_) SystemInterface::Free(points_);
+  points_ = block;
+  pointCount_ = count;
+  pointS_.Truncate(count);
+  pointH_.Truncate(count);
+}
+
+Bool PointObject::ResizePoints(Int32 count) {
+  if (count < 0) return false;
+  if (count == pointCount_) return true;
+  bool ok = false;
+  Vector* block = NewBlock(points_, pointCount_, count, &ok);
+  if (!ok) return false;
+  AdoptPoints(block, count);
+  return true;
+}
+
+Bool PointObject::Message(Int32 type, void* data) {
+  if (type == MSG_POINTS_CHANGED) {
+    const auto* vc = static_cast<const VariableChanged*>(data);
+    return vc != nullptr && ResizePoints(vc->new_cnt);
+  }
+  return BaseObject::Message(type, data);
+}
+
+// ----- PolygonObject -----
+
+PolygonObject::PolygonObject() : PointObject(Opolygon) {}
+
+PolygonObject::~PolygonObject() { SystemInterface::Free(polygons_); }
+
+PolygonObject* PolygonObject::Alloc(Int32 pcnt, Int32 vcnt) {
+  if (pcnt < 0 || vcnt < 0) return nullptr;
+  PolygonObject* op = HOST_NEW(PolygonObject);
+  if (!op) return nullptr;
+  if (!op->ResizeObject(pcnt, vcnt)) {
+    HostDelete(op);
+    return nullptr;
+  }
+  return op;
+}
+
+const CPolygon* PolygonObject::GetPolygonR() const { return polygons_; }
+CPolygon* PolygonObject::GetPolygonW() { return polygons_; }
+Int32 PolygonObject::GetPolygonCount() const { return polygonCount_; }
+BaseSelect* PolygonObject::GetPolygonS() { return &polygonS_; }
+BaseSelect* PolygonObject::GetPolygonH() { return &polygonH_; }
+NgonBase* PolygonObject::GetNgonBase() { return &ngons_; }
+const NgonBase* PolygonObject::GetNgonBase() const { return &ngons_; }
+Int32 PolygonObject::GetNgonCount() const { return ngons_.GetCount(); }
+
+void PolygonObject::DropNgonsBeyond(Int32 count) {
+  auto& records = ngons_.Records();
+  records.erase(std::remove_if(records.begin(), records.end(),
+                               [count](const Pgon& r) {
+                                 for (UInt32 e : r.edges)
+                                   if (Pgon::EdgePolygon(e) >= count) return true;
+                                 return false;
+                               }),
+                records.end());
+}
+
+Bool PolygonObject::ResizePolygons(Int32 count) {
+  if (count < 0) return false;
+  if (count == polygonCount_) return true;
+  bool ok = false;
+  CPolygon* block = NewBlock(polygons_, polygonCount_, count, &ok);
+  if (!ok) return false;
+  SystemInterface::Free(polygons_);
+  polygons_ = block;
+  polygonCount_ = count;
+  polygonS_.Truncate(count);
+  polygonH_.Truncate(count);
+  DropNgonsBeyond(count);
+  return true;
+}
+
+Bool PolygonObject::ResizeObject(Int32 pcnt, Int32 vcnt) {
+  if (pcnt < 0 || vcnt < 0) return false;
+  // Both blocks first, so that a failure changes neither count.
+  bool pointsOk = true, polygonsOk = true;
+  Vector* points = pcnt == GetPointCount() ? GetPointW() : NewBlock(GetPointR(), GetPointCount(), pcnt, &pointsOk);
+  CPolygon* polygons = vcnt == polygonCount_ ? polygons_ : NewBlock(polygons_, polygonCount_, vcnt, &polygonsOk);
+  if (!pointsOk || !polygonsOk) {
+    if (points != GetPointW()) SystemInterface::Free(points);
+    if (polygons != polygons_) SystemInterface::Free(polygons);
+    return false;
+  }
+  AdoptPoints(points, pcnt);
+  if (polygons != polygons_) {
+    SystemInterface::Free(polygons_);
+    polygons_ = polygons;
+  }
+  polygonCount_ = vcnt;
+  polygonS_.Truncate(vcnt);
+  polygonH_.Truncate(vcnt);
+  DropNgonsBeyond(vcnt);
+  return true;
+}
+
+Bool PolygonObject::ReplaceArrays(const std::vector<Vector>* points, const std::vector<CPolygon>& polygons) {
+  const auto pcnt = static_cast<Int32>(points ? points->size() : 0);
+  const auto vcnt = static_cast<Int32>(polygons.size());
+  bool pointsOk = true, polygonsOk = true;
+  Vector* pointBlock = points ? NewBlock(points->data(), pcnt, pcnt, &pointsOk) : nullptr;
+  CPolygon* polygonBlock = NewBlock(polygons.data(), vcnt, vcnt, &polygonsOk);
+  if (!pointsOk || !polygonsOk) {
+    SystemInterface::Free(pointBlock);
+    SystemInterface::Free(polygonBlock);
+    return false;
+  }
+  if (points) AdoptPoints(pointBlock, pcnt);
+  SystemInterface::Free(polygons_);
+  polygons_ = polygonBlock;
+  polygonCount_ = vcnt;
+  return true;
+}
+
+Bool PolygonObject::Message(Int32 type, void* data) {
+  if (type == MSG_POLYGONS_CHANGED) {
+    const auto* vc = static_cast<const VariableChanged*>(data);
+    return vc != nullptr && ResizePolygons(vc->new_cnt);
+  }
+  return PointObject::Message(type, data);
+}

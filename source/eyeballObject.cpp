@@ -1,0 +1,306 @@
+#include "eyeballObject.h"
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace {
+constexpr Float kRightAngle = std::numbers::pi / 2;
+// A latitude within this of a ring's latitude counts as lying on that ring.
+constexpr Float kOnRingTolerance = 1e-6;
+// pi/2 - 1e-6: a cup whose rows fall short of this by more gets one more row.
+constexpr Float kCupAngleLimit = 1.5707953267948966;
+constexpr Int64 kMaxCount = INT32_MAX;
+
+Float acosClamped(Float v) {
+  if (v >= 1.0) return 0.0;
+  if (v <= -1.0) return std::numbers::pi;
+  return std::acos(v);
+}
+
+// floor(v) as an Int32 count; false when it is not a count the mesh can hold (NaN included).
+Bool ToCount(Float v, Int32& out) {
+  const Float f = std::floor(v);
+  if (!(f >= 0.0 && f < static_cast<Float>(kMaxCount))) return false;
+  out = static_cast<Int32>(f);
+  return true;
+}
+
+// A block contributes elements unless it is the empty record of a bridge's points.
+void SelectBlockPoints(BaseSelect* s, const MeshBlockInfo& b) {
+  if (b.firstPoint == -1 && b.pointCount == 0) return;
+  for (Int32 i = 0; i < b.pointCount; ++i) s->Select(b.firstPoint + i);
+}
+
+void DeselectBlockPoints(BaseSelect* s, const MeshBlockInfo& b) {
+  if (b.firstPoint == -1 && b.pointCount == 0) return;
+  for (Int32 i = 0; i < b.pointCount; ++i) s->Deselect(b.firstPoint + i);
+}
+
+void SelectBlockPolygons(BaseSelect* s, const MeshBlockInfo& b) {
+  if (b.firstPolygon == -1 && b.polygonCount == 0) return;
+  for (Int32 i = 0; i < b.polygonCount; ++i) s->Select(b.firstPolygon + i);
+}
+
+// ring: a valid ring index of rings.
+void SelectRingPoints(BaseSelect* s, const RingSet& rings, Int32 ring) {
+  const Int32 first = rings.firstRingPoint + ring * rings.pointsPerRing;
+  for (Int32 j = 0; j < rings.pointsPerRing; ++j) s->Select(first + j);
+}
+}  // namespace
+
+EyeballObject::EyeballObject(PolygonObject* op, const EyeballParams& p)
+    : exBaseObjectCore(op), PolygonObjectEx(op), params(p) {
+  for (RingSet* r : {&scleraRings, &irisRings, &pupilRings, &corneaRings}) *r = RingSet{0, 0, 0, false, -1, -1};
+}
+
+Bool EyeballObject::Build() {
+  if (!params.InBuildLimits()) return false;
+  angleStep = 2 * std::numbers::pi / params.ringSegments;
+  if (!BuildSclera() || !BuildIris() || !BuildPupil() || !BuildCornea()) return false;
+  if (!AllPointsFinite()) return false;
+  op->SetDirty(DIRTYFLAGS::DATA);
+  op->Message(MSG_UPDATE);
+  return true;
+}
+
+// ---- sclera ----
+
+Bool EyeballObject::CalcScleraRings() {
+  const Float r = params.eyeballRadius;
+  const Float e = scleraStep = params.scleraLatStep;
+  irisRingAngle = acosClamped(params.irisRadius / r);
+  irisRingHeight = r * std::sin(irisRingAngle);
+  corneaBaseAngle = acosClamped(params.corneaBaseRadius / r);
+  corneaBaseHeight = r * std::sin(corneaBaseAngle);
+
+  // One count short of the limit: the iris and the extra cornea ring may each add one.
+  if (!ToCount((irisRingAngle + kRightAngle) / e, scleraRingCount) || scleraRingCount > kMaxCount - 2) return false;
+  if (irisRingAngle - kOnRingTolerance > scleraRingCount * e - kRightAngle) scleraRingCount += 1;
+
+  Int32 g = 0;
+  if (!ToCount((corneaBaseAngle + kRightAngle) / e, g)) return false;
+  extraCorneaRing = false;
+  corneaBaseRing = g - 1;
+  if (corneaBaseAngle - kOnRingTolerance > g * e - kRightAngle) {
+    corneaBaseRing = g;
+    if (params.corneaBaseRadius > params.irisRadius) {
+      scleraRingCount += 1;
+      extraCorneaRing = true;
+    }
+  }
+  // The cornea is bridged to this ring: it must be one of the sclera's.
+  return corneaBaseRing >= 0 && corneaBaseRing < scleraRingCount;
+}
+
+Bool EyeballObject::BuildSclera() {
+  if (!CalcScleraRings()) return false;
+  const Int64 ringPoints = static_cast<Int64>(scleraRingCount) * params.ringSegments;
+  if (!FitsInMesh(ringPoints + 1, ringPoints, false)) return false;
+  if (!AddPoleCapStart(scleraRingCount, params.ringSegments, true, false, &scleraBlock)) return false;
+  scleraRings = RingsOfBlock(scleraBlock);
+
+  const Float r = params.eyeballRadius;
+  *GetPointW(scleraBlock.startPole) = Vector(0.0, -r, 0.0);
+  // Regular ring k (from 1) lies at latitude k e - pi/2; an extra cornea-base ring takes index
+  // corneaBaseRing and moves the regular rings after it up by one.
+  Int32 k = 1;
+  for (Int32 ring = 0; ring < scleraRingCount - 1; ++ring) {
+    if (extraCorneaRing && ring == corneaBaseRing) {
+      PlaceRing(scleraRings, ring, params.corneaBaseRadius, corneaBaseHeight);
+      continue;
+    }
+    const Float latitude = k * scleraStep - kRightAngle;
+    PlaceRing(scleraRings, ring, r * std::cos(latitude), r * std::sin(latitude));
+    ++k;
+  }
+  PlaceRing(scleraRings, scleraRingCount - 1, params.irisRadius, irisRingHeight);
+
+  if (!params.showSclera) HideSclera();
+  return true;
+}
+
+// ---- iris ----
+
+Bool EyeballObject::CalcIrisRings() {
+  const Float s = params.irisSphereRadius;
+  irisStartAngle = acosClamped(params.irisRadius / s);
+  irisCentreY = irisRingHeight - s * std::sin(irisStartAngle);
+  irisEndAngle = acosClamped(params.pupilRadius / s);
+  irisRingCount = params.irisRows;
+  pupilRingHeight = s * std::sin(irisEndAngle) + irisCentreY;
+  irisRowStep = (irisEndAngle - irisStartAngle) / params.irisRows;
+  // The fade reaches back from the pupil ring; it must stay on the iris's rings.
+  return params.pupilFadeRows <= params.irisRows;
+}
+
+Bool EyeballObject::BuildIris() {
+  if (!CalcIrisRings()) return false;
+  const Int32 rows = params.irisRows;
+  const Int64 points = static_cast<Int64>(rows) * params.ringSegments;
+  // The grid's rows and the bridge row: one row of quads per ring.
+  if (!FitsInMesh(points, points, true)) return false;
+  if (!AddRingGrid(rows - 1, params.ringSegments, true, true, &irisBlock)) return false;
+  irisRings = RingsOfBlock(irisBlock);
+
+  // The iris ring itself is the sclera's last ring; the grid starts one step inside it.
+  const Float s = params.irisSphereRadius;
+  for (Int32 i = 0; i < rows - 1; ++i) {
+    const Float latitude = irisStartAngle + (i + 1) * irisRowStep;
+    PlaceRing(irisRings, i, s * std::cos(latitude), s * std::sin(latitude) + irisCentreY);
+  }
+  pupilRingHeight += params.pupilDepth;
+  PlaceRing(irisRings, rows - 1, params.pupilRadius, pupilRingHeight);
+
+  // The pupil's depth fades out over the rings before the pupil ring.
+  const Int32 fadeRows = params.pupilFadeRows;
+  for (Int32 i = 1; i < fadeRows; ++i) {
+    const Float fade = std::pow(static_cast<Float>(fadeRows - i) / static_cast<Float>(fadeRows),
+                                static_cast<Float>(params.pupilFadeExponent));
+    const Float dy = params.pupilDepth * fade;
+    const Int32 first = irisRings.firstRingPoint + (rows - 1 - i) * irisRings.pointsPerRing;
+    for (Int32 j = 0; j < irisRings.pointsPerRing; ++j) GetPointW(first + j)->y += dy;
+  }
+
+  if (!BridgeRings(irisRings, 0, scleraRings, scleraRings.ringCount - 1, true, &irisScleraBridge)) return false;
+  if (!params.showIris) HideIris();
+  return true;
+}
+
+// ---- pupil ----
+
+Bool EyeballObject::CalcPupilRows() {
+  pupilStep = params.pupilLatStep;
+  if (!ToCount(kRightAngle / pupilStep, pupilRowCount) || pupilRowCount > kMaxCount - 1) return false;
+  if (pupilRowCount * pupilStep < kCupAngleLimit) pupilRowCount += 1;
+  // The cup needs a ring besides its pole.
+  return pupilRowCount >= 2;
+}
+
+Bool EyeballObject::BuildPupil() {
+  if (!CalcPupilRows()) return false;
+  const Int32 rings = pupilRowCount - 1;
+  const Int64 ringPoints = static_cast<Int64>(rings) * params.ringSegments;
+  if (!FitsInMesh(ringPoints + 1, ringPoints + params.ringSegments, true)) return false;
+  if (!AddPoleCapEnd(rings, params.ringSegments, true, true, &pupilBlock)) return false;
+  pupilRings = RingsOfBlock(pupilBlock);
+
+  const Float r = params.pupilRadius;
+  for (Int32 ring = 0; ring < rings; ++ring) {
+    const Float latitude = -(ring + 1) * pupilStep;
+    PlaceRing(pupilRings, ring, r * std::cos(latitude), r * std::sin(latitude) + pupilRingHeight);
+  }
+  *GetPointW(pupilBlock.endPole) = Vector(0.0, pupilRingHeight - r, 0.0);
+
+  if (!BridgeRings(pupilRings, 0, irisRings, irisRings.ringCount - 1, true, &pupilIrisBridge)) return false;
+  if (!params.showPupil) HidePupil();
+  return true;
+}
+
+// ---- cornea ----
+
+Bool EyeballObject::CalcCorneaRows() {
+  const Float c = params.corneaSphereRadius;
+  corneaRingCount = params.corneaRows;
+  corneaStartAngle = acosClamped(params.corneaBaseRadius / c);
+  corneaCentreY = corneaBaseHeight - c * std::sin(corneaStartAngle);
+  corneaRowStep = (kRightAngle - corneaStartAngle) / params.corneaRows;
+  return true;
+}
+
+Bool EyeballObject::BuildCornea() {
+  if (!CalcCorneaRows()) return false;
+  const Int32 rings = params.corneaRows - 1;
+  const Int64 ringPoints = static_cast<Int64>(rings) * params.ringSegments;
+  if (!FitsInMesh(ringPoints + 1, ringPoints + params.ringSegments, true)) return false;
+  if (!AddPoleCapEnd(rings, params.ringSegments, true, true, &corneaBlock)) return false;
+  corneaRings = RingsOfBlock(corneaBlock);
+
+  const Float c = params.corneaSphereRadius;
+  for (Int32 ring = 0; ring < rings; ++ring) {
+    const Float latitude = corneaStartAngle + (ring + 1) * corneaRowStep;
+    PlaceRing(corneaRings, ring, c * std::cos(latitude), c * std::sin(latitude) + corneaCentreY);
+  }
+  *GetPointW(corneaBlock.endPole) = Vector(0.0, corneaCentreY + c, 0.0);
+
+  if (!BridgeRings(corneaRings, 0, scleraRings, corneaBaseRing, true, &corneaScleraBridge)) return false;
+  if (!params.showCornea) HideCornea();
+  return true;
+}
+
+// ---- hiding ----
+// Each step deselects its part's points in the hidden-point selection, selects its polygons (and
+// its bridge's) in the hidden-polygon selection, and then selects the points of the rings it
+// shares with a part that stays shown.
+
+void EyeballObject::HideSclera() {
+  BaseSelect* points = PolygonOp()->GetPointH();
+  DeselectBlockPoints(points, scleraBlock);
+  SelectBlockPolygons(PolygonOp()->GetPolygonH(), scleraBlock);
+  if (params.showIris) SelectRingPoints(points, scleraRings, scleraRings.ringCount - 1);
+  if (params.showCornea) SelectRingPoints(points, scleraRings, corneaBaseRing);
+}
+
+void EyeballObject::HideIris() {
+  BaseSelect* points = PolygonOp()->GetPointH();
+  BaseSelect* polygons = PolygonOp()->GetPolygonH();
+  DeselectBlockPoints(points, irisBlock);
+  SelectBlockPolygons(polygons, irisBlock);
+  SelectBlockPolygons(polygons, irisScleraBridge);
+  if (params.showPupil) SelectRingPoints(points, irisRings, irisRings.ringCount - 1);
+}
+
+void EyeballObject::HidePupil() {
+  BaseSelect* polygons = PolygonOp()->GetPolygonH();
+  DeselectBlockPoints(PolygonOp()->GetPointH(), pupilBlock);
+  SelectBlockPolygons(polygons, pupilBlock);
+  SelectBlockPolygons(polygons, pupilIrisBridge);
+}
+
+void EyeballObject::HideCornea() {
+  BaseSelect* polygons = PolygonOp()->GetPolygonH();
+  DeselectBlockPoints(PolygonOp()->GetPointH(), corneaBlock);
+  SelectBlockPolygons(polygons, corneaBlock);
+  SelectBlockPolygons(polygons, corneaScleraBridge);
+}
+
+// ---- part selections ----
+
+void EyeballObject::SelectSclera() { SelectPart(scleraBlock, nullptr); }
+void EyeballObject::SelectIris() { SelectPart(irisBlock, &irisScleraBridge); }
+void EyeballObject::SelectPupil() { SelectPart(pupilBlock, &pupilIrisBridge); }
+void EyeballObject::SelectCornea() { SelectPart(corneaBlock, &corneaScleraBridge); }
+
+void EyeballObject::SelectPart(const MeshBlockInfo& block, const MeshBlockInfo* bridge) {
+  BaseSelect* points = PolygonOp()->GetPointS();
+  BaseSelect* polygons = PolygonOp()->GetPolygonS();
+  points->DeselectAll();
+  polygons->DeselectAll();
+  SelectBlockPoints(points, block);
+  SelectBlockPolygons(polygons, block);
+  if (bridge) SelectBlockPolygons(polygons, *bridge);
+}
+
+// ---- helpers ----
+
+Bool EyeballObject::FitsInMesh(Int64 newPoints, Int64 newPolygons, Bool append) const {
+  const Int64 points = append ? PolygonOp()->GetPointCount() : 0;
+  const Int64 polygons = append ? PolygonOp()->GetPolygonCount() : 0;
+  return points + newPoints <= kMaxCount && polygons + newPolygons <= kMaxCount;
+}
+
+void EyeballObject::PlaceRing(const RingSet& rings, Int32 ring, Float radius, Float height) {
+  Vector* p = GetPointW(rings.firstRingPoint + ring * rings.pointsPerRing);
+  for (Int32 k = 0; k < rings.pointsPerRing; ++k) {
+    const Float a = k * angleStep;
+    p[k] = Vector(radius * std::cos(a), height, radius * std::sin(a));
+  }
+}
+
+Bool EyeballObject::AllPointsFinite() const {
+  const Vector* p = PolygonOp()->GetPointR();
+  const Int32 n = PolygonOp()->GetPointCount();
+  for (Int32 i = 0; i < n; ++i)
+    if (!p[i].IsFinite()) return false;
+  return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The eyeball's parameter record: defaults, validation and the limits the builder needs.
+#include "host/types.h"
+
+// Plain record (no constructor, copied by value); the plug-in shows the six radii as diameters.
+struct EyeballParams {
+  Int32 ringSegments;        // points per ring in every part
+  Bool showSclera;           // parts are visible in the editor when 1
+  Float eyeballRadius;       // radius of the sclera sphere
+  Float scleraLatStep;       // radians between sclera rings
+  Bool showIris;
+  Float irisRadius;          // radius of the iris ring, the sclera's opening
+  Float irisSphereRadius;    // sphere the iris lies on
+  Int32 irisRows;            // iris rings, the pupil ring included
+  Float pupilDepth;          // height offset of the pupil ring along the axis (negative: inward)
+  Int32 pupilFadeRows;       // rings before the pupil ring over which the depth fades out
+  Int32 pupilFadeExponent;   // exponent of that fade
+  Bool showPupil;
+  Float pupilRadius;         // radius of the pupil ring and of the cup behind it
+  Float pupilLatStep;        // radians between cup rings
+  Bool showCornea;
+  Float corneaBaseRadius;    // radius of the sclera ring the cornea stands on
+  Float corneaSphereRadius;  // sphere of the cornea's dome
+  Int32 corneaRows;          // cornea rings, the top pole counting as one
+
+  void SetDefaults();
+  // Checks the relations between the radii and the fade rows, in a fixed order. A violation
+  // answers false at once unless clamp is set; then the bound is taken, *changed (may be null)
+  // becomes true and the later checks see the clamped values.
+  Bool Validate(Bool clamp, Bool* changed);
+  // The limits the builder's grids and index plan need and Validate does not check: segments >= 3,
+  // iris rows >= 1, cornea rows >= 2, latitude steps > 0 with the cup's below 90 degrees, radii > 0,
+  // a fade exponent >= 0. NaN fails every limit.
+  Bool InBuildLimits() const;
+};
+
+static_assert(sizeof(EyeballParams) == 128, "EyeballParams keeps its 128-byte layout");

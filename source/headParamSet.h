@@ -1,0 +1,71 @@
+#pragma once
+// Every shape parameter of the procedural head: fifteen region records in a fixed order, then the
+// build-stage limit. A value record: callbacks build one on the stack and fill it from the object's
+// parameters or with the defaults; the head builder keeps its own copy for one build. Copies share
+// the curves (one more use count per filled curve, no knots copied); assignment does not exist, so
+// no record is ever copied member by member over another.
+#include <limits>
+
+#include "btmFaceParams.h"
+#include "cheekParams.h"
+#include "eBrowParams.h"
+#include "eyeParams.h"
+#include "generalParams.h"
+#include "globalEx.h"
+#include "headParams.h"
+#include "lJawParams.h"
+#include "lNoseParams.h"
+#include "lNoseWParams.h"
+#include "mouthParams.h"
+#include "neckParams.h"
+#include "sideFaceParams.h"
+#include "templeParams.h"
+#include "uJawParams.h"
+#include "uNoseParams.h"
+
+struct HeadParamSet {
+  // Every stage runs.
+  static constexpr Int32 kAllStages = std::numeric_limits<Int32>::max();
+
+  // The regions with empty curve slots and zero scalars; the defaults only when withDefaults is
+  // exactly 1.
+  explicit HeadParamSet(Int32 withDefaults);
+  // Region by region in record order, then buildStageLimit.
+  HeadParamSet(const HeadParamSet&) = default;
+  HeadParamSet& operator=(const HeadParamSet&) = delete;
+  // The regions in reverse record order, each releasing its curves last first.
+  ~HeadParamSet() = default;
+
+  // The fifteen region default setters in record order, then buildStageLimit := kAllStages.
+  void SetDefaults();
+
+  // Calls f(region) for the fifteen regions in record order.
+  template <class F>
+  void ForEachRegion(F&& f) {
+    f(general), f(eBrow), f(eye), f(temple), f(cheek), f(uNose), f(lNose), f(lNoseW), f(uJaw), f(mouth), f(lJaw),
+        f(head), f(sideFace), f(btmFace), f(neck);
+  }
+  template <class F>
+  void ForEachRegion(F&& f) const {
+    f(general), f(eBrow), f(eye), f(temple), f(cheek), f(uNose), f(lNose), f(lNoseW), f(uJaw), f(mouth), f(lJaw),
+        f(head), f(sideFace), f(btmFace), f(neck);
+  }
+
+  GeneralParams general;
+  EBrowParams eBrow;
+  EyeParams eye;
+  TempleParams temple;
+  CheekParams cheek;
+  UNoseParams uNose;
+  LNoseParams lNose;
+  LNoseWParams lNoseW;
+  UJawParams uJaw;
+  MouthParams mouth;
+  LJawParams lJaw;
+  HeadParams head;
+  SideFaceParams sideFace;
+  BtmFaceParams btmFace;
+  NeckParams neck;
+  // The highest build stage that runs; neither exported nor validated.
+  Int32 buildStageLimit = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Region 4 of the head parameters, the temple: two temple points and six temple curves.
+#include "globalEx.h"
+#include "paramTable.h"
+
+struct TempleParams {
+  // Empty curve slots; every scalar 0 until the defaults or the reader.
+  TempleParams() = default;
+  // Values copied; each curve shares its source's host curve (one more use count).
+  TempleParams(const TempleParams&) = default;
+  TempleParams& operator=(const TempleParams&) = delete;
+  ~TempleParams() = default;
+
+  void SetDefaults();
+  // Writes "\exHeadParams04_TempleDef.h" into folder; false at the first step that fails.
+  Bool ExportDef(const String& folder) const;
+
+  static const RegionTable kTable;
+};

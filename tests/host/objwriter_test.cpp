@@ -1,0 +1,137 @@
+#include "host/objwriter.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "host/host.h"
+#include "support/meshFixture.h"
+
+namespace {
+struct ObjFace {
+  std::string group;
+  std::vector<int> vertices;  // 1-based, as written
+  bool operator==(const ObjFace&) const = default;
+};
+
+struct ObjFile {
+  std::vector<std::string> objects;
+  std::vector<Vector> vertices;
+  std::vector<ObjFace> faces;
+};
+
+Float Number(const std::string& word) {
+  Float v = 0;
+  const auto res = std::from_chars(word.data(), word.data() + word.size(), v);
+  EXPECT_TRUE(res.ec == std::errc() && res.ptr == word.data() + word.size()) << word;
+  return v;
+}
+
+ObjFile Read(const std::string& path) {
+  ObjFile file;
+  std::ifstream in(path);
+  std::string line;
+  std::string group;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string key;
+    words >> key;
+    if (key == "o") {
+      std::string name;
+      words >> name;
+      file.objects.push_back(name);
+      group.clear();
+    } else if (key == "v") {
+      std::string x, y, z;
+      words >> x >> y >> z;
+      file.vertices.emplace_back(Number(x), Number(y), Number(z));
+    } else if (key == "g") {
+      std::getline(words >> std::ws, group);
+    } else if (key == "f") {
+      ObjFace face{group, {}};
+      for (int v; words >> v;) face.vertices.push_back(v);
+      file.faces.push_back(face);
+    } else {
+      ADD_FAILURE() << "unexpected line: " << line;
+    }
+  }
+  return file;
+}
+
+std::string TempPath(const char* name) { return ::testing::TempDir() + name + std::to_string(::getpid()) + ".obj"; }
+
+SelectionTag* AddSelectionTag(PolygonObject* op, const char* name, const std::vector<Int32>& polygons) {
+  BaseTag* pred = op->GetTags().empty() ? nullptr : op->GetTags().back();
+  auto* tag = static_cast<SelectionTag*>(op->MakeTag(Tpolygonselection, pred));
+  tag->SetName(name);
+  tag->GetBaseSelect()->SetIndices(polygons);
+  return tag;
+}
+}  // namespace
+
+// Written and read back: exact world coordinates, n-gons as one face, hidden polygons left out,
+// groups from the selection tags, vertex indices counting on across objects.
+TEST(WavefrontObj, RoundTrip) {
+  const std::vector<Vector> headPoints = {{0.1, 1.0 / 3.0, -2.5e10}, {1e-300, 123456.789, -0.0},
+                                          {2.0 / 7.0, -1e-17, 5.5},  {3, 4, 5},
+                                          {-0.7, 0.25, 1e15},        {6.02214076e23, -1.0 / 9.0, 7}};
+  PolygonObjectPtr head = MakeMesh(headPoints, {{0, 1, 2, 3}, {2, 1, 4}, {3, 2, 5}, {5, 2, 4}});
+  SelectPolygons(head.get(), {0, 1});
+  ASSERT_TRUE(RunCommand(head.get(), MCOMMAND_MELT, MODELINGCOMMANDMODE::POLYGONSELECTION));
+  head->GetPolygonH()->SetIndices({2});
+  Matrix world = HPBToMatrix(Vector(0.3, -0.2, 0.1));
+  world.off = Vector(1.5, -2.25, 1e-3);
+
+  PolygonObjectPtr eye = MakeMesh(LinePoints(4), {{0, 1, 2}, {0, 2, 3}, {1, 0, 3}});
+  AddSelectionTag(eye.get(), "Iris", {0, 1});
+  AddSelectionTag(eye.get(), "Pupil Core", {1});
+  eye->MakeTag(Tphong);  // not a selection tag: no group of its own
+
+  const std::string path = TempPath("roundtrip");
+  String reason;
+  ASSERT_TRUE(WriteWavefrontObj({{head.get(), world, "Head part"}, {eye.get(), Matrix(), "Eye"}},
+                                Filename(path.c_str()), &reason))
+      << reason.Str();
+  const ObjFile file = Read(path);
+  std::remove(path.c_str());
+
+  EXPECT_EQ(file.objects, (std::vector<std::string>{"Head_part", "Eye"}));
+  ASSERT_EQ(file.vertices.size(), 10u);
+  for (size_t i = 0; i < headPoints.size(); ++i) EXPECT_EQ(file.vertices[i], world * headPoints[i]) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(file.vertices[6 + static_cast<size_t>(i)], Vector(i, 0, 0));
+  const std::vector<ObjFace> expected = {
+      {"", {1, 2, 5, 3, 4}},  // the pentagon along its outline 0, 1, 4, 2, 3
+      {"", {6, 3, 5}},        // the hidden (3, 2, 5) is left out
+      {"Iris", {7, 8, 9}},   {"Iris Pupil_Core", {7, 9, 10}}, {"default", {8, 7, 10}},
+  };
+  EXPECT_EQ(file.faces, expected);
+}
+
+TEST(WavefrontObj, FailuresGiveAReason) {
+  PolygonObjectPtr op = MakeMesh(LinePoints(3), {{0, 1, 2}});
+  const std::string path = TempPath("failures");
+  struct Case {
+    const char* name;
+    std::vector<WavefrontObjEntry> entries;
+    bool failOpen;
+  };
+  PolygonObjectPtr broken = MakeMesh(LinePoints(3), {{0, 1, 5}});
+  const std::vector<Case> cases = {
+      {"entry without object", {{op.get(), Matrix(), "a"}, {nullptr, Matrix(), "b"}}, false},
+      {"polygon naming a missing point", {{broken.get(), Matrix(), "a"}}, false},
+      {"file cannot be opened", {{op.get(), Matrix(), "a"}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.failOpen) hostfiles::FailOn(hostfiles::Op::Open, 1);
+    String reason;
+    EXPECT_FALSE(WriteWavefrontObj(c.entries, Filename(path.c_str()), &reason));
+    hostfiles::ClearFailures();
+    EXPECT_FALSE(reason.IsEmpty());
+    EXPECT_FALSE(std::ifstream(path).good());  // nothing written
+  }
+}

@@ -1,0 +1,148 @@
+// The eyeball record: its layout, defaults, validation (clamping on and off) and the builder's limits.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <numbers>
+
+#include "eyeballParams.h"
+
+namespace {
+EyeballParams defaults() {
+  EyeballParams p;
+  p.SetDefaults();
+  return p;
+}
+
+// Field-by-field equality (the record has padding, so no memcmp).
+bool sameRecord(const EyeballParams& a, const EyeballParams& b) {
+  return a.ringSegments == b.ringSegments && a.showSclera == b.showSclera && a.eyeballRadius == b.eyeballRadius &&
+         a.scleraLatStep == b.scleraLatStep && a.showIris == b.showIris && a.irisRadius == b.irisRadius &&
+         a.irisSphereRadius == b.irisSphereRadius && a.irisRows == b.irisRows && a.pupilDepth == b.pupilDepth &&
+         a.pupilFadeRows == b.pupilFadeRows && a.pupilFadeExponent == b.pupilFadeExponent &&
+         a.showPupil == b.showPupil && a.pupilRadius == b.pupilRadius && a.pupilLatStep == b.pupilLatStep &&
+         a.showCornea == b.showCornea && a.corneaBaseRadius == b.corneaBaseRadius &&
+         a.corneaSphereRadius == b.corneaSphereRadius && a.corneaRows == b.corneaRows;
+}
+}  // namespace
+
+TEST(EyeballParams, DefaultsAreTheDocumentedEye) {
+  const EyeballParams p = defaults();
+  EXPECT_EQ(p.ringSegments, 72);
+  EXPECT_EQ(p.eyeballRadius, 1.4);
+  EXPECT_EQ(p.scleraLatStep, 0.08726646259971647);
+  EXPECT_EQ(p.irisRadius, 0.64);
+  EXPECT_EQ(p.irisSphereRadius, 2.1);
+  EXPECT_EQ(p.irisRows, 12);
+  EXPECT_EQ(p.pupilDepth, -0.06);
+  EXPECT_EQ(p.pupilFadeRows, 4);
+  EXPECT_EQ(p.pupilFadeExponent, 2);
+  EXPECT_EQ(p.pupilRadius, 0.165);
+  EXPECT_EQ(p.pupilLatStep, 0.08726646259971647);
+  EXPECT_EQ(p.corneaBaseRadius, 0.64);
+  EXPECT_EQ(p.corneaSphereRadius, 1.1);
+  EXPECT_EQ(p.corneaRows, 8);
+  EXPECT_TRUE(p.showSclera && p.showIris && p.showPupil && p.showCornea);
+  EyeballParams copy = p;
+  Bool changed = true;
+  EXPECT_TRUE(copy.Validate(false, &changed));
+  EXPECT_FALSE(changed);
+  EXPECT_TRUE(copy.InBuildLimits());
+}
+
+// Each row: a change to the defaults, and what clamping makes of it. With clamping off the same
+// record is rejected and left as it was.
+TEST(EyeballParams, ValidateClampsInOrderOrRejects) {
+  struct Case {
+    const char* name;
+    std::function<void(EyeballParams&)> change;
+    std::function<void(EyeballParams&)> clamped;  // applied to the changed record
+  } cases[] = {
+      {"iris wider than the eyeball; the cornea follows it",
+       [](EyeballParams& p) { p.irisRadius = 2.0; },
+       [](EyeballParams& p) {
+         p.irisRadius = 1.4;
+         p.corneaBaseRadius = 1.4;
+         p.corneaSphereRadius = 1.4;
+       }},
+      {"iris wider than its sphere", [](EyeballParams& p) { p.irisSphereRadius = 0.5; },
+       [](EyeballParams& p) { p.irisSphereRadius = 0.64; }},
+      {"more fade rows than iris rows", [](EyeballParams& p) { p.pupilFadeRows = 13; },
+       [](EyeballParams& p) { p.pupilFadeRows = 12; }},
+      {"cornea base inside the iris", [](EyeballParams& p) { p.corneaBaseRadius = 0.5; },
+       [](EyeballParams& p) { p.corneaBaseRadius = 0.64; }},
+      {"cornea base wider than the eyeball, and than its sphere",
+       [](EyeballParams& p) { p.corneaBaseRadius = 1.5; },
+       [](EyeballParams& p) {
+         p.corneaBaseRadius = 1.4;
+         p.corneaSphereRadius = 1.4;
+       }},
+      {"cornea sphere smaller than its base", [](EyeballParams& p) { p.corneaSphereRadius = 0.6; },
+       [](EyeballParams& p) { p.corneaSphereRadius = 0.64; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EyeballParams input = defaults();
+    c.change(input);
+    EyeballParams expected = input;
+    c.clamped(expected);
+
+    EyeballParams rejected = input;
+    Bool changed = true;
+    EXPECT_FALSE(rejected.Validate(false, &changed));
+    EXPECT_FALSE(changed);
+    EXPECT_TRUE(sameRecord(rejected, input));
+
+    EyeballParams fixed = input;
+    changed = false;
+    EXPECT_TRUE(fixed.Validate(true, &changed));
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(sameRecord(fixed, expected));
+    EXPECT_TRUE(fixed.Validate(false, nullptr)) << "a clamped record passes";
+  }
+}
+
+TEST(EyeballParams, ValidateAcceptsANullChangedFlag) {
+  EyeballParams p = defaults();
+  p.irisRadius = 2.0;
+  EXPECT_TRUE(p.Validate(true, nullptr));
+  EXPECT_EQ(p.irisRadius, 1.4);
+}
+
+TEST(EyeballParams, BuildLimits) {
+  const Float nan = std::numeric_limits<Float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::function<void(EyeballParams&)> change;
+    bool inLimits;
+  } cases[] = {
+      {"3 segments", [](EyeballParams& p) { p.ringSegments = 3; }, true},
+      {"2 segments", [](EyeballParams& p) { p.ringSegments = 2; }, false},
+      {"1 iris row", [](EyeballParams& p) { p.irisRows = 1; }, true},
+      {"0 iris rows", [](EyeballParams& p) { p.irisRows = 0; }, false},
+      {"2 cornea rows", [](EyeballParams& p) { p.corneaRows = 2; }, true},
+      {"1 cornea row", [](EyeballParams& p) { p.corneaRows = 1; }, false},
+      {"fade exponent 0", [](EyeballParams& p) { p.pupilFadeExponent = 0; }, true},
+      {"fade exponent -1199 (no choice item)", [](EyeballParams& p) { p.pupilFadeExponent = -1199; }, false},
+      {"sclera step 0", [](EyeballParams& p) { p.scleraLatStep = 0.0; }, false},
+      {"sclera step NaN", [nan](EyeballParams& p) { p.scleraLatStep = nan; }, false},
+      {"pupil step 0", [](EyeballParams& p) { p.pupilLatStep = 0.0; }, false},
+      {"pupil step 90 degrees", [](EyeballParams& p) { p.pupilLatStep = std::numbers::pi / 2; }, false},
+      {"eyeball radius 0", [](EyeballParams& p) { p.eyeballRadius = 0.0; }, false},
+      {"iris sphere radius negative", [](EyeballParams& p) { p.irisSphereRadius = -1.0; }, false},
+      {"pupil radius NaN", [nan](EyeballParams& p) { p.pupilRadius = nan; }, false},
+      {"cornea sphere radius 0", [](EyeballParams& p) { p.corneaSphereRadius = 0.0; }, false},
+      {"negative pupil depth and fade rows are allowed",
+       [](EyeballParams& p) {
+         p.pupilDepth = -5.0;
+         p.pupilFadeRows = -3;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    EyeballParams p = defaults();
+    c.change(p);
+    EXPECT_EQ(p.InBuildLimits(), c.inLimits) << c.name;
+  }
+}

@@ -1,0 +1,181 @@
+#include "sceneArgs.h"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+bool parseInt32(const std::string& s, Int32& out) {
+  if (s.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const long long v = std::strtoll(s.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < INT32_MIN || v > INT32_MAX) return false;
+  out = static_cast<Int32>(v);
+  return true;
+}
+
+// Accepts what strtod reads, "nan" and "inf" included: the module must cope with them.
+bool parseFloat(const std::string& s, Float& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return *end == '\0';
+}
+
+bool parseVector(const std::string& s, Vector& out) {
+  const size_t a = s.find(',');
+  const size_t b = a == std::string::npos ? a : s.find(',', a + 1);
+  if (b == std::string::npos || s.find(',', b + 1) != std::string::npos) return false;
+  return parseFloat(s.substr(0, a), out.x) && parseFloat(s.substr(a + 1, b - a - 1), out.y) &&
+         parseFloat(s.substr(b + 1), out.z);
+}
+
+// The shortest text that reads back as v.
+std::string number(Float v) {
+  char buffer[32];
+  const auto r = std::to_chars(buffer, buffer + sizeof(buffer), v);
+  return std::string(buffer, r.ptr);
+}
+
+// The value of an entry as a Float for the limit check; false for types without limits.
+bool numericValue(const DescriptionEntry& e, const BaseContainer& bc, Float& v) {
+  const std::string& type = e.type.Str();
+  if (type == "LONG" || type == "CYCLE") {
+    v = bc.GetInt32(e.id);
+    return true;
+  }
+  if (type == "REAL") {
+    v = bc.GetFloat(e.id);
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
+PluginScene::~PluginScene() {
+  // The object goes with its document; a lone object only when it was never inserted.
+  if (doc_) {
+    BaseDocument::Free(doc_);
+  } else if (op_) {
+    BaseObject::Free(op_);
+  }
+}
+
+bool PluginScene::Create(const std::string& descriptionName, std::string* error) {
+  const PluginInfo* plugin = nullptr;
+  for (const PluginInfo& p : hostplugins::Registered())
+    if (p.description.Str() == descriptionName) plugin = hostplugins::Find(p.id);
+  if (!plugin) {
+    *error = "no plug-in with the description " + descriptionName + " is registered";
+    return false;
+  }
+  if (!description_.LoadDescription(plugin->id)) {
+    *error = "the description " + descriptionName + " is not loaded";
+    return false;
+  }
+  doc_ = BaseDocument::Alloc();
+  op_ = doc_ ? BaseObject::Alloc(plugin->id) : nullptr;
+  if (!op_) {
+    *error = "cannot create the " + descriptionName + " object";
+    return false;
+  }
+  op_->SetName(plugin->name);
+  doc_->InsertObject(op_, nullptr, nullptr);
+  return true;
+}
+
+const DescriptionEntry* FindParameter(const Description& description, const std::string& id) {
+  Int32 number = 0;
+  if (parseInt32(id, number)) return description.Find(number);
+  for (const DescriptionEntry& e : description.Entries())
+    if (e.symbol.Str() == id) return &e;
+  return nullptr;
+}
+
+bool ApplyAssignment(const Description& description, BaseContainer& bc, const std::string& assignment,
+                     std::string* error) {
+  const size_t eq = assignment.find('=');
+  if (eq == std::string::npos) {
+    *error = "'" + assignment + "' is not ID=VALUE";
+    return false;
+  }
+  const std::string id = assignment.substr(0, eq);
+  const std::string value = assignment.substr(eq + 1);
+  const DescriptionEntry* e = FindParameter(description, id);
+  if (!e) {
+    *error = "no parameter '" + id + "'";
+    return false;
+  }
+  const std::string& type = e->type.Str();
+  auto refuse = [&](const char* expected) {
+    *error = "parameter " + e->symbol.Str() + " (" + type + ") cannot take '" + value + "'" + expected;
+    return false;
+  };
+  if (type == "LONG" || type == "CYCLE") {
+    Int32 v = 0;
+    if (!parseInt32(value, v)) return refuse(" (an integer)");
+    bc.SetInt32(e->id, v);
+  } else if (type == "REAL") {
+    Float v = 0.0;
+    if (!parseFloat(value, v)) return refuse(" (a number)");
+    bc.SetFloat(e->id, v);
+  } else if (type == "BOOL") {
+    if (value != "0" && value != "1") return refuse(" (0 or 1)");
+    bc.SetBool(e->id, value == "1");
+  } else if (type == "VECTOR") {
+    Vector v;
+    if (!parseVector(value, v)) return refuse(" (x,y,z)");
+    bc.SetVector(e->id, v);
+  } else if (type == "STRING") {
+    bc.SetString(e->id, String(value));
+  } else {
+    *error = "parameter " + e->symbol.Str() + " (" + type + ") cannot be set";
+    return false;
+  }
+  return true;
+}
+
+std::string FormatParameter(const BaseContainer& bc, Int32 id) {
+  const GeData* d = bc.GetDataPointer(id);
+  if (!d) return "-";
+  switch (d->GetType()) {
+    case DA::LONG:
+      return std::to_string(d->GetInt32());
+    case DA::REAL:
+      return number(d->GetFloat());
+    case DA::VECTOR: {
+      const Vector v = d->GetVector();
+      return number(v.x) + "," + number(v.y) + "," + number(v.z);
+    }
+    case DA::STRING:
+      return d->GetString().Str();
+    case DA::LINK: {
+      const BaseList2D* node = d->GetLink();
+      return node ? node->GetName().Str() : "-";
+    }
+    default:
+      return "-";
+  }
+}
+
+std::vector<std::string> ParametersOutsideLimits(const Description& description, const BaseContainer& bc) {
+  std::vector<std::string> out;
+  for (const DescriptionEntry& e : description.Entries()) {
+    Float v = 0.0;
+    if (!numericValue(e, bc, v)) continue;
+    const bool hasMin = e.settings.Contains(DESC_MIN);
+    const bool hasMax = e.settings.Contains(DESC_MAX);
+    const Float lo = e.settings.GetFloat(DESC_MIN);
+    const Float hi = e.settings.GetFloat(DESC_MAX);
+    if (std::isnan(v)) {
+      out.push_back(e.symbol.Str() + " (" + std::to_string(e.id) + ") is not a number");
+    } else if ((hasMin && v < lo) || (hasMax && v > hi)) {
+      out.push_back(e.symbol.Str() + " (" + std::to_string(e.id) + ") = " + FormatParameter(bc, e.id) + " outside " +
+                    (hasMin ? number(lo) : std::string("-inf")) + ".." + (hasMax ? number(hi) : std::string("inf")));
+    }
+  }
+  return out;
+}
