@@ -16,4 +16,18 @@ struct BtmFaceParams {
   Bool ExportDef(const String& folder) const;
 
   static const RegionTable kTable;
+
+  // Lines U10 to U12 (index n - 10); line U12 has no ZX curve.
+  SplineDataDC cmDefBtmFaceUZYC_[3];
+  SplineDataDC cmDefBtmFaceUZXC_[2];
+  // A slot that carries no parameter: constructed, copied and destroyed with the others, never
+  // filled, read or exported.
+  SplineDataDC emptySlot;
+  SplineDataDC cmDefBtmFaceU10eZYC_;
+  SplineDataDC cmDefBtmFaceU10eZXC_;
+  // Lines V6 to V9 (index n - 6).
+  SplineDataDC cmDefBtmFaceVXZC_[4];
+  SplineDataDC cmDefBtmFaceVXYC_[4];
+  SplineDataDC cmDefBtmFaceV5eXZC_;
+  SplineDataDC cmDefBtmFaceV5eXYC_;
 };

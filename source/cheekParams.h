@@ -16,4 +16,11 @@ struct CheekParams {
   Bool ExportDef(const String& folder) const;
 
   static const RegionTable kTable;
+
+  Float cmW_DefCheekBoneTop = 0.0;
+  Float cmH_DefCheekBoneTop = 0.0;
+  Float cmD_DefCheekBoneTop = 0.0;
+  Float cmW_DefCheekOuCt = 0.0;
+  Float cmH_DefCheekOuCt = 0.0;
+  Float cmD_DefCheekOuCt = 0.0;
 };

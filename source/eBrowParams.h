@@ -16,4 +16,8 @@ struct EBrowParams {
   Bool ExportDef(const String& folder) const;
 
   static const RegionTable kTable;
+
+  SplineDataDC cmDefEyebrowLXC_;
+  SplineDataDC cmDefEyebrowXYC_;
+  SplineDataDC cmDefEyebrowXZC_;
 };

@@ -74,7 +74,7 @@ Bool EyeballObject::CalcScleraRings() {
   corneaBaseAngle = acosClamped(params.corneaBaseRadius / r);
   corneaBaseHeight = r * std::sin(corneaBaseAngle);
 
-  // One count short of the limit: the iris and the extra cornea ring may each add one.
+  // Room below the limit for the one ring the iris and the one the cornea base may each add.
   if (!ToCount((irisRingAngle + kRightAngle) / e, scleraRingCount) || scleraRingCount > kMaxCount - 2) return false;
   if (irisRingAngle - kOnRingTolerance > scleraRingCount * e - kRightAngle) scleraRingCount += 1;
 

@@ -50,7 +50,8 @@ Bool EyeballParams::Validate(Bool clamp, Bool* changed) {
 
 Bool EyeballParams::InBuildLimits() const {
   // Written as !(value > bound) so that NaN fails too.
-  const Float radii[] = {eyeballRadius, irisRadius, irisSphereRadius, pupilRadius, corneaBaseRadius, corneaSphereRadius};
+  const Float radii[] = {eyeballRadius, irisRadius,       irisSphereRadius,
+                         pupilRadius,   corneaBaseRadius, corneaSphereRadius};
   for (Float r : radii)
     if (!(r > 0.0)) return false;
   return ringSegments >= 3 && irisRows >= 1 && corneaRows >= 2 && pupilFadeExponent >= 0 && scleraLatStep > 0.0 &&

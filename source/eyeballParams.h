@@ -4,20 +4,20 @@
 
 // Plain record (no constructor, copied by value); the plug-in shows the six radii as diameters.
 struct EyeballParams {
-  Int32 ringSegments;        // points per ring in every part
-  Bool showSclera;           // parts are visible in the editor when 1
-  Float eyeballRadius;       // radius of the sclera sphere
-  Float scleraLatStep;       // radians between sclera rings
+  Int32 ringSegments;   // points per ring in every part
+  Bool showSclera;      // parts are visible in the editor when 1
+  Float eyeballRadius;  // radius of the sclera sphere
+  Float scleraLatStep;  // radians between sclera rings
   Bool showIris;
-  Float irisRadius;          // radius of the iris ring, the sclera's opening
-  Float irisSphereRadius;    // sphere the iris lies on
-  Int32 irisRows;            // iris rings, the pupil ring included
-  Float pupilDepth;          // height offset of the pupil ring along the axis (negative: inward)
-  Int32 pupilFadeRows;       // rings before the pupil ring over which the depth fades out
-  Int32 pupilFadeExponent;   // exponent of that fade
+  Float irisRadius;         // radius of the iris ring, the sclera's opening
+  Float irisSphereRadius;   // sphere the iris lies on
+  Int32 irisRows;           // iris rings, the pupil ring included
+  Float pupilDepth;         // height offset of the pupil ring along the axis (negative: inward)
+  Int32 pupilFadeRows;      // rings before the pupil ring over which the depth fades out
+  Int32 pupilFadeExponent;  // exponent of that fade
   Bool showPupil;
-  Float pupilRadius;         // radius of the pupil ring and of the cup behind it
-  Float pupilLatStep;        // radians between cup rings
+  Float pupilRadius;   // radius of the pupil ring and of the cup behind it
+  Float pupilLatStep;  // radians between cup rings
   Bool showCornea;
   Float corneaBaseRadius;    // radius of the sclera ring the cornea stands on
   Float corneaSphereRadius;  // sphere of the cornea's dome

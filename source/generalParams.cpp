@@ -7,6 +7,7 @@ using G = GeneralParams;
 using S = Storage;
 using F = ValueForm;
 
+// clang-format off
 constexpr FieldRow kFields[] = {
     FieldRow{PARAM_FIELD(G, cmDefXSize), 1000, S::Half, 7.1, F::Half, 4, 1, "幅"}.Part(VectorPart::X),
     FieldRow{PARAM_FIELD(G, cmDefYSize), 1000, S::Half, 10.5, F::Half, 4, 1, "高さ"}.Part(VectorPart::Y),
@@ -55,6 +56,7 @@ constexpr CurveRow kCurves[] = {
      {TanR(0, 0, 0), TanL(1, -0.3, 0), TanL(2, 0, 0)}},
     {"cmDefLJawZXC_", 0, CurveSlot<&G::cmDefLJawZXC_>, 1037, 3, {{0, 0}, {0.5, 0.25}, {1, 0}}, {}},
 };
+// clang-format on
 
 using namespace headerItem;
 constexpr HeaderItem kHeader[] = {

@@ -39,16 +39,64 @@ struct HeadParamSet {
   // The fifteen region default setters in record order, then buildStageLimit := kAllStages.
   void SetDefaults();
 
+  // Writes the fifteen region header files into "\defaultParams" in the module's folder, creating
+  // the folder when it is missing. False, nothing written, without a module folder or when the
+  // folder cannot be had; otherwise false at the first region file that fails, whose earlier files
+  // stay complete and whose later files are not touched.
+  Bool ExportDefaultParams() const;
+
+  // Derived geometry (headParamGeometry.cpp): pure functions of the record, fields as stored.
+  // x of the outer eye-socket line: the base skull's x radius times sin(cmDefSubAngle1), plus the
+  // outer eye-socket width as the last build applied it.
+  Float EyeSocketOuterX() const;
+  // z of the eye line at x: linear from the nose bridge's half width to EyeSocketOuterX, and
+  // beyond both ends along the same line.
+  Float EyeLineDepthAt(Float x) const;
+  // The eyeball centre in the head object's space (the half at x >= 0); returns out.
+  Vector* EyeballCenter(Vector* out) const;
+
+  // The one check before a build, the export and the rig's eye placement (headParamValidate.cpp):
+  // the eye base line may lie at most sin(30 degrees) times the half head height below the forehead
+  // bottom. With clamp the distance is held to that limit and changed (when given) is set; without,
+  // the answer is false and the record unchanged.
+  Bool Validate(Bool clamp, Bool* changed = nullptr);
+
   // Calls f(region) for the fifteen regions in record order.
   template <class F>
   void ForEachRegion(F&& f) {
-    f(general), f(eBrow), f(eye), f(temple), f(cheek), f(uNose), f(lNose), f(lNoseW), f(uJaw), f(mouth), f(lJaw),
-        f(head), f(sideFace), f(btmFace), f(neck);
+    f(general);
+    f(eBrow);
+    f(eye);
+    f(temple);
+    f(cheek);
+    f(uNose);
+    f(lNose);
+    f(lNoseW);
+    f(uJaw);
+    f(mouth);
+    f(lJaw);
+    f(head);
+    f(sideFace);
+    f(btmFace);
+    f(neck);
   }
   template <class F>
   void ForEachRegion(F&& f) const {
-    f(general), f(eBrow), f(eye), f(temple), f(cheek), f(uNose), f(lNose), f(lNoseW), f(uJaw), f(mouth), f(lJaw),
-        f(head), f(sideFace), f(btmFace), f(neck);
+    f(general);
+    f(eBrow);
+    f(eye);
+    f(temple);
+    f(cheek);
+    f(uNose);
+    f(lNose);
+    f(lNoseW);
+    f(uJaw);
+    f(mouth);
+    f(lJaw);
+    f(head);
+    f(sideFace);
+    f(btmFace);
+    f(neck);
   }
 
   GeneralParams general;

@@ -16,4 +16,11 @@ struct HeadParams {
   Bool ExportDef(const String& folder) const;
 
   static const RegionTable kTable;
+
+  // Radius factors of the back-of-head grid: one per row (V1 the first) and one per column (U1 the
+  // first); a point is scaled by the product of its row's and its column's factor.
+  Float cmHeadRadiusV[8] = {};
+  Float cmHeadRadiusU[18] = {};
+  // Offsets along X over the polar angle of grid rows V5 to V8 (index n - 5).
+  SplineDataDC cmDefSHVAXC_[4];
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Region 11 of the head parameters, the lower jaw: jaw root and corner, the lower edge of the jaw body, the chin and the lower face curves.
+// Region 11 of the head parameters, the lower jaw: jaw root and corner, the lower edge of the jaw body, the chin and
+// the lower face curves.
 #include "globalEx.h"
 #include "paramTable.h"
 
@@ -16,4 +17,7 @@ struct LJawParams {
   Bool ExportDef(const String& folder) const;
 
   static const RegionTable kTable;
+
+  // Fields, in record order.
+  Float cmT_DefChin = 0.0;
 };

@@ -16,4 +16,27 @@ struct LNoseWParams {
   Bool ExportDef(const String& folder) const;
 
   static const RegionTable kTable;
+
+  // Fields, in record order.
+  Float cmW_DefNoseWingY0Z6 = 0.0;  // stored half
+  Float cmH_DefNoseWingY0Z6 = 0.0;
+  Float cmD_DefNoseWingY0Z6 = 0.0;
+  Float cmD_DefNoseWingY1Z3 = 0.0;
+  Float cmL_NoseWingY1Z5 = 0.0;
+  Float cmD_DefNoseWingY3Z3 = 0.0;
+  Float cmW_DefNoseWingY3Z5 = 0.0;
+  Float cmD_DefNoseWingY3Z5 = 0.0;
+  Float cmW_DefNoseWingY3Z6 = 0.0;
+  Float cmH_DefNoseWingY3Z6 = 0.0;
+  Float cmD_DefNoseWingY4Z3 = 0.0;
+  Float cmW_DefNoseWingY4Z5 = 0.0;
+  Float cmH_DefNoseWingY4Z5 = 0.0;
+  Float cmD_DefNoseWingY4Z5 = 0.0;
+  Float cmW_DefNoseWingY5Z6 = 0.0;  // stored half
+  Float cmH_DefNoseWingY5Z6 = 0.0;
+  Float cmD_DefNoseWingY5Z6 = 0.0;
+  // Nose wing rows Y0-Y5: [k] is row k ("cmDefNoseWgY%d_LXC_", ..._LPyC_, ..._LPzC_).
+  SplineDataDC cmDefNoseWgY_LXC_[6];
+  SplineDataDC cmDefNoseWgY_LPyC_[6];
+  SplineDataDC cmDefNoseWgY_LPzC_[6];
 };

@@ -3,14 +3,250 @@
 #include "headerFormat.h"
 
 namespace {
+using M = MouthFields;
+using S = Storage;
+using F = ValueForm;
+
+// Row accessors: the members live in the base, the tables are handed a MouthParams.
+template <auto Member>
+void* MouthMemberAt(void* record) {
+  return &(static_cast<MouthParams*>(record)->*Member);
+}
+template <auto Member>
+constexpr FieldRef kMouthRef{paramtable::KindOf<paramtable::TypeOf<Member>>(), &MouthMemberAt<Member>};
+template <auto Member>
+constexpr MemberAccess kMouthCurve = [] {
+  static_assert(std::is_same_v<paramtable::TypeOf<Member>, SplineDataDC>, "a curve slot is a SplineDataDC");
+  return &MouthMemberAt<Member>;
+}();
+// clang-format off
+#define MOUTH_FIELD(member) #member, kMouthRef<&M::member>
+// clang-format on
+
+// Ratio blocks (rows 11-17, 18-24, 25-31, 69-75, 76-82, 83-89, 90-96) have no rows of their own
+// for their sums; the interior flags have no define line.
+// clang-format off
+constexpr FieldRow kFields[] = {
+    {MOUTH_FIELD(cmW_DefMouth), 1280, S::Half, 3.5, F::Half, 3, 1, "幅(X)"},
+    {MOUTH_FIELD(cmD_DefMouth), 1281, S::AsIs, 0.2, F::Plain, 3, 3, "高さ(Z)"},
+    {MOUTH_FIELD(cmW_DefLips), 1282, S::Half, 2.6, F::Half, 4, 1, "幅(X)"},
+    {MOUTH_FIELD(cmL_DefLipsOuToCrotch), 1283, S::AsIs, 0.2, F::Plain, 1, 3, "裂け目までの長さ"},
+    {MOUTH_FIELD(cmW_DefNasolabialExt), 1284, S::AsIs, 0.3, F::Plain, 1, 3, "唇の外側からの幅(X)"},
+    {MOUTH_FIELD(cmH_DefNasolabialExt), 1285, S::AsIs, 0.0, F::Plain, 1, 3, "唇の外側からの高さ(Y)"},
+    {MOUTH_FIELD(showUprMouthInterior), 1286, S::AsIs, 1.0, F::None, 0, 0, nullptr},
+    {MOUTH_FIELD(cmD_DefUprLip), 1287, S::AsIs, 0.6, F::Plain, 3, 3, "高さ(Z)"},
+    {MOUTH_FIELD(cmTH_DefUprLip), 1288, S::AsIs, 0.8, F::Plain, 3, 3, "厚み(Y)"},
+    {MOUTH_FIELD(cmD_DefUprLipTip), 1289, S::AsIs, -0.3, F::Plain, 2, 3, "先端の高さ(Z)"},
+    {MOUTH_FIELD(cmW_DefUprLipOuPt1), 1290, S::AsIs, 0.7, F::Plain, 2, 3, "点1の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefUprLipOuPt2), 1291, S::AsIs, 1.0, F::Plain, 2, 3, "点2の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefUprLipOuPt3), 1292, S::AsIs, 1.4, F::Plain, 2, 3, "点3の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefUprLipOuPt4), 1293, S::AsIs, 1.0, F::Plain, 2, 3, "点4の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefUprLipOuPt5), 1294, S::AsIs, 1.0, F::Plain, 2, 3, "点5の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefUprLipMdPt1), 1295, S::AsIs, 0.9, F::Plain, 2, 3, "点1の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefUprLipMdPt2), 1296, S::AsIs, 1.0, F::Plain, 2, 3, "点2の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefUprLipMdPt3), 1297, S::AsIs, 1.4, F::Plain, 2, 3, "点3の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefUprLipMdPt4), 1298, S::AsIs, 1.0, F::Plain, 2, 3, "点4の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefUprLipMdPt5), 1299, S::AsIs, 0.9, F::Plain, 2, 3, "点5の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefUprLipInPt1), 1300, S::AsIs, 0.7, F::Plain, 2, 3, "点1の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefUprLipInPt2), 1301, S::AsIs, 1.0, F::Plain, 2, 3, "点2の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefUprLipInPt3), 1302, S::AsIs, 1.4, F::Plain, 2, 3, "点3の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefUprLipInPt4), 1303, S::AsIs, 1.0, F::Plain, 2, 3, "点4の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefUprLipInPt5), 1304, S::AsIs, 1.0, F::Plain, 2, 3, "点5の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmTD_DefUprLipBtm1), 1305, S::AsIs, 0.4, F::Plain, 2, 3, "点1の厚み(Z)"},
+    {MOUTH_FIELD(cmTD_DefUprLipBtm2), 1306, S::AsIs, 0.4, F::Plain, 2, 3, "点2の厚み(Z)"},
+    {MOUTH_FIELD(cmTD_DefUprLipBtm3), 1307, S::AsIs, 0.3, F::Plain, 2, 3, "点3の厚み(Z)"},
+    {MOUTH_FIELD(cmTD_DefUprLipBtm4), 1308, S::AsIs, 0.2, F::Plain, 2, 3, "点4の厚み(Z)"},
+    {MOUTH_FIELD(cmTD_DefUprLipBtm5), 1309, S::AsIs, 0.2, F::Plain, 2, 3, "点5の厚み(Z)"},
+    {MOUTH_FIELD(cmTD_DefUprLipBtm6), 1310, S::AsIs, 0.18, F::Plain, 2, 3, "点6の厚み(Z)"},
+    {MOUTH_FIELD(cmH_DefUprLipBtmTip1), 1311, S::AsIs, -0.1, F::Plain, 1, 3, "点1の高さ(Y)"},
+    {MOUTH_FIELD(cmH_DefUprLipBtmTip2), 1312, S::AsIs, -0.1, F::Plain, 1, 3, "点2の高さ(Y)"},
+    {MOUTH_FIELD(cmH_DefUprLipBtmTip3), 1313, S::AsIs, -0.075, F::Plain, 1, 3, "点3の高さ(Y)"},
+    {MOUTH_FIELD(cmH_DefUprLipBtmTip4), 1314, S::AsIs, -0.05, F::Plain, 1, 3, "点4の高さ(Y)"},
+    {MOUTH_FIELD(cmH_DefUprLipBtmTip5), 1315, S::AsIs, -0.05, F::Plain, 1, 3, "点5の高さ(Y)"},
+    {MOUTH_FIELD(cmH_DefUprLipBtmTip6), 1316, S::AsIs, -0.025, F::Plain, 1, 3, "点6の高さ(Y)"},
+    {MOUTH_FIELD(showLwrMouthInterior), 1325, S::AsIs, 1.0, F::None, 0, 0, nullptr},
+    {MOUTH_FIELD(cmD_DefLwrLip), 1326, S::AsIs, 0.2, F::Plain, 3, 3, "高さ(Z)"},
+    {MOUTH_FIELD(cmTH_DefLwrLip), 1327, S::AsIs, 0.8, F::Plain, 3, 3, "厚み(Y)"},
+    {MOUTH_FIELD(cmD_DefLwrLipTip), 1328, S::AsIs, -0.3, F::Plain, 2, 3, "先端の高さ(Z)"},
+    {MOUTH_FIELD(cmTD_DefLwrLipTop1), 1329, S::AsIs, 0.4, F::Plain, 2, 3, "点1の厚み(Z)"},
+    {MOUTH_FIELD(cmTD_DefLwrLipTop2), 1330, S::AsIs, 0.4, F::Plain, 2, 3, "点2の厚み(Z)"},
+    {MOUTH_FIELD(cmTD_DefLwrLipTop3), 1331, S::AsIs, 0.3, F::Plain, 2, 3, "点3の厚み(Z)"},
+    {MOUTH_FIELD(cmTD_DefLwrLipTop4), 1332, S::AsIs, 0.2, F::Plain, 2, 3, "点4の厚み(Z)"},
+    {MOUTH_FIELD(cmTD_DefLwrLipTop5), 1333, S::AsIs, 0.2, F::Plain, 2, 3, "点5の厚み(Z)"},
+    {MOUTH_FIELD(cmTD_DefLwrLipTop6), 1334, S::AsIs, 0.18, F::Plain, 2, 3, "点6の厚み(Z)"},
+    {MOUTH_FIELD(cmH_DefLwrLipTopTip1), 1335, S::AsIs, 0.1, F::Plain, 1, 3, "点1の高さ(Y)"},
+    {MOUTH_FIELD(cmH_DefLwrLipTopTip2), 1336, S::AsIs, 0.1, F::Plain, 1, 3, "点2の高さ(Y)"},
+    {MOUTH_FIELD(cmH_DefLwrLipTopTip3), 1337, S::AsIs, 0.075, F::Plain, 1, 3, "点3の高さ(Y)"},
+    {MOUTH_FIELD(cmH_DefLwrLipTopTip4), 1338, S::AsIs, 0.05, F::Plain, 1, 3, "点4の高さ(Y)"},
+    {MOUTH_FIELD(cmH_DefLwrLipTopTip5), 1339, S::AsIs, 0.05, F::Plain, 1, 3, "点5の高さ(Y)"},
+    {MOUTH_FIELD(cmH_DefLwrLipTopTip6), 1340, S::AsIs, 0.025, F::Plain, 1, 3, "点6の高さ(Y)"},
+    {MOUTH_FIELD(cmW_DefLwrLipInPt1), 1341, S::AsIs, 0.95, F::Plain, 2, 3, "点1の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipInPt2), 1342, S::AsIs, 1.0, F::Plain, 2, 3, "点2の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipInPt3), 1343, S::AsIs, 0.9, F::Plain, 2, 3, "点3の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipInPt4), 1344, S::AsIs, 0.9, F::Plain, 2, 3, "点4の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipInPt5), 1345, S::AsIs, 0.8, F::Plain, 2, 3, "点5の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipMdPt1), 1346, S::AsIs, 1.1, F::Plain, 2, 3, "点1の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipMdPt2), 1347, S::AsIs, 1.1, F::Plain, 2, 3, "点2の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipMdPt3), 1348, S::AsIs, 1.0, F::Plain, 2, 3, "点3の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipMdPt4), 1349, S::AsIs, 1.0, F::Plain, 2, 3, "点4の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipMdPt5), 1350, S::AsIs, 0.6, F::Plain, 2, 3, "点5の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipOuPt1), 1351, S::AsIs, 0.95, F::Plain, 2, 3, "点1の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipOuPt2), 1352, S::AsIs, 0.95, F::Plain, 2, 3, "点2の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipOuPt3), 1353, S::AsIs, 1.0, F::Plain, 2, 3, "点3の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipOuPt4), 1354, S::AsIs, 1.0, F::Plain, 2, 3, "点4の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipOuPt5), 1355, S::AsIs, 0.6, F::Plain, 2, 3, "点5の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipArdPt1), 1356, S::AsIs, 0.95, F::Plain, 2, 3, "点1の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipArdPt2), 1357, S::AsIs, 0.95, F::Plain, 2, 3, "点2の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipArdPt3), 1358, S::AsIs, 1.0, F::Plain, 2, 3, "点3の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipArdPt4), 1359, S::AsIs, 1.0, F::Plain, 2, 3, "点4の幅(X)（唇の幅に対する総和割合）"},
+    {MOUTH_FIELD(cmW_DefLwrLipArdPt5), 1360, S::AsIs, 0.6, F::Plain, 2, 3, "点5の幅(X)（唇の幅に対する総和割合）"},
+    // Id 1361 belongs to no field.
+    {MOUTH_FIELD(cmW_DefOral), 1370, S::Half, 4.0, F::Half, 4, 1, "幅(X)"},
+    {MOUTH_FIELD(cmH_DefOralUpr), 1371, S::AsIs, 2.5, F::Paren, 3, 2, "上側の高さ(Y)"},
+    {MOUTH_FIELD(cmH_DefOralLwr), 1372, S::AsIs, -2.0, F::Paren, 3, 2, "下側の高さ(Y)"},
+    {MOUTH_FIELD(cmD_DefOral), 1373, S::AsIs, -7.0, F::Plain, 4, 3, "高さ(Z)"},
+    {MOUTH_FIELD(cmH_OralAgl), 1374, S::Radians, 0.3490658503988659, F::Rad, 4, 2, "上下方向の角度"},  // 20 degrees
+    {MOUTH_FIELD(cmD_OralUDAgl), 1375, S::Radians, 0.2617993877991494, F::Rad, 3, 2, "深度上下方向の角度"},  // 15 degrees
+};
+
+// In the order of the two lip-curve tables, through which the defaults set them: upper outer,
+// middle, inner, surround, then lower inner, middle, outer, surround, each (XY or XL, XZ).
+constexpr CurveRow kCurves[] = {
+    {"cmDefULipOuXYC_", 0, kMouthCurve<&M::cmDefULipOuXYC_>, 1317, 4, {{0.0, 0.0}, {0.15, 0.2}, {0.7, 0.1}, {1.0, 0.0}},
+     {TanR(2, 0.1, -0.125), TanL(3, -0.1, 0.075)}},
+    {"cmDefULipOuXZC_", 0, kMouthCurve<&M::cmDefULipOuXZC_>, 1318, 4, {{0.0, 0.0}, {0.15, 0.2}, {0.7, 0.225}, {1.0, 0.0}}, {}},
+    {"cmDefULipMdXYC_", 0, kMouthCurve<&M::cmDefULipMdXYC_>, 1319, 4, {{0.0, -0.17}, {0.25, 0.0}, {0.7, -0.05}, {1.0, 0.0}},
+     {TanR(0, 0.1, 0.1), TanL(1, -0.1, -0.1)}},
+    {"cmDefULipMdXZC_", 0, kMouthCurve<&M::cmDefULipMdXZC_>, 1320, 4, {{0.0, 0.075}, {0.3, 0.3}, {0.7, 0.225}, {1.0, 0.0}},
+     {TanR(1, 0.1, 0.1)}},
+    {"cmDefULipInXYC_", 0, kMouthCurve<&M::cmDefULipInXYC_>, 1321, 4, {{0.0, 0.0}, {0.25, 0.1}, {0.7, -0.05}, {1.0, 0.0}},
+     {TanR(0, 0.1, 0.1), TanL(1, -0.1, -0.1)}},
+    {"cmDefULipInXZC_", 0, kMouthCurve<&M::cmDefULipInXZC_>, 1322, 4, {{0.0, 0.0}, {0.3, 0.2}, {0.7, 0.225}, {1.0, 0.0}},
+     {TanR(1, 0.1, 0.1)}},
+    {"cmDefULipArdXLC_", 0, kMouthCurve<&M::cmDefULipArdXLC_>, 1323, 4, {{0.0, 0.2}, {0.33, 0.2}, {0.66, 0.35}, {1.0, 0.5}},
+     {TanR(0, 0.1, -0.15)}},
+    {"cmDefULipArdXZC_", 0, kMouthCurve<&M::cmDefULipArdXZC_>, 1324, 4, {{0.0, -0.1}, {0.33, -0.05}, {0.66, 0.0}, {1.0, 0.2}},
+     {TanR(1, 0.1, 0.125)}},
+    {"cmDefLLipInXYC_", 0, kMouthCurve<&M::cmDefLLipInXYC_>, 1362, 4, {{0.0, 0.0}, {0.25, 0.1}, {0.7, 0.05}, {1.0, 0.0}},
+     {TanR(0, 0.1, 0.1), TanL(1, -0.1, -0.1)}},
+    {"cmDefLLipInXZC_", 0, kMouthCurve<&M::cmDefLLipInXZC_>, 1363, 4, {{0.0, 0.0}, {0.3, 0.2}, {0.7, 0.225}, {1.0, 0.0}},
+     {TanR(1, 0.1, 0.1)}},
+    {"cmDefLLipMdXYC_", 0, kMouthCurve<&M::cmDefLLipMdXYC_>, 1364, 4, {{0.0, 0.05}, {0.25, -0.05}, {0.7, -0.05}, {1.0, 0.0}},
+     {TanL(1, -0.1, -0.1)}},
+    {"cmDefLLipMdXZC_", 0, kMouthCurve<&M::cmDefLLipMdXZC_>, 1365, 4, {{0.0, 0.1}, {0.3, 0.3}, {0.7, 0.2}, {1.0, 0.0}},
+     {TanR(1, 0.1, 0.1)}},
+    {"cmDefLLipOuXYC_", 0, kMouthCurve<&M::cmDefLLipOuXYC_>, 1366, 4, {{0.0, 0.1}, {0.175, -0.125}, {0.9, -0.025}, {1.0, 0.0}},
+     {TanR(1, 0.2, -0.175), TanL(2, -0.1, -0.075), TanR(2, 0.1, -0.1)}},
+    {"cmDefLLipOuXZC_", 0, kMouthCurve<&M::cmDefLLipOuXZC_>, 1367, 4, {{0.0, 0.0}, {0.175, 0.2}, {0.7, 0.1}, {1.0, 0.0}}, {}},
+    {"cmDefLLipArdXLC_", 0, kMouthCurve<&M::cmDefLLipArdXLC_>, 1368, 4, {{0.0, 0.3}, {0.33, 0.2}, {0.66, 0.3}, {1.0, 0.4}},
+     {TanR(0, 0.12, -0.12), TanR(2, 0.1, 0.1)}},
+    {"cmDefLLipArdXZC_", 0, kMouthCurve<&M::cmDefLLipArdXZC_>, 1369, 4, {{0.0, -0.2}, {0.33, -0.297}, {0.66, -0.197}, {1.0, -0.4}}, {}},
+};
+
+// The five ratios of each block and its sums, in record order.
+struct RatioBlock {
+  Float M::*ratios[5];
+  RatioSums<5> M::*sums;
+};
+constexpr RatioBlock kRatioBlocks[] = {
+    {{&M::cmW_DefUprLipOuPt1, &M::cmW_DefUprLipOuPt2, &M::cmW_DefUprLipOuPt3, &M::cmW_DefUprLipOuPt4, &M::cmW_DefUprLipOuPt5}, &M::uprLipOuSums},
+    {{&M::cmW_DefUprLipMdPt1, &M::cmW_DefUprLipMdPt2, &M::cmW_DefUprLipMdPt3, &M::cmW_DefUprLipMdPt4, &M::cmW_DefUprLipMdPt5}, &M::uprLipMdSums},
+    {{&M::cmW_DefUprLipInPt1, &M::cmW_DefUprLipInPt2, &M::cmW_DefUprLipInPt3, &M::cmW_DefUprLipInPt4, &M::cmW_DefUprLipInPt5}, &M::uprLipInSums},
+    {{&M::cmW_DefLwrLipInPt1, &M::cmW_DefLwrLipInPt2, &M::cmW_DefLwrLipInPt3, &M::cmW_DefLwrLipInPt4, &M::cmW_DefLwrLipInPt5}, &M::lwrLipInSums},
+    {{&M::cmW_DefLwrLipMdPt1, &M::cmW_DefLwrLipMdPt2, &M::cmW_DefLwrLipMdPt3, &M::cmW_DefLwrLipMdPt4, &M::cmW_DefLwrLipMdPt5}, &M::lwrLipMdSums},
+    {{&M::cmW_DefLwrLipOuPt1, &M::cmW_DefLwrLipOuPt2, &M::cmW_DefLwrLipOuPt3, &M::cmW_DefLwrLipOuPt4, &M::cmW_DefLwrLipOuPt5}, &M::lwrLipOuSums},
+    {{&M::cmW_DefLwrLipArdPt1, &M::cmW_DefLwrLipArdPt2, &M::cmW_DefLwrLipArdPt3, &M::cmW_DefLwrLipArdPt4, &M::cmW_DefLwrLipArdPt5}, &M::lwrLipArdSums},
+};
+// clang-format on
+#undef MOUTH_FIELD
+
 using namespace headerItem;
 constexpr HeaderItem kHeader[] = {
     Banner(),
+    Heading("口元"),
+    Defines("cmW_DefMouth", "cmD_DefMouth").Joined(),
+    Heading("唇"),
+    Defines("cmW_DefLips", "cmL_DefLipsOuToCrotch").Joined(),
+    Heading("ほうれい線延長点"),
+    Defines("cmW_DefNasolabialExt", "cmH_DefNasolabialExt").Joined(),
+    Section("上唇"),
+    EmptyLine().Joined(),
+    Defines("cmD_DefUprLip", "cmD_DefUprLipTip").Joined(),
+    Heading("外側線中間点"),
+    Defines("cmW_DefUprLipOuPt1", "cmW_DefUprLipOuPt5").Joined(),
+    Heading("中間線中間点"),
+    Defines("cmW_DefUprLipMdPt1", "cmW_DefUprLipMdPt5").Joined(),
+    Heading("内側線中間点"),
+    Defines("cmW_DefUprLipInPt1", "cmW_DefUprLipInPt5").Joined(),
+    Heading("下底"),
+    Defines("cmTD_DefUprLipBtm1", "cmTD_DefUprLipBtm6").Joined(),
+    Heading("下底先端"),
+    Defines("cmH_DefUprLipBtmTip1", "cmH_DefUprLipBtmTip6").Joined(),
+    CurveBlock("外側線(XY)", "cmDefULipOuXYC_"),
+    CurveBlock("外側線(XZ)", "cmDefULipOuXZC_"),
+    CurveBlock("中間線(XY)", "cmDefULipMdXYC_"),
+    CurveBlock("中間線(XZ)", "cmDefULipMdXZC_"),
+    CurveBlock("内側線(XY)", "cmDefULipInXYC_"),
+    CurveBlock("内側線(XZ)", "cmDefULipInXZC_"),
+    CurveBlock("周囲線(XL)", "cmDefULipArdXLC_"),
+    CurveBlock("周囲線(XZ)", "cmDefULipArdXZC_"),
+    Section("下唇"),
+    EmptyLine().Joined(),
+    Defines("cmD_DefLwrLip", "cmD_DefLwrLipTip").Joined(),
+    Heading("上底"),
+    Defines("cmTD_DefLwrLipTop1", "cmTD_DefLwrLipTop6").Joined(),
+    Heading("上底先端"),
+    Defines("cmH_DefLwrLipTopTip1", "cmH_DefLwrLipTopTip6").Joined(),
+    Heading("内側線中間点"),
+    Defines("cmW_DefLwrLipInPt1", "cmW_DefLwrLipInPt5").Joined(),
+    Heading("中間線中間点"),
+    Defines("cmW_DefLwrLipMdPt1", "cmW_DefLwrLipMdPt5").Joined(),
+    Heading("外側線中間点"),
+    Defines("cmW_DefLwrLipOuPt1", "cmW_DefLwrLipOuPt5").Joined(),
+    Heading("周囲線中間点"),
+    Defines("cmW_DefLwrLipArdPt1", "cmW_DefLwrLipArdPt5").Joined(),
+    CurveBlock("内側線(XY)", "cmDefLLipInXYC_"),
+    CurveBlock("内側線(XZ)", "cmDefLLipInXZC_"),
+    CurveBlock("中間線(XY)", "cmDefLLipMdXYC_"),
+    CurveBlock("中間線(XZ)", "cmDefLLipMdXZC_"),
+    CurveBlock("外側線(XY)", "cmDefLLipOuXYC_"),
+    CurveBlock("外側線(XZ)", "cmDefLLipOuXZC_"),
+    CurveBlock("周囲線(XL)", "cmDefLLipArdXLC_"),
+    CurveBlock("周囲線(XZ)", "cmDefLLipArdXZC_"),
+    Section("口内"),
+    EmptyLine().Joined(),
+    Defines("cmW_DefOral", "cmD_OralUDAgl").Joined(),
 };
 }  // namespace
 
-constinit const RegionTable MouthParams::kTable = {10, "Mouth", "口部", {}, {}, kHeader};
+constinit const RegionTable MouthParams::kTable = {10, "Mouth", "口部", kFields, kCurves, kHeader};
 
-void MouthParams::SetDefaults() { ApplyDefaults(kTable, this); }
+MouthParams::MouthParams() { PointLipCurveTables(); }
+
+MouthParams::MouthParams(const MouthParams& o) : MouthFields(o) { PointLipCurveTables(); }
+
+void MouthParams::PointLipCurveTables() {
+  SplineDataDC* const upper[8] = {&cmDefULipOuXYC_, &cmDefULipOuXZC_, &cmDefULipMdXYC_,  &cmDefULipMdXZC_,
+                                  &cmDefULipInXYC_, &cmDefULipInXZC_, &cmDefULipArdXLC_, &cmDefULipArdXZC_};
+  SplineDataDC* const lower[8] = {&cmDefLLipInXYC_, &cmDefLLipInXZC_, &cmDefLLipMdXYC_,  &cmDefLLipMdXZC_,
+                                  &cmDefLLipOuXYC_, &cmDefLLipOuXZC_, &cmDefLLipArdXLC_, &cmDefLLipArdXZC_};
+  for (Int32 i = 0; i < 8; ++i) {
+    uprLipCurveTable[i] = upper[i];
+    lwrLipCurveTable[i] = lower[i];
+  }
+}
+
+void MouthParams::SetDefaults() {
+  ApplyDefaults(kTable, this);
+  UpdateRatioSums();
+}
+
+void MouthParams::UpdateRatioSums() {
+  for (const RatioBlock& block : kRatioBlocks) {
+    Float ratios[5];
+    for (Int32 k = 0; k < 5; ++k) ratios[k] = this->*block.ratios[k];
+    (this->*block.sums).Update(ratios);
+  }
+}
 
 Bool MouthParams::ExportDef(const String& folder) const { return WriteRegionHeader(kTable, this, folder); }

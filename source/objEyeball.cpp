@@ -1,5 +1,7 @@
 #include "objEyeball.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <variant>
 
 #include "eyeballObject.h"
@@ -61,6 +63,13 @@ const PartRow kPartRows[] = {
      OEYEBALL_CORNEA_MATERIAL},
 };
 
+// v + d held to the Int32 range: a choice item far outside the items maps to an exponent the builder
+// refuses rather than overflowing.
+Int32 offsetClamped(Int32 v, Int32 d) {
+  const Int64 r = static_cast<Int64>(v) + d;
+  return static_cast<Int32>(std::clamp<Int64>(r, INT32_MIN, INT32_MAX));
+}
+
 BaseContainer* dataOf(GeListNode* node) { return static_cast<BaseList2D*>(node)->GetDataInstance(); }
 }  // namespace
 
@@ -97,12 +106,12 @@ void ObjEyeballData::WriteParams(GeListNode* node, const EyeballParams& params) 
   BaseContainer* bc = dataOf(node);
   for (const ParamRow& row : kParamRows) {
     if (auto* i = std::get_if<Int32 EyeballParams::*>(&row.field)) {
-      const Int32 v = params.**i;
-      bc->SetInt32(row.id, row.mapping == Mapping::ChoiceItem ? v + kFadeExponentItemOffset : v);
+      const Int32 v = params.*(*i);
+      bc->SetInt32(row.id, row.mapping == Mapping::ChoiceItem ? offsetClamped(v, kFadeExponentItemOffset) : v);
     } else if (auto* b = std::get_if<Bool EyeballParams::*>(&row.field)) {
-      bc->SetBool(row.id, params.**b);
+      bc->SetBool(row.id, params.*(*b));
     } else if (auto* f = std::get_if<Float EyeballParams::*>(&row.field)) {
-      const Float v = params.**f;
+      const Float v = params.*(*f);
       bc->SetFloat(row.id, row.mapping == Mapping::Doubled ? v * 2.0 : v);
     }
   }
@@ -113,12 +122,12 @@ void ObjEyeballData::ReadParams(GeListNode* node, EyeballParams& params) {
   for (const ParamRow& row : kParamRows) {
     if (auto* i = std::get_if<Int32 EyeballParams::*>(&row.field)) {
       const Int32 v = bc->GetInt32(row.id, 0);
-      params.**i = row.mapping == Mapping::ChoiceItem ? v - kFadeExponentItemOffset : v;
+      params.*(*i) = row.mapping == Mapping::ChoiceItem ? offsetClamped(v, -kFadeExponentItemOffset) : v;
     } else if (auto* b = std::get_if<Bool EyeballParams::*>(&row.field)) {
-      params.**b = bc->GetBool(row.id, false);
+      params.*(*b) = bc->GetBool(row.id, false);
     } else if (auto* f = std::get_if<Float EyeballParams::*>(&row.field)) {
       const Float v = bc->GetFloat(row.id, 0.0);
-      params.**f = row.mapping == Mapping::Doubled ? v / 2.0 : v;
+      params.*(*f) = row.mapping == Mapping::Doubled ? v / 2.0 : v;
     }
   }
   BaseDocument* doc = node->GetDocument();

@@ -1,10 +1,252 @@
 #include "objHead.h"
 
+#include <cstdio>
+#include <vector>
+
+#include "headObject.h"
+#include "headParamMapping.h"
 #include "pluginAlloc.h"
 #include "pluginIds.h"
 #include "resourceStrings.h"
+#include "stageLists.h"
+
+namespace {
+// Flag of message 17 that marks a value the user set.
+constexpr Int32 kPostSetUserChange = 0x10;
+
+// Ids whose curve parameters get the spline-editor settings.
+constexpr Int32 kFirstCurveId = 1000;
+constexpr Int32 kLastCurveId = 1962;
+
+// The spline-editor settings of every curve parameter, in the order they are written.
+struct SplineGuiKey {
+  enum class Kind { Bool, Int32, Float, Size };
+  Int32 key;
+  Kind kind;
+  Float value;
+};
+constexpr SplineGuiKey kSplineGuiKeys[] = {
+    {10000, SplineGuiKey::Kind::Bool, 1},      {10001, SplineGuiKey::Kind::Bool, 1},
+    {10014, SplineGuiKey::Kind::Int32, 1},     {10015, SplineGuiKey::Kind::Int32, 1},
+    {10012, SplineGuiKey::Kind::Bool, 1},      {10013, SplineGuiKey::Kind::Bool, 1},
+    {10002, SplineGuiKey::Kind::Bool, 1},      {10003, SplineGuiKey::Kind::Bool, 1},
+    {10016, SplineGuiKey::Kind::Int32, 120},   {10017, SplineGuiKey::Kind::Size, 0},
+    {10004, SplineGuiKey::Kind::Bool, 1},      {10005, SplineGuiKey::Kind::Bool, 1},
+    {10006, SplineGuiKey::Kind::Float, 0.0},   {10007, SplineGuiKey::Kind::Float, 1.0},
+    {10008, SplineGuiKey::Kind::Float, 0.001},
+};
+
+// Parameters enabled only while a Bool parameter is on.
+struct SwitchedParam {
+  Int32 id;
+  Int32 switchId;
+};
+constexpr SwitchedParam kSwitchedParams[] = {
+    {1087, 1086},  // cmDefDblEyelidBegin: cmDefDblEyelid
+    {1088, 1086},  // cmdefDblEyelidEnd: cmDefDblEyelid
+    {1185, 1184},  // cmL_NoseSeptumTTipRv: cmNoseSeptumTTipRv
+};
+
+// The eight eye-surround offsets ("cmDefEyeArd1" .. "cmDefEyeArd8") of EyeParams.
+constexpr Int32 kEyeSurroundOffsets = 8;
+
+BaseContainer* dataOf(GeListNode* node) { return static_cast<BaseList2D*>(node)->GetDataInstance(); }
+
+void writeSplineGuiSettings(BaseContainer& settings, UInt32 size) {
+  for (const SplineGuiKey& k : kSplineGuiKeys) {
+    switch (k.kind) {
+      case SplineGuiKey::Kind::Bool:
+        settings.SetBool(k.key, k.value != 0.0);
+        break;
+      case SplineGuiKey::Kind::Int32:
+        settings.SetInt32(k.key, static_cast<Int32>(k.value));
+        break;
+      case SplineGuiKey::Kind::Float:
+        settings.SetFloat(k.key, k.value);
+        break;
+      case SplineGuiKey::Kind::Size:
+        settings.SetInt32(k.key, static_cast<Int32>(size));
+        break;
+    }
+  }
+}
+}  // namespace
 
 NodeData* ObjHeadData::Alloc() { return AllocPluginData<ObjHeadData>(__FILE__, __LINE__); }
+
+Bool ObjHeadData::Init(GeListNode* node) {
+  splineGuiSize = kDefaultSplineGuiSize;
+  WriteDefaults(node, true);
+  return true;
+}
+
+Bool ObjHeadData::Message(GeListNode* node, Int32 type, void* data) {
+  if (!data) return true;
+  if (type == MSG_DESCRIPTION_VALIDATE) {
+    const auto* set = static_cast<const DescriptionPostSetValue*>(data);
+    if ((set->flags & kPostSetUserChange) != 0 && set->descid) OnParameterChanged(node, (*set->descid)[0].id);
+    return true;
+  }
+  if (type != MSG_DESCRIPTION_COMMAND) return true;
+  switch (static_cast<const DescriptionCommand*>(data)->id[0].id) {
+    case OHEAD_EYE_SURROUND_RESET:
+      ResetEyeSurround(node);
+      break;
+    case OHEAD_FIX:
+      FixParams(node);
+      break;
+    case OHEAD_RESET:
+      if (QuestionDialog(GeLoadString(IDS_ASK_RESET_DEFAULTS))) WriteDefaults(node, false);
+      break;
+    case OHEAD_EXPORT_DEFAULTS:
+      ExportDefaults(node);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+Bool ObjHeadData::GetDDescription(GeListNode* node, Description* description, DESCFLAGS_DESC& flags) {
+  if (!node || !description || !description->LoadDescription(node->GetType())) return false;
+  const UInt32 size = SyncSplineGuiSize(*dataOf(node));
+  std::vector<Int32> curveIds;
+  for (const DescriptionEntry& e : description->Entries())
+    if (e.id >= kFirstCurveId && e.id <= kLastCurveId && e.type.Str() == "SPLINE") curveIds.push_back(e.id);
+  for (Int32 id : curveIds)
+    if (BaseContainer* settings = description->GetParameterI(DescID(id))) writeSplineGuiSettings(*settings, size);
+  flags = DESCFLAGS_DESC::LOADED;
+  return true;
+}
+
+Bool ObjHeadData::GetDEnabling(GeListNode* node, const DescID& id, const GeData&, DESCFLAGS_ENABLE,
+                               const BaseContainer*) {
+  const BaseContainer& bc = *dataOf(node);
+  const Int32 i = id[0].id;
+  for (const SwitchedParam& p : kSwitchedParams)
+    if (p.id == i) return bc.GetBool(p.switchId, false);
+  const Int32 k = FindStageList(i);
+  if (k >= 0) return OtherStageListsAtNone(bc, k);
+  return true;
+}
+
+BaseObject* ObjHeadData::GetVirtualObjects(BaseObject* op, HierarchyHelp* hh) {
+  if (op->CheckCache(hh) || op->IsDirty(DIRTYFLAGS::DATA)) return BuildHead(op);
+  return op->GetCache(hh);
+}
+
+void ObjHeadData::OnParameterChanged(GeListNode* node, Int32 id) {
+  BaseContainer& bc = *dataOf(node);
+  const Int32 k = FindStageList(id);
+  if (k >= 0) {
+    StageListMove move;
+    if (StageListChaining(k, bc.GetInt32(id), move)) {
+      bc.SetInt32(move.ownId, move.ownValue);
+      bc.SetInt32(move.otherId, move.otherValue);
+    }
+    return;
+  }
+  if (id == OHEAD_SPLINE_GUI_SIZE) splineGuiSize = static_cast<UInt32>(bc.GetInt32(id));
+}
+
+void ObjHeadData::ReadParams(GeListNode* node, HeadParamSet& record) { ReadHeadParams(*dataOf(node), record); }
+
+void ObjHeadData::WriteParams(GeListNode* node, const HeadParamSet& record, Bool initMode) {
+  BaseContainer& bc = *dataOf(node);
+  WriteHeadParams(bc, record, initMode);
+  // The container's size is the user's: a size this object has not seen yet (a stored scene) wins.
+  bc.SetInt32(OHEAD_SPLINE_GUI_SIZE, static_cast<Int32>(SyncSplineGuiSize(bc)));
+}
+
+void ObjHeadData::WriteDefaults(GeListNode* node, Bool initMode) {
+  HeadParamSet record(1);
+  WriteParams(node, record, initMode);
+}
+
+void ObjHeadData::FixParams(GeListNode* node) {
+  HeadParamSet record(0);
+  ReadParams(node, record);
+  Bool changed = false;
+  record.Validate(true, &changed);
+  if (changed) WriteParams(node, record, false);
+}
+
+void ObjHeadData::ResetEyeSurround(GeListNode* node) {
+  HeadParamSet record(0);
+  ReadParams(node, record);
+  const RegionTable& table = EyeParams::kTable;
+  for (Int32 i = 1; i <= kEyeSurroundOffsets; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof(name), "cmDefEyeArd%d", static_cast<int>(i));
+    const Int32 row = FindField(table, name);
+    if (row >= 0) VectorOf(table.fields[static_cast<size_t>(row)], &record.eye) = Vector(0.0, 0.0, 0.0);
+  }
+  WriteParams(node, record, false);
+}
+
+void ObjHeadData::ExportDefaults(GeListNode* node) {
+  HeadParamSet record(0);
+  ReadParams(node, record);
+  if (!record.Validate(false, nullptr)) {
+    MessageDialog(GeLoadString(IDS_PARAMS_INVALID));
+    return;
+  }
+  MessageDialog(GeLoadString(record.ExportDefaultParams() ? IDS_EXPORT_DONE : IDS_EXPORT_FAILED));
+}
+
+PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
+  PolygonObject* poly = PolygonObject::Alloc(0, 0);
+  if (!poly) return nullptr;
+  Bool ok = false;
+  {
+    HeadParamSet record(0);
+    ReadParams(op, record);
+    if (record.Validate(false, nullptr)) {
+      HeadObject builder(poly, record);
+      if (builder.Build()) {
+        lastEffectiveVCEyeSktOu = builder.paramSet.general.effectiveVCEyeSktOu;
+        // Without the builder's own phong tag the result carries the generator's, if it has one.
+        poly->KillTag(Tphong);
+        if (op->CopyTagsTo(poly, 1, 0, 0, nullptr) == 1) {
+          poly->SetName(op->GetName());
+          NotifyHeadBld(op);
+          ok = true;
+        }
+      }
+    }
+  }  // the builder and the record end here, before their object may be freed
+  if (!ok) {
+    BaseObject* failed = poly;
+    BaseObject::Free(failed);
+    return nullptr;
+  }
+  return poly;
+}
+
+void ObjHeadData::NotifyHeadBld(GeListNode* node) {
+  BaseObject* rig = dataOf(node)->GetObjectLink(OHEAD_RIG_LINK, node->GetDocument());
+  // A link to anything but a head rig (set by hand or by a stored scene) is not told.
+  if (rig && rig->GetType() == ID_OHEADBLD) rig->Message(RelayoutMessage);
+}
+
+void ObjHeadData::SetHeadBldLink(BaseObject* rig) {
+  if (GeListNode* node = Get()) dataOf(node)->SetLink(OHEAD_RIG_LINK, rig);
+}
+
+Bool ObjHeadData::GetHeadParams(HeadParamSet& out) {
+  GeListNode* node = Get();
+  if (!node) return false;
+  ReadParams(node, out);
+  if (!out.Validate(false, nullptr)) return false;
+  out.general.effectiveVCEyeSktOu = lastEffectiveVCEyeSktOu;
+  return true;
+}
+
+UInt32 ObjHeadData::SyncSplineGuiSize(const BaseContainer& bc) {
+  const GeData* size = bc.GetDataPointer(OHEAD_SPLINE_GUI_SIZE);
+  if (size && size->GetType() == DA::LONG) splineGuiSize = static_cast<UInt32>(size->GetInt32());
+  return splineGuiSize;
+}
 
 Bool RegisterObjHead() {
   return RegisterObjectPluginRow({ID_OHEAD, IDS_OHEAD, OBJECT_GENERATOR, ObjHeadData::Alloc, "Ohead", "Ohead.tif"});

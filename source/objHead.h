@@ -1,15 +1,65 @@
 #pragma once
 // Plug-in data behind the head generator Ohead.
+#include "headParamSet.h"
 #include "host/host.h"
+#include "host/pointobject.h"
 
 class ObjHeadData : public ObjectData {
  public:
+  static constexpr UInt32 kDefaultSplineGuiSize = 180;
+
   static NodeData* Alloc();
 
-  // Size of the spline editor on every curve parameter.
+  // splineGuiSize := 180, then the defaults with the stage lists at none.
+  Bool Init(GeListNode* node) override;
+  // 17 (a parameter was set, only with flag bit 0x10): the stage-list chaining and the editor
+  // size; 18: the buttons. Always true.
+  Bool Message(GeListNode* node, Int32 type, void* data) override;
+  // The registered description, with the spline-editor settings on every curve parameter.
+  Bool GetDDescription(GeListNode* node, Description* description, DESCFLAGS_DESC& flags) override;
+  // The double-eyelid columns follow their switch, the septum tip size its switch, and each stage
+  // list is enabled only while the other six are at none.
+  Bool GetDEnabling(GeListNode* node, const DescID& id, const GeData& value, DESCFLAGS_ENABLE flags,
+                    const BaseContainer* itemdesc) override;
+  // The cache while it is valid, else BuildHead.
+  BaseObject* GetVirtualObjects(BaseObject* op, HierarchyHelp* hh) override;
+
+  // A reaction to a parameter the user set (first level of its id).
+  void OnParameterChanged(GeListNode* node, Int32 id);
+  // record := the node's parameters; record must have been constructed (normally without defaults).
+  void ReadParams(GeListNode* node, HeadParamSet& record);
+  // The node's parameters := record; the stage lists only with initMode; the editor size always.
+  void WriteParams(GeListNode* node, const HeadParamSet& record, Bool initMode);
+  // The defaults written; initMode false keeps the stage lists.
+  void WriteDefaults(GeListNode* node, Bool initMode);
+  // Clamps the parameters; writes them back only when something changed.
+  void FixParams(GeListNode* node);
+  // The eight eye-surround offsets := zero; nothing else changes.
+  void ResetEyeSurround(GeListNode* node);
+  // Validates and writes the header files; shows one of three messages.
+  void ExportDefaults(GeListNode* node);
+  // A new polygon object with the head; null (nothing left allocated) when anything fails. The
+  // caller owns the result.
+  PolygonObject* BuildHead(BaseObject* op);
+  // Sends the linked rig RelayoutMessage; only a head rig is ever sent it.
+  void NotifyHeadBld(GeListNode* node);
+  // Called by a rig on the head it created: the head's rig link := rig.
+  void SetHeadBldLink(BaseObject* rig);
+  // out (constructed without defaults) := this head's parameters with the effective eye-socket
+  // width of the last build; false when they fail the validation.
+  Bool GetHeadParams(HeadParamSet& out);
+
+  // Size of the spline editor on every curve parameter; follows OHEAD_SPLINE_GUI_SIZE.
   UInt32 splineGuiSize = 0;
   // Effective outer eye-socket width of the last successful build (the rig places eyes by it).
   Float lastEffectiveVCEyeSktOu = 0.0;
+
+ private:
+  // splineGuiSize := the container's editor size when it holds one; answers splineGuiSize.
+  UInt32 SyncSplineGuiSize(const BaseContainer& bc);
 };
+
+// The message a head sends its rig after each successful build (no data).
+constexpr Int32 RelayoutMessage = 7;
 
 Bool RegisterObjHead();

@@ -93,7 +93,9 @@ inline constexpr FieldRef ParamRefAt{paramtable::KindOf<std::remove_extent_t<par
                                      &paramtable::ElementAt<M, I>};
 
 // A field row's name and member, spelled once: the define name is the member's name.
+// clang-format off
 #define PARAM_FIELD(Record, member) #member, ParamRef<&Record::member>
+// clang-format on
 
 // The curve slot of a plain member, and of element I of an array member.
 template <auto M>
@@ -122,7 +124,7 @@ struct DefaultValue {
 struct FieldRow {
   const char* name;  // the define name, which is also the member's name
   FieldRef ref;
-  Int32 id;          // description id on the head object; -1 for none
+  Int32 id;  // description id on the head object; -1 for none
   Storage storage;
   DefaultValue def;  // as stored: a half for Storage::Half, radians for Storage::Radians
   ValueForm form;

@@ -16,4 +16,11 @@ struct SideFaceParams {
   Bool ExportDef(const String& folder) const;
 
   static const RegionTable kTable;
+
+  // Lines U3 to U9 (index n - 3).
+  SplineDataDC cmDefSideFaceUZYC_[7];
+  SplineDataDC cmDefSideFaceUZXC_[7];
+  // Lines V6 to V9 (index n - 6).
+  SplineDataDC cmDefSideFaceVYZC_[4];
+  SplineDataDC cmDefSideFaceVYXC_[4];
 };

@@ -16,4 +16,14 @@ struct TempleParams {
   Bool ExportDef(const String& folder) const;
 
   static const RegionTable kTable;
+
+  Float cmW_DefTempleFr = 0.0;
+  Float cmH_DefTempleFr = 0.0;
+  Float cmD_DefTempleFr = 0.0;
+  Float cmW_DefTempleMd = 0.0;
+  Float cmH_DefTempleMd = 0.0;
+  Float cmD_DefTempleMd = 0.0;
+  // Temple lines U1-U3: [k - 1] is line k ("cmDefTempleU%dZXC_", "cmDefTempleU%dZYC_").
+  SplineDataDC cmDefTempleUZXC_[3];
+  SplineDataDC cmDefTempleUZYC_[3];
 };

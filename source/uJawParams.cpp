@@ -3,13 +3,98 @@
 #include "headerFormat.h"
 
 namespace {
+using U = UJawParams;
+using S = Storage;
+using F = ValueForm;
+
+#define QV_FLAT3 {{0.0, 0.0}, {0.5, 0.0}, {1.0, 0.0}}
+
+// clang-format off
+constexpr FieldRow kFields[] = {
+    {PARAM_FIELD(U, cmL_DefNoseBtmToMouthC), 1254, S::AsIs, 2.0, F::Plain, 1, 3, "鼻下から口中央までの長さ(Y)"},
+    {PARAM_FIELD(U, cmW_DefPhiltrumHollow), 1255, S::AsIs, 0.224, F::Plain, 1, 3, "幅(X)"},
+    {PARAM_FIELD(U, cmH_DefPltrmHlwIn), 1256, S::AsIs, 0.128, F::Plain, 2, 3, "高さ(Y)（X0:Y4からの相対）"},
+    {PARAM_FIELD(U, cmD_DefPltrmHlwIn), 1257, S::AsIs, -0.05, F::Plain, 2, 3, "高さ(Z)（X0:Y4からの相対）"},
+    // Id 1258 is the inner philtrum curve's, which follows in the record.
+    {PARAM_FIELD(U, cmH_DefPltrmHlwOu), 1259, S::AsIs, 0.05, F::Plain, 2, 3, "高さ(Y)（X2:Y4からの相対）"},
+    {PARAM_FIELD(U, cmD_DefPltrmHlwOu), 1260, S::AsIs, -0.064, F::Plain, 2, 3, "高さ(Z)（X2:Y4からの相対）"},
+    {PARAM_FIELD(U, cmL_DefNasolabialExt), 1262, S::AsIs, 0.4, F::Plain, 1, 3, "ほうれい線の広がり(X)"},
+    {PARAM_FIELD(U, cmDefOuterNasolabial), 1263, S::AsIs, 0.3, F::Plain, 1, 3, "ほうれい線外側線の位置"},
+};
+
+constexpr CurveRow kCurves[] = {
+    {"cmDefPltrmHlwInYZC_", 0, CurveSlot<&U::cmDefPltrmHlwInYZC_>, 1258, 3, {{0.0, 0.0}, {0.5, -0.03}, {1.0, 0.0}}, {}},
+    {"cmDefPltrmHlwOuYZC_", 0, CurveSlot<&U::cmDefPltrmHlwOuYZC_>, 1261, 3, {{0.0, 0.0}, {0.5, -0.014}, {1.0, 0.0}}, {}},
+    {"cmDefFaceU%dXYC_", 3, CurveSlotAt<&U::cmDefFaceUXYC_, 0>, 1264, 3, {{0.0, 0.0}, {0.5, -0.822}, {1.0, 0.19}},
+     {TanL(1, -0.175, -0.02), TanR(1, 0.3, 0.0)}},
+    {"cmDefFaceU%dXYC_", 4, CurveSlotAt<&U::cmDefFaceUXYC_, 1>, 1266, 3, {{0.0, 0.0}, {0.55, -0.3}, {1.0, -0.05}},
+     {TanR(0, 0.2, -0.2), TanL(2, -0.1, -0.1)}},
+    {"cmDefFaceU%dXYC_", 5, CurveSlotAt<&U::cmDefFaceUXYC_, 2>, 1268, 3, {{0.0, 0.0}, {0.5, 0.1}, {1.0, 0.0}},
+     {TanR(0, 0.3, 0.2)}},
+    {"cmDefFaceU%dXZC_", 3, CurveSlotAt<&U::cmDefFaceUXZC_, 0>, 1265, 3, {{0.0, 0.0}, {0.5, 0.867}, {1.0, 0.0}},
+     {TanR(1, 0.25, 0.0)}},
+    {"cmDefFaceU%dXZC_", 4, CurveSlotAt<&U::cmDefFaceUXZC_, 1>, 1267, 3, {{0.0, 0.028}, {0.65, 0.67}, {1.0, 0.0}},
+     {TanR(0, 0.1, 0.222), TanL(1, -0.1, -0.22), TanR(1, 0.1, 0.15), TanL(2, -0.1, 0.15)}},
+    {"cmDefFaceU%dXZC_", 5, CurveSlotAt<&U::cmDefFaceUXZC_, 2>, 1269, 3, {{0.0, 0.1}, {0.5, 0.4}, {1.0, 0.0}},
+     {TanR(0, 0.1, 0.25)}},
+    {"cmDefFaceV%dUprYXC_", 1, CurveSlotAt<&U::cmDefFaceVUprYXC_, 0>, 1270, 3, {{0.0, 0.0}, {0.5, 0.0}, {1.0, 0.1}}, {}},
+    {"cmDefFaceV%dUprYXC_", 2, CurveSlotAt<&U::cmDefFaceVUprYXC_, 1>, 1272, 3, QV_FLAT3, {}},
+    {"cmDefFaceV%dUprYXC_", 3, CurveSlotAt<&U::cmDefFaceVUprYXC_, 2>, 1274, 3, QV_FLAT3, {}},
+    {"cmDefFaceV%dUprYXC_", 4, CurveSlotAt<&U::cmDefFaceVUprYXC_, 3>, 1276, 3, QV_FLAT3, {}},
+    {"cmDefFaceV%dUprYXC_", 5, CurveSlotAt<&U::cmDefFaceVUprYXC_, 4>, 1278, 3, QV_FLAT3, {}},
+    {"cmDefFaceV%dUprYZC_", 1, CurveSlotAt<&U::cmDefFaceVUprYZC_, 0>, 1271, 3, {{0.0, 0.0}, {0.5, 0.07}, {1.0, 0.14}},
+     {TanL(2, -0.1, 0.2)}},
+    {"cmDefFaceV%dUprYZC_", 2, CurveSlotAt<&U::cmDefFaceVUprYZC_, 1>, 1273, 3, QV_FLAT3, {}},
+    {"cmDefFaceV%dUprYZC_", 3, CurveSlotAt<&U::cmDefFaceVUprYZC_, 2>, 1275, 3, QV_FLAT3, {}},
+    {"cmDefFaceV%dUprYZC_", 4, CurveSlotAt<&U::cmDefFaceVUprYZC_, 3>, 1277, 3, QV_FLAT3, {}},
+    {"cmDefFaceV%dUprYZC_", 5, CurveSlotAt<&U::cmDefFaceVUprYZC_, 4>, 1279, 3, QV_FLAT3, {}},
+};
+// clang-format on
+#undef QV_FLAT3
+
 using namespace headerItem;
+// clang-format off
+#define QV_FACE_ROW(k)                               \
+    SubSection("顔部U%d曲線", k),                    \
+    CurveBlock("XY曲線", "cmDefFaceU%dXYC_", k),     \
+    CurveBlock("XZ曲線", "cmDefFaceU%dXZC_", k)
+#define QV_FACE_COLUMN(k)                            \
+    SubSection("顔部V%d曲線", k),                    \
+    CurveBlock("YX曲線", "cmDefFaceV%dUprYXC_", k),  \
+    CurveBlock("YZ曲線", "cmDefFaceV%dUprYZC_", k)
 constexpr HeaderItem kHeader[] = {
     Banner(),
+    EmptyLine(),
+    Define("cmL_DefNoseBtmToMouthC").Joined(),
+    Section("人中"),
+    Heading("へこみ").Joined(),
+    Defines("cmW_DefPhiltrumHollow", "cmD_DefPltrmHlwOu").Joined(),
+    CurveBlock("内側 YZ曲線", "cmDefPltrmHlwInYZC_"),
+    CurveBlock("外側 YZ曲線", "cmDefPltrmHlwOuYZC_"),
+    EmptyLine(),  // then "//" and a line of 81 '/'
+    FixedLine("//").Joined(),
+    FixedLine("/////////////////////////////////////////////////////////////////////////////////").Joined(),
+    EmptyLine(),
+    Defines("cmL_DefNasolabialExt", "cmDefOuterNasolabial").Joined(),
+    // The rest of the nasolabial line's comment, on a line of its own after twelve tabs.
+    FixedLine("\t\t\t\t\t\t\t\t\t\t\t\t//\t（ほうれい線と水平顔中央線の交点から垂直水平顔中央線と水平顔中央線の交点間長の割合）").Joined(),
+    Section("顔部U曲線"),
+    QV_FACE_ROW(3),
+    QV_FACE_ROW(4),
+    QV_FACE_ROW(5),
+    Section("顔部V曲線"),
+    QV_FACE_COLUMN(1),
+    QV_FACE_COLUMN(2),
+    QV_FACE_COLUMN(3),
+    QV_FACE_COLUMN(4),
+    QV_FACE_COLUMN(5),
 };
+#undef QV_FACE_ROW
+#undef QV_FACE_COLUMN
+// clang-format on
 }  // namespace
 
-constinit const RegionTable UJawParams::kTable = {9, "UJaw", "上顎部", {}, {}, kHeader};
+constinit const RegionTable UJawParams::kTable = {9, "UJaw", "上顎部", kFields, kCurves, kHeader};
 
 void UJawParams::SetDefaults() { ApplyDefaults(kTable, this); }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Region 9 of the head parameters, the upper jaw: nose-to-mouth distance, philtrum, nasolabial line and the upper face curves.
+// Region 9 of the head parameters, the upper jaw: nose-to-mouth distance, philtrum, nasolabial line and the upper face
+// curves.
 #include "globalEx.h"
 #include "paramTable.h"
 
@@ -16,4 +17,22 @@ struct UJawParams {
   Bool ExportDef(const String& folder) const;
 
   static const RegionTable kTable;
+
+  // Fields, in record order.
+  Float cmL_DefNoseBtmToMouthC = 0.0;
+  Float cmW_DefPhiltrumHollow = 0.0;
+  Float cmH_DefPltrmHlwIn = 0.0;
+  Float cmD_DefPltrmHlwIn = 0.0;
+  Float cmH_DefPltrmHlwOu = 0.0;
+  Float cmD_DefPltrmHlwOu = 0.0;
+  SplineDataDC cmDefPltrmHlwInYZC_;
+  SplineDataDC cmDefPltrmHlwOuYZC_;
+  Float cmL_DefNasolabialExt = 0.0;
+  Float cmDefOuterNasolabial = 0.0;
+  // Face rows U3-U5: [k - 3] is row k ("cmDefFaceU%dXYC_", "cmDefFaceU%dXZC_").
+  SplineDataDC cmDefFaceUXYC_[3];
+  SplineDataDC cmDefFaceUXZC_[3];
+  // Face columns V1-V5: [k - 1] is column k ("cmDefFaceV%dUprYXC_", "cmDefFaceV%dUprYZC_").
+  SplineDataDC cmDefFaceVUprYXC_[5];
+  SplineDataDC cmDefFaceVUprYZC_[5];
 };

@@ -3,13 +3,63 @@
 #include "headerFormat.h"
 
 namespace {
+using U = UNoseParams;
+using S = Storage;
+using F = ValueForm;
+
+// The ridge curves all start flat.
+#define QV_FLAT4 {{0.0, 0.0}, {0.333, 0.0}, {0.666, 0.0}, {1.0, 0.0}}
+
+// clang-format off
+constexpr FieldRow kFields[] = {
+    {PARAM_FIELD(U, cmW_DefNoseBridgeTop), 1151, S::Half, 0.4, F::Half, 1, 1, "幅(X)"},
+    {PARAM_FIELD(U, cmW_DefNoseBridgeBtm), 1152, S::Half, 1.3, F::Half, 1, 1, "幅(X)"},
+    {PARAM_FIELD(U, cmH_DefNoseBridge), 1153, S::AsIs, -0.25, F::Plain, 2, 3, "高さ(Y)（目の中央からの相対）"},
+    {PARAM_FIELD(U, cmD_DefNoseBridge), 1154, S::AsIs, 1.0, F::Plain, 2, 3, "高さ(Z)"},
+    {PARAM_FIELD(U, cmD_DefNoseBridgeTip), 1155, S::AsIs, 0.2, F::Plain, 1, 3, "先端の高さ(Z)"},
+    {PARAM_FIELD(U, cmD_DorsumNasi2Brg), 1156, S::AsIs, -0.3, F::Plain, 2, 3, "鼻根側2段目の高さ(Z)"},
+    {PARAM_FIELD(U, cmD_DorsumNasi2Tip), 1157, S::AsIs, -0.342, F::Plain, 2, 3, "鼻尖側2段目の高さ(Z)"},
+};
+
+// Row k: LX 1158 + 3(k - 1), LPy 1159 + 3(k - 1), LPz 1160 + 3(k - 1).
+constexpr CurveRow kCurves[] = {
+    {"cmDefDorsumNasiY%d_LXC_", 1, CurveSlotAt<&U::cmDefDorsumNasiY_LXC_, 0>, 1158, 4, QV_FLAT4, {}},
+    {"cmDefDorsumNasiY%d_LXC_", 2, CurveSlotAt<&U::cmDefDorsumNasiY_LXC_, 1>, 1161, 4, QV_FLAT4, {}},
+    {"cmDefDorsumNasiY%d_LXC_", 3, CurveSlotAt<&U::cmDefDorsumNasiY_LXC_, 2>, 1164, 4, QV_FLAT4, {}},
+    {"cmDefDorsumNasiY%d_LPyC_", 1, CurveSlotAt<&U::cmDefDorsumNasiY_LPyC_, 0>, 1159, 4, QV_FLAT4, {}},
+    {"cmDefDorsumNasiY%d_LPyC_", 2, CurveSlotAt<&U::cmDefDorsumNasiY_LPyC_, 1>, 1162, 4, QV_FLAT4, {}},
+    {"cmDefDorsumNasiY%d_LPyC_", 3, CurveSlotAt<&U::cmDefDorsumNasiY_LPyC_, 2>, 1165, 4, QV_FLAT4, {}},
+    {"cmDefDorsumNasiY%d_LPzC_", 1, CurveSlotAt<&U::cmDefDorsumNasiY_LPzC_, 0>, 1160, 4, QV_FLAT4, {}},
+    {"cmDefDorsumNasiY%d_LPzC_", 2, CurveSlotAt<&U::cmDefDorsumNasiY_LPzC_, 1>, 1163, 4, QV_FLAT4, {}},
+    {"cmDefDorsumNasiY%d_LPzC_", 3, CurveSlotAt<&U::cmDefDorsumNasiY_LPzC_, 2>, 1166, 4, QV_FLAT4, {}},
+};
+// clang-format on
+#undef QV_FLAT4
+
 using namespace headerItem;
+// clang-format off
+#define QV_RIDGE_ROW(k)                                  \
+    SubSection("Y%d曲線", k),                            \
+    CurveBlock("LX", "cmDefDorsumNasiY%d_LXC_", k),      \
+    CurveBlock("LPy", "cmDefDorsumNasiY%d_LPyC_", k),    \
+    CurveBlock("LPz", "cmDefDorsumNasiY%d_LPzC_", k)
 constexpr HeaderItem kHeader[] = {
     Banner(),
+    Section("鼻根"),
+    EmptyLine().Joined(),
+    Defines("cmW_DefNoseBridgeTop", "cmD_DefNoseBridgeTip").Joined(),
+    Section("鼻背"),
+    EmptyLine().Joined(),
+    Defines("cmD_DorsumNasi2Brg", "cmD_DorsumNasi2Tip").Joined(),
+    QV_RIDGE_ROW(1),
+    QV_RIDGE_ROW(2),
+    QV_RIDGE_ROW(3),
 };
+#undef QV_RIDGE_ROW
+// clang-format on
 }  // namespace
 
-constinit const RegionTable UNoseParams::kTable = {6, "UNose", "鼻上部", {}, {}, kHeader};
+constinit const RegionTable UNoseParams::kTable = {6, "UNose", "鼻上部", kFields, kCurves, kHeader};
 
 void UNoseParams::SetDefaults() { ApplyDefaults(kTable, this); }
 

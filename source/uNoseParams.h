@@ -16,4 +16,16 @@ struct UNoseParams {
   Bool ExportDef(const String& folder) const;
 
   static const RegionTable kTable;
+
+  Float cmW_DefNoseBridgeTop = 0.0;  // stored half
+  Float cmW_DefNoseBridgeBtm = 0.0;  // stored half
+  Float cmH_DefNoseBridge = 0.0;
+  Float cmD_DefNoseBridge = 0.0;
+  Float cmD_DefNoseBridgeTip = 0.0;
+  Float cmD_DorsumNasi2Brg = 0.0;
+  Float cmD_DorsumNasi2Tip = 0.0;
+  // Nose ridge rows Y1-Y3: [k - 1] is row k ("cmDefDorsumNasiY%d_LXC_", ..._LPyC_, ..._LPzC_).
+  SplineDataDC cmDefDorsumNasiY_LXC_[3];
+  SplineDataDC cmDefDorsumNasiY_LPyC_[3];
+  SplineDataDC cmDefDorsumNasiY_LPzC_[3];
 };

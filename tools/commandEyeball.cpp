@@ -81,8 +81,8 @@ const char* tagTypeName(Int32 type) {
 struct TagSummary {
   std::string type;
   std::string name;
-  Int32 selected = -1;    // selection tags
-  std::string material;   // texture tags ("" when unset)
+  Int32 selected = -1;   // selection tags
+  std::string material;  // texture tags ("" when unset)
   std::string restriction;
 };
 

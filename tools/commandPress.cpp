@@ -121,8 +121,7 @@ void printText(const std::vector<hostdialogs::Shown>& dialogs, const std::vector
   }
   if (changes.empty()) std::printf("no parameter changed\n");
   for (const Change& c : changes)
-    std::printf("changed %s (%d): %s -> %s\n", c.entry->symbol.c_str(), c.entry->id, c.before.c_str(),
-                c.after.c_str());
+    std::printf("changed %s (%d): %s -> %s\n", c.entry->symbol.c_str(), c.entry->id, c.before.c_str(), c.after.c_str());
 }
 }  // namespace
 

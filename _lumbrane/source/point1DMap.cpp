@@ -12,7 +12,8 @@ Bool point1DMap::Init(Int32 cnt, Int32 cap) {
   if (cap < 1) return true;
   // A second Init would leak the first array and drop its entries.
   if (data) return false;
-  auto* block = static_cast<Int32*>(SystemInterface::Alloc(static_cast<Int>(cap) * Int(sizeof(Int32)), __FILE__, __LINE__));
+  auto* block =
+      static_cast<Int32*>(SystemInterface::Alloc(static_cast<Int>(cap) * Int(sizeof(Int32)), __FILE__, __LINE__));
   if (!block) return false;
   for (Int32 i = 0; i < cap; ++i) block[i] = -1;
   data = block;

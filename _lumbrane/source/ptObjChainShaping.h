@@ -78,8 +78,8 @@ class PtObjChainShaping {
 
   // Every point: coordinate axis += offset at the clockwise polar angle about centre (0 at the first
   // end, 1 at the last) in the plane normal to axis.
-  void OffsetChainByCurveAngle(Int32 n, const Int32* chain, const Vector& centre, Int32 axis,
-                               const SplineDataEx* curve, Bool negate) {
+  void OffsetChainByCurveAngle(Int32 n, const Int32* chain, const Vector& centre, Int32 axis, const SplineDataEx* curve,
+                               Bool negate) {
     if (n < 1 || !IsAxis(axis)) return;
     const AxisPair plane = AngleAxes(axis);
     const Float cu = AxisValue(centre, plane.u);
@@ -133,8 +133,8 @@ class PtObjChainShaping {
   }
 
   // Every point += directions[i] x offset at the normalised arc length (directions holds n vectors).
-  Bool MoveChainAlongVectorsByCurveArc(Int32 n, const Int32* chain, const Vector* directions,
-                                       const SplineDataEx* curve, Bool negate) {
+  Bool MoveChainAlongVectorsByCurveArc(Int32 n, const Int32* chain, const Vector* directions, const SplineDataEx* curve,
+                                       Bool negate) {
     ScratchBuffer<Float> t(n, __FILE__, __LINE__);
     if (!ArcParams(n, chain, t)) return false;
     const Float sign = Sign(negate);
@@ -216,8 +216,8 @@ class PtObjChainShaping {
   // normalised arc length + offset (towardHigher when that lies above the point, else towardLower,
   // the other one when that is -1). All cuts are computed first; only the points that got a cut are
   // written, and a failing cut returns false with no point moved.
-  Bool ShapeChainAlongEdgesByCurveArc(Int32 n, const Int32* chain, const Int32* towardHigher,
-                                      const Int32* towardLower, Int32 axis, const SplineDataEx* curve, Bool negate) {
+  Bool ShapeChainAlongEdgesByCurveArc(Int32 n, const Int32* chain, const Int32* towardHigher, const Int32* towardLower,
+                                      Int32 axis, const SplineDataEx* curve, Bool negate) {
     if (!IsAxis(axis)) return false;
     ScratchBuffer<Float> t(n, __FILE__, __LINE__);
     ScratchBuffer<Vector> positions(n, __FILE__, __LINE__);
@@ -233,8 +233,7 @@ class PtObjChainShaping {
       const Bool up = target > current;
       const Int32 b = Neighbour(up ? towardHigher[i] : towardLower[i], up ? towardLower[i] : towardHigher[i]);
       if (b < 0) continue;
-      if (!ChainSelf().CalcCutPoint(nullptr, chain[i], b, CutSpec{target, CUTKIND_ABSOLUTE_X + axis},
-                                    positions[cuts]))
+      if (!ChainSelf().CalcCutPoint(nullptr, chain[i], b, CutSpec{target, CUTKIND_ABSOLUTE_X + axis}, positions[cuts]))
         return false;
       moved[cuts++] = chain[i];
     }
@@ -259,8 +258,7 @@ class PtObjChainShaping {
       if (std::fabs(target - current) <= kChainTolerance) continue;
       const Int32 b = target > current ? towardHigher[i] : towardLower[i];
       if (b < 0) continue;
-      if (!ChainSelf().MoveStartToCutPoint(chain[i], b, CutSpec{target, CUTKIND_ABSOLUTE_X + axisTarget}))
-        return false;
+      if (!ChainSelf().MoveStartToCutPoint(chain[i], b, CutSpec{target, CUTKIND_ABSOLUTE_X + axisTarget})) return false;
     }
     return true;
   }

@@ -74,13 +74,13 @@ class ChainShaping : public ::testing::Test {
  protected:
   void SetUp() override {
     live = hostmem::LiveCount();
-    curves.push_back(Curve({{0, 0, 0}, {1, 0, 0}}));          // kFlat: 0 everywhere
-    curves.push_back(Curve({{0, 0.3, 0}, {1, 0.3, 0}}));      // kConst03
-    curves.push_back(Curve({{0, 0, 0}, {1, 1, 0}}));          // kLinear: t on [0, 1]
-    curves.push_back(Curve({{0, 1, 0}, {1, 2, 0}}));          // kRising: 1 + t
-    curves.push_back(Curve({{0, 1e-6, 0}, {1, 1e-6, 0}}));    // kTiny: exactly the tolerance
-    curves.push_back(Curve({{0, 2e-6, 0}, {1, 2e-6, 0}}));    // kSmall: just above it
-    curves.push_back(Curve({{0, 0.5, 0}, {1, 0.5, 0}}));      // kConst05
+    curves.push_back(Curve({{0, 0, 0}, {1, 0, 0}}));        // kFlat: 0 everywhere
+    curves.push_back(Curve({{0, 0.3, 0}, {1, 0.3, 0}}));    // kConst03
+    curves.push_back(Curve({{0, 0, 0}, {1, 1, 0}}));        // kLinear: t on [0, 1]
+    curves.push_back(Curve({{0, 1, 0}, {1, 2, 0}}));        // kRising: 1 + t
+    curves.push_back(Curve({{0, 1e-6, 0}, {1, 1e-6, 0}}));  // kTiny: exactly the tolerance
+    curves.push_back(Curve({{0, 2e-6, 0}, {1, 2e-6, 0}}));  // kSmall: just above it
+    curves.push_back(Curve({{0, 0.5, 0}, {1, 0.5, 0}}));    // kConst05
   }
   void TearDown() override {
     hostmem::FailAllocationAfter(0);
@@ -139,6 +139,7 @@ TEST_F(ChainShaping, ChainLengthsAccumulateChords) {
     std::vector<Float> cumulative;
     Float total;
   };
+  // clang-format off
   const Case cases[] = {
       {{0, 1, 2}, {0, 5, 17}, 17},
       {{2, 1, 0}, {0, 12, 17}, 17},
@@ -146,6 +147,7 @@ TEST_F(ChainShaping, ChainLengthsAccumulateChords) {
       {{2, 3}, {0, 0}, 0},  // coinciding points
       {{}, {-1}, 0},        // nothing written for an empty chain
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "n " << c.chain.size());
     std::vector<Float> cumulative(c.cumulative.size(), -1.0);
@@ -155,21 +157,18 @@ TEST_F(ChainShaping, ChainLengthsAccumulateChords) {
 }
 
 TEST_F(ChainShaping, StraightenChainByYPutsInnerPointsOnTheEndLineAtTheirHeight) {
-  Make({{0, 0, 0}, {4, 2, 2}, {9, 1, 9}, {9, 3, -5}, {7, 0, 7},  // ends 0 and 1, then inner points
-        {0, 5, 0}, {4, 5, 4}, {1, 5, 9}, {2, 6, 2}});            // ends 5 and 6 at one height
+  // Ends 0 and 1 with inner points 2..4; ends 5 and 6 at one height with inner points 7 and 8.
+  Make({{0, 0, 0}, {4, 2, 2}, {9, 1, 9}, {9, 3, -5}, {7, 0, 7}, {0, 5, 0}, {4, 5, 4}, {1, 5, 9}, {2, 6, 2}});
   const Chain sloped = {0, 2, 3, 4, 1};
   const Chain level = {5, 7, 8, 6};
   const Chain two = {2, 3};
   ex->StraightenChainByY(5, sloped.data());
   ex->StraightenChainByY(4, level.data());
   ex->StraightenChainByY(2, two.data());
-  ExpectPoints(All(), {{0, 0, 0}, {4, 2, 2},
-                       {2, 1, 1},    // halfway up
-                       {6, 3, 3},    // above the last end: not clamped
-                       {0, 0, 0},    // at the first end's height
-                       {0, 5, 0}, {4, 5, 4},
-                       {0, 5, 0},    // at the ends' height: onto the first end
-                       {2, 6, 2}});  // any other height: no cut, stays
+  // 2: halfway up; 3: above the last end, not clamped; 4: at the first end's height.
+  // 7: at the ends' common height, onto the first end; 8: any other height, no cut, stays.
+  ExpectPoints(All(),
+               {{0, 0, 0}, {4, 2, 2}, {2, 1, 1}, {6, 3, 3}, {0, 0, 0}, {0, 5, 0}, {4, 5, 4}, {0, 5, 0}, {2, 6, 2}});
 }
 
 TEST_F(ChainShaping, RemapChainCoordinateMapsInnerPointsLinearly) {
@@ -198,6 +197,7 @@ TEST_F(ChainShaping, CurvesByNormalisedCoordinate) {
     Int32 axisFrom, axisTo;
     Points want;
   };
+  // clang-format off
   const Case cases[] = {
       {"shape flat: the line between the ends", kShape, kFlat, false, 0, 1,
        {{0, 0, 0}, {1, 0.5, 0}, {-1, -0.5, 0}, {4, 2, 0}}},
@@ -220,6 +220,7 @@ TEST_F(ChainShaping, CurvesByNormalisedCoordinate) {
       {"offset on its own axis reads the ends first", kOffset, kRising, false, 0, 0,
        {{1, 0, 0}, {2.25, 5, 0}, {0.25, 5, 0}, {6, 2, 0}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Make(start);
@@ -307,6 +308,7 @@ TEST_F(ChainShaping, CurvesByArcLength) {
     const Chain* chain;
     Points want;
   };
+  // clang-format off
   const Case cases[] = {
       {"offset linear", kOffsetArc, kLinear, false, 2, &chain,
        {{0, 0, 0}, {3, 4, 0.25}, {3, 4, 5.5}, {3, 4, 16}, {1, 1, 1}, {1, 1, 1}}},
@@ -326,6 +328,7 @@ TEST_F(ChainShaping, CurvesByArcLength) {
       {"along vectors negated", kVectorsArc, kConst03, true, 0, &chain,
        {{-0.3, 0, 0}, {3, 3.7, 0}, {3, 4, 4.7}, {2.7, 3.7, 14.7}, {1, 1, 1}, {1, 1, 1}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Make(start);
@@ -343,6 +346,7 @@ TEST_F(ChainShaping, CurvesByArcLength) {
 const Float kSlant = 0.5 / std::sqrt(2.0);  // 0.5 along a (2, -2, 0) edge, per axis
 
 TEST_F(ChainShaping, MoveChainAlongEdgesByCurveCutsByOffsetAndWritesAtOnce) {
+  // clang-format off
   const std::vector<SlideCase> cases = {
       {"toward pos", kConst05, false, Row(kU), Row(kD), 0, true, {{0, .5, 0}, {1, .5, 0}, {2, .5, 0}, {3, .5, 0}}},
       {"negated: toward neg", kConst05, true, Row(kU), Row(kD), 0, true,
@@ -358,6 +362,7 @@ TEST_F(ChainShaping, MoveChainAlongEdgesByCurveCutsByOffsetAndWritesAtOnce) {
       {"a later cut sees an earlier move", kConst05, false, With(Row(kU), 1, 0), Row(kD), 0, true,
        {{0, .5, 0}, {0, .5, 0}, {2, .5, 0}, {3, .5, 0}}},
   };
+  // clang-format on
   RunSlides(cases, [this](PolygonObjectEx& x, const SlideCase& c, const Int32* chain) {
     return x.MoveChainAlongEdgesByCurve(4, chain, c.toward1.data(), c.toward2.data(), c.axis, CUTKIND_OFFSET_Y,
                                         C(c.curve), c.negate);
@@ -365,6 +370,7 @@ TEST_F(ChainShaping, MoveChainAlongEdgesByCurveCutsByOffsetAndWritesAtOnce) {
 }
 
 TEST_F(ChainShaping, MoveChainAlongEdgesByCurveArcSlidesByDistanceAfterAllCuts) {
+  // clang-format off
   const std::vector<SlideCase> cases = {
       {"toward pos", kConst05, false, Row(kU), Row(kD), 0, true, {{0, .5, 0}, {1, .5, 0}, {2, .5, 0}, {3, .5, 0}}},
       {"negated: toward neg", kConst05, true, Row(kU), Row(kD), 0, true,
@@ -378,14 +384,16 @@ TEST_F(ChainShaping, MoveChainAlongEdgesByCurveArcSlidesByDistanceAfterAllCuts) 
       {"cuts see the points before any move", kConst05, false, With(Row(kU), 1, 0), Row(kD), 0, true,
        {{0, .5, 0}, {.5, 0, 0}, {2, .5, 0}, {3, .5, 0}}},
   };
+  // clang-format on
   RunSlides(cases, [this](PolygonObjectEx& x, const SlideCase& c, const Int32* chain) {
     return x.MoveChainAlongEdgesByCurveArc(4, chain, c.toward1.data(), c.toward2.data(), C(c.curve), c.negate);
   });
 }
 
 TEST_F(ChainShaping, MoveChainAlongEdgesKeepAxisRestoresOneCoordinate) {
-  const Vector c0(0, .3, 0);                     // C0 after its slide toward Z0, z kept
+  const Vector c0(0, .3, 0);  // C0 after its slide toward Z0, z kept
   const Vector c1 = Vector(1, 0, 0) + (c0 - Vector(1, 0, 0)) * (0.5 / (c0 - Vector(1, 0, 0)).GetLength());
+  // clang-format off
   const std::vector<SlideCase> cases = {
       {"keep z", kConst05, false, Row(kZ), Row(kD), 2, true, {{0, .3, 0}, {1, .3, 0}, {2, .3, 0}, {3, .3, 0}}},
       {"keep y", kConst05, false, Row(kZ), Row(kD), 1, true, {{0, 0, .4}, {1, 0, .4}, {2, 0, .4}, {3, 0, .4}}},
@@ -396,13 +404,14 @@ TEST_F(ChainShaping, MoveChainAlongEdgesKeepAxisRestoresOneCoordinate) {
       {"a later cut sees an earlier move", kConst05, false, With(Row(kZ), 1, 0), Row(kD), 2, true,
        {c0, c1, {2, .3, 0}, {3, .3, 0}}},
   };
+  // clang-format on
   RunSlides(cases, [this](PolygonObjectEx& x, const SlideCase& c, const Int32* chain) {
-    return x.MoveChainAlongEdgesKeepAxis(4, chain, c.toward1.data(), c.toward2.data(), c.axis, C(c.curve),
-                                         c.negate);
+    return x.MoveChainAlongEdgesKeepAxis(4, chain, c.toward1.data(), c.toward2.data(), c.axis, C(c.curve), c.negate);
   });
 }
 
 TEST_F(ChainShaping, ShapeChainAlongEdgesByCurveArcSlidesToTargetsAfterAllCuts) {
+  // clang-format off
   const std::vector<SlideCase> cases = {
       {"up to the target", kConst05, false, Row(kU), Row(kD), 1, true,
        {{0, .5, 0}, {1, .5, 0}, {2, .5, 0}, {3, .5, 0}}},
@@ -417,13 +426,14 @@ TEST_F(ChainShaping, ShapeChainAlongEdgesByCurveArcSlidesToTargetsAfterAllCuts) 
       {"undefined cut: no point moved", kConst05, false, With(Row(kU), 2, kF), Row(kD), 1, false,
        {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}},
   };
+  // clang-format on
   RunSlides(cases, [this](PolygonObjectEx& x, const SlideCase& c, const Int32* chain) {
-    return x.ShapeChainAlongEdgesByCurveArc(4, chain, c.toward1.data(), c.toward2.data(), c.axis, C(c.curve),
-                                            c.negate);
+    return x.ShapeChainAlongEdgesByCurveArc(4, chain, c.toward1.data(), c.toward2.data(), c.axis, C(c.curve), c.negate);
   });
 }
 
 TEST_F(ChainShaping, ShapeChainAlongEdgesByCurveSlidesAtOnceWithoutFallback) {
+  // clang-format off
   const std::vector<SlideCase> cases = {
       {"up to the target", kConst05, false, Row(kU), Row(kD), 0, true,
        {{0, .5, 0}, {1, .5, 0}, {2, .5, 0}, {3, .5, 0}}},
@@ -435,9 +445,9 @@ TEST_F(ChainShaping, ShapeChainAlongEdgesByCurveSlidesAtOnceWithoutFallback) {
       {"undefined cut: earlier points stay moved", kConst05, false, With(Row(kU), 2, kF), Row(kD), 0, false,
        {{0, .5, 0}, {1, .5, 0}, {2, 0, 0}, {3, 0, 0}}},
   };
+  // clang-format on
   RunSlides(cases, [this](PolygonObjectEx& x, const SlideCase& c, const Int32* chain) {
-    return x.ShapeChainAlongEdgesByCurve(4, chain, c.toward1.data(), c.toward2.data(), c.axis, 1, C(c.curve),
-                                         c.negate);
+    return x.ShapeChainAlongEdgesByCurve(4, chain, c.toward1.data(), c.toward2.data(), c.axis, 1, C(c.curve), c.negate);
   });
 }
 
@@ -458,9 +468,9 @@ TEST_F(ChainShaping, MoveChainToCoordinatesMovesOnlyTowardTargetsWithinTheEdge) 
   Chain higher = Row(kU), lower = Row(kD);
   EXPECT_TRUE(ex->MoveChainToCoordinates(4, chain.data(), higher.data(), lower.data(), 1, targets));
   ExpectPoints(First(4), {{0, .5, 0},   // inside its upper edge
-                                                          {1, 0, 0},    // beyond its upper neighbour
-                                                          {3, -1, 0},   // along its lower edge
-                                                          {3, 0, 0}});  // already there
+                          {1, 0, 0},    // beyond its upper neighbour
+                          {3, -1, 0},   // along its lower edge
+                          {3, 0, 0}});  // already there
 
   Make(SlideFixture());
   lower[2] = -1;
@@ -477,7 +487,7 @@ class SmoothRing : public ChainShaping {
     return Vector(radius * std::cos(degrees * kDeg), radius * std::sin(degrees * kDeg), z);
   }
   void MakeRing() {
-    Make({At(-160, 1, 4), At(-170, 1, 2), At(170, 1, 1),                    // keys 0..2
+    Make({At(-160, 1, 4), At(-170, 1, 2), At(170, 1, 1),                   // keys 0..2
           At(-160, 2, 0), At(-170, 2, 0), At(180, 2, 0), At(170, 2, 0)});  // points 3..6
   }
   Bool Smooth(UInt32 flags) { return ex->SmoothRingBySpline(3, keys.data(), 4, points.data(), centre, 0, 1, flags); }
@@ -491,7 +501,7 @@ TEST_F(SmoothRing, PointsAtKeyAnglesTakeTheKeysPlaces) {
   MakeRing();
   ASSERT_TRUE(Smooth(0));
   ExpectPoints({P(3), P(4), P(6)}, {P(0), P(1), P(2)}, 1e-12);
-  const Vector between = P(5);  // 180 degrees: between the keys at 170 and 190
+  const Vector between = P(5);                     // 180 degrees: between the keys at 170 and 190
   EXPECT_NEAR(between.x, At(170, 1, 0).x, 1e-12);  // both keys share x
   EXPECT_GT(between.y, At(-170, 1, 0).y);
   EXPECT_LT(between.y, At(170, 1, 0).y);
@@ -504,7 +514,8 @@ TEST_F(SmoothRing, FlagsKeepCoordinates) {
     UInt32 flags;
     Bool keepX, keepY, keepZ;
   };
-  const Case cases[] = {{1, true, false, false}, {2, false, true, false}, {4, false, false, true}, {7, true, true, true}};
+  const Case cases[] = {
+      {1, true, false, false}, {2, false, true, false}, {4, false, false, true}, {7, true, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags);
     MakeRing();
@@ -564,12 +575,14 @@ TEST_F(SmoothChain, NonKeyPointsGoOntoTheCurvesThroughTheKeys) {
     UInt32 flags;
     Points want;
   };
+  // clang-format off
   const Case cases[] = {
       {0, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {9, 0, 0}, {12, 0, 0}}},
       {1, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {9, 0, 0}, {12, 0, 0}}},
       {2, {{0, 0, 0}, {3, 4, 0}, {6, 0, 0}, {9, 0, 0}, {12, 0, 0}}},
       {4, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {9, 0, 4}, {12, 0, 0}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags);
     MakeChain();
@@ -597,6 +610,7 @@ TEST_F(SmoothChain, RefusedInputsMoveNothing) {
     const Int32* keyPositions;
     Int failAfter;
   };
+  // clang-format off
   const Case cases[] = {
       {"key past the chain", 5, 3, outside, 0},
       {"negative key", 5, 3, negative, 0},
@@ -606,6 +620,7 @@ TEST_F(SmoothChain, RefusedInputsMoveNothing) {
       {"no knot list", 5, 3, keys, 3},
       {"no curve", 5, 3, keys, 7},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MakeChain();
@@ -625,6 +640,7 @@ TEST_F(ChainShaping, FillDepthBilinearInterpolatesBetweenTwoEdges) {
     Points listed;  // the listed points before
     std::vector<Float> z;
   };
+  // clang-format off
   const Case cases[] = {
       {"between and beyond",
        {{0, 0, 0}, {2, 0, 2}, {0, 2, 4}, {2, 2, 6}},
@@ -633,6 +649,7 @@ TEST_F(ChainShaping, FillDepthBilinearInterpolatesBetweenTwoEdges) {
       {"edges at one height", {{0, 0, 0}, {2, 0, 2}, {0, 0, 4}, {2, 0, 6}}, {{1, 1, 99}}, {99}},
       {"an edge without x extent", {{0, 0, 0}, {0, 0, 2}, {0, 2, 4}, {2, 2, 6}}, {{1, 1, 99}}, {99}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Points start = c.edges;
@@ -691,6 +708,7 @@ TEST_F(ChainShaping, ScratchBuffersThatCannotBeHadMoveNothing) {
     Int buffers;  // scratch allocations the operation makes
     Call call;
   };
+  // clang-format off
   const Case cases[] = {
       {"offset arc", 1, [&](PolygonObjectEx& x) { return x.OffsetChainByCurveArc(4, chain.data(), 1, c, false); }},
       {"shape arc", 1, [&](PolygonObjectEx& x) { return x.ShapeChainByCurveArc(4, chain.data(), 1, c, false); }},
@@ -709,6 +727,7 @@ TEST_F(ChainShaping, ScratchBuffersThatCannotBeHadMoveNothing) {
          return x.ShapeChainAlongEdgesByCurveArc(4, chain.data(), up.data(), down.data(), 1, c, false);
        }},
   };
+  // clang-format on
   for (const Case& cs : cases) {
     for (Int k = 1; k <= cs.buffers; ++k) {
       SCOPED_TRACE(testing::Message() << cs.name << ", allocation " << k);

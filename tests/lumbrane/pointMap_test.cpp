@@ -50,6 +50,7 @@ TEST_F(Point1DMap, InitAllocatesUnsetEntriesAndRefusesBadCounts) {
     Bool ok;
     Int32 wantCount, wantCapacity;
   };
+  // clang-format off
   const Case cases[] = {
       {3, 5, true, 3, 5},    // all five entries -1
       {0, 4, true, 0, 4},    //
@@ -59,6 +60,7 @@ TEST_F(Point1DMap, InitAllocatesUnsetEntriesAndRefusesBadCounts) {
       {-1, 5, false, 0, 0},  //
       {2, 0, false, 0, 0},   // a count with no room at all
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.count << "/" << c.capacity);
     point1DMap m;
@@ -122,6 +124,7 @@ TEST_F(Point1DMap, InsertAndRemoveShiftWithinTheArray) {
     std::vector<Int32> after;  // every entry up to capacity
     Int32 count;
   };
+  // clang-format off
   const Case cases[] = {
       {"insert at front", {10, 11, 12}, 5, kInsert, 0, 2, true, {-1, -1, 10, 11, 12}, 5},
       {"insert inside", {10, 11, 12}, 5, kInsert, 1, 1, true, {10, -1, 11, 12, -1}, 4},
@@ -140,6 +143,7 @@ TEST_F(Point1DMap, InsertAndRemoveShiftWithinTheArray) {
       {"remove negative n", {10, 11, 12}, 4, kRemove, 0, -2, false, {10, 11, 12, -1}, 3},
       {"remove nothing", {10, 11, 12}, 4, kRemove, 1, 0, true, {10, 11, 12, -1}, 3},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     point1DMap m;
@@ -169,6 +173,7 @@ TEST_F(Point1DMap, RangeReadsStopAtUnsetEntries) {
     std::vector<Int32> dst;  // dst after the copy, starting from all 0
     Bool rangeNull;          // GetRange's answer
   };
+  // clang-format off
   const Case cases[] = {
       {"unset inside", {5, -1, 7}, 0, 3, false, false, {5, 0, 0}, true},
       {"reversed", {4, 5, 6, 7}, 1, 3, true, true, {7, 6, 5}, false},
@@ -180,6 +185,7 @@ TEST_F(Point1DMap, RangeReadsStopAtUnsetEntries) {
       {"negative n", {4, 5, 6}, 0, -1, false, false, {}, true},
       {"empty range", {4, 5, 6}, 1, 0, false, true, {}, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     point1DMap m;
@@ -201,11 +207,13 @@ TEST_F(Point1DMap, NearestSetEntryScansTowardTheEnds) {
   struct Case {
     Int32 i, before, after;
   };
+  // clang-format off
   const Case cases[] = {
       {0, -1, 8}, {1, 8, 8}, {2, 8, 9}, {3, 9, 9}, {4, 9, -1},
       {5, -1, -1},  // at count: out of range even within capacity
       {-1, -1, -1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.i);
     EXPECT_EQ(m.LastSetAtOrBefore(c.i), c.before);
@@ -223,6 +231,7 @@ TEST_F(Point1DMap, WritesAndFillsStayWithinCapacity) {
     Bool reverse;
     std::vector<Int32> after;  // capacity 6, count 4, all entries -1 before
   };
+  // clang-format off
   const Case cases[] = {
       {"range", kRange, 1, 3, 0, false, {-1, 1, 2, 3, -1, -1}},
       {"range reversed", kRange, 0, 3, 0, true, {3, 2, 1, -1, -1, -1}},
@@ -237,6 +246,7 @@ TEST_F(Point1DMap, WritesAndFillsStayWithinCapacity) {
       {"fill over capacity", kFill, 4, 9, 0, false, {-1, -1, -1, -1, 7, 7}},
       {"fill negative n", kFill, 0, -2, 0, false, {-1, -1, -1, -1, -1, -1}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     point1DMap m;
@@ -260,6 +270,7 @@ TEST_F(Point2DMap, InitMakesRowsAndRefusesBadCounts) {
     Bool ok;
     Int32 rowCount, wantRowCapacity;
   };
+  // clang-format off
   const Case cases[] = {
       {"grid", 2, 3, 4, 5, true, 2, 3},
       {"no rows", 0, 0, 4, 4, true, 0, 0},
@@ -268,6 +279,7 @@ TEST_F(Point2DMap, InitMakesRowsAndRefusesBadCounts) {
       {"negative rows", -1, 3, 2, 2, false, 0, 0},
       {"row refuses its count", 2, 2, 5, 4, false, 0, 2},  // row 0 refuses, the array stays
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     point2DMap m;
@@ -328,6 +340,7 @@ TEST_F(Point2DMap, RowInsertAndRemoveMoveRowsWithTheirArrays) {
     Bool ok;
     Grid after;
   };
+  // clang-format off
   const Case cases[] = {
       {"insert one inside", 2, 3, kInsert, 1, 1, 4, -1, true, {{0, 1}, {-1, -1, -1, -1}, {10, 11}}},
       {"insert two at front", 2, 4, kInsert, 0, 2, 1, 3, true, {{-1}, {-1}, {0, 1}, {10, 11}}},
@@ -342,6 +355,7 @@ TEST_F(Point2DMap, RowInsertAndRemoveMoveRowsWithTheirArrays) {
       {"remove negative n", 3, 3, kRemove, 0, -1, 0, 0, false, {{0, 1}, {10, 11}, {20, 21}}},
       {"remove nothing", 3, 3, kRemove, 0, 0, 0, 0, true, {{0, 1}, {10, 11}, {20, 21}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     point2DMap m;
@@ -416,6 +430,7 @@ TEST_F(Point2DMap, ColumnReadsScanRowsAndSeeMissingEntriesAsUnset) {
     Bool reverse, ok;
     std::vector<Int32> dst;
   };
+  // clang-format off
   const CopyCase copies[] = {
       {0, 3, 0, false, true, {0, 10, 20}},
       {0, 3, 0, true, true, {20, 10, 0}},
@@ -425,6 +440,7 @@ TEST_F(Point2DMap, ColumnReadsScanRowsAndSeeMissingEntriesAsUnset) {
       {0, 1, 9, false, false, {0}},     // a column no row has
       {-1, 1, 0, false, false, {0}},
   };
+  // clang-format on
   for (const CopyCase& c : copies) {
     SCOPED_TRACE(testing::Message() << c.startRow << "," << c.n << "," << c.col << "," << c.reverse);
     std::vector<Int32> dst(c.dst.size(), 0);
@@ -435,12 +451,14 @@ TEST_F(Point2DMap, ColumnReadsScanRowsAndSeeMissingEntriesAsUnset) {
   struct ScanCase {
     Int32 row, col, last, first;
   };
+  // clang-format off
   const ScanCase scans[] = {
       {2, 1, 1, -1}, {1, 1, 1, -1}, {0, 2, 2, 2}, {3, 2, 12, -1},
       {4, 0, -1, -1},   // at rowCount
       {-1, 0, -1, -1},  //
       {1, 7, -1, -1},   // beyond every row's capacity
   };
+  // clang-format on
   for (const ScanCase& c : scans) {
     SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
     EXPECT_EQ(m.LastSetInColumn(c.row, c.col), c.last);
@@ -458,6 +476,7 @@ TEST_F(Point2DMap, ColumnWritesStayInsideRows) {
     Bool reverse;
     std::vector<Int32> column;  // entry col of rows 0 .. 4 (-1 where there is none); rowCount 4, rowCapacity 5
   };
+  // clang-format off
   const Case cases[] = {
       {"range", kRange, 1, 3, 0, 1, false, {-1, 1, 2, 3, -1}},
       {"range reversed", kRange, 0, 2, 0, 0, true, {2, 1, -1, -1, -1}},
@@ -468,6 +487,7 @@ TEST_F(Point2DMap, ColumnWritesStayInsideRows) {
       {"fill rowCount", kFill, 0, -1, 0, 2, false, {7, 7, 7, 7, -1}},
       {"fill past capacity col", kFill, 0, -1, 0, 3, false, {-1, -1, -1, -1, -1}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     point2DMap m;

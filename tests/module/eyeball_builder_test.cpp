@@ -19,7 +19,7 @@ namespace {
 using Block = std::array<Int32, 11>;
 
 Block fields(const MeshBlockInfo& b) {
-  return {b.firstPoint,    b.pointCount, b.startPole,    b.endPole,      b.firstRingPoint, b.ringCount,
+  return {b.firstPoint,    b.pointCount,   b.startPole,    b.endPole,     b.firstRingPoint, b.ringCount,
           b.pointsPerRing, b.firstPolygon, b.polygonCount, b.polygonRows, b.polygonsPerRow};
 }
 
@@ -104,8 +104,9 @@ TEST(EyeballBuilder, DefaultEyeLayout) {
       {4391, {3168, 3097, 3025, 3096}},
       {4896, {4322, 4323, 2162, 2161}},  // cornea ring 0 to sclera ring 30
       {4967, {4393, 4322, 2161, 2232}},
-      {0, {0, 1, 2, 2}},                  // the sclera's pole fan
-      {4392 + 6 * 72 + 5, {4322 + 6 * 72 + 5, 4826, 4322 + 6 * 72 + 6, 4322 + 6 * 72 + 6}},  // cornea end fan
+      // The sclera's pole fan and the cornea's end fan.
+      {0, {0, 1, 2, 2}},
+      {4392 + 6 * 72 + 5, {4322 + 6 * 72 + 5, 4826, 4322 + 6 * 72 + 6, 4322 + 6 * 72 + 6}},
   };
   for (const Quad& q : quads) EXPECT_EQ(eye.polygon(q.index), q.corners) << "polygon " << q.index;
 
@@ -228,10 +229,10 @@ TEST(EyeballBuilder, ExtraCorneaRingShiftsTheScleraRings) {
   const Float deg = std::numbers::pi / 180;
   auto radiusAt = [&](Int32 ring) { return eye.ringPoint(b.scleraRings, ring, 0).x; };
   EXPECT_NEAR(radiusAt(28), 1.4 * std::cos(55 * deg), 1e-12);  // regular ring 29
-  EXPECT_NEAR(radiusAt(29), 0.8, 1e-15);                        // the cornea base
+  EXPECT_NEAR(radiusAt(29), 0.8, 1e-15);                       // the cornea base
   EXPECT_NEAR(eye.ringPoint(b.scleraRings, 29, 0).y, b.corneaBaseHeight, 1e-15);
   EXPECT_NEAR(radiusAt(30), 1.4 * std::cos(60 * deg), 1e-12);  // regular ring 30, moved up
-  EXPECT_NEAR(radiusAt(31), 0.64, 1e-15);                       // the iris ring
+  EXPECT_NEAR(radiusAt(31), 0.64, 1e-15);                      // the iris ring
   EXPECT_NEAR(b.corneaBaseAngle / deg, 55.15, 0.01);
   // The cornea is bridged to its own ring, the iris to the last one.
   const Int32 base = b.scleraRings.firstRingPoint + 29 * 72;
@@ -325,11 +326,10 @@ TEST(EyeballBuilder, SmallestEyeInsideTheLimits) {
   EXPECT_EQ(b.pupilRowCount, 2);
   EXPECT_EQ(b.corneaBlock.pointCount, 4);
   EXPECT_EQ(eye.poly()->GetPolygonCount(), b.scleraBlock.polygonCount + 3 + 3 + 3 + 3 + 3);
-  EXPECT_EQ(CheckMesh(MakeMesh(PointsOf(eye.poly()), [&] {
-                        auto all = PolygonsOf(eye.poly());
-                        return std::vector<CPolygon>(all.begin(), all.begin() + b.corneaBlock.firstPolygon);
-                      }()).get()),
-            "");
+  const auto polygons = PolygonsOf(eye.poly());
+  PolygonObjectPtr inner =
+      MakeMesh(PointsOf(eye.poly()), {polygons.begin(), polygons.begin() + b.corneaBlock.firstPolygon});
+  EXPECT_EQ(CheckMesh(inner.get()), "");
 }
 
 // Records the builder cannot build: outside its limits, an index plan that does not fit, or a

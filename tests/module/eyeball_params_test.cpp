@@ -59,8 +59,7 @@ TEST(EyeballParams, ValidateClampsInOrderOrRejects) {
     std::function<void(EyeballParams&)> change;
     std::function<void(EyeballParams&)> clamped;  // applied to the changed record
   } cases[] = {
-      {"iris wider than the eyeball; the cornea follows it",
-       [](EyeballParams& p) { p.irisRadius = 2.0; },
+      {"iris wider than the eyeball; the cornea follows it", [](EyeballParams& p) { p.irisRadius = 2.0; },
        [](EyeballParams& p) {
          p.irisRadius = 1.4;
          p.corneaBaseRadius = 1.4;
@@ -72,8 +71,7 @@ TEST(EyeballParams, ValidateClampsInOrderOrRejects) {
        [](EyeballParams& p) { p.pupilFadeRows = 12; }},
       {"cornea base inside the iris", [](EyeballParams& p) { p.corneaBaseRadius = 0.5; },
        [](EyeballParams& p) { p.corneaBaseRadius = 0.64; }},
-      {"cornea base wider than the eyeball, and than its sphere",
-       [](EyeballParams& p) { p.corneaBaseRadius = 1.5; },
+      {"cornea base wider than the eyeball, and than its sphere", [](EyeballParams& p) { p.corneaBaseRadius = 1.5; },
        [](EyeballParams& p) {
          p.corneaBaseRadius = 1.4;
          p.corneaSphereRadius = 1.4;

@@ -29,9 +29,25 @@ struct FormCase {
   const char* expected;
 };
 
+// Curve families and factor rows are arrays: a row reaches one element.
+struct ArrayProbe {
+  Float a[3] = {};
+  SplineDataDC c[2];
+};
+
+TEST(ParamTableRows, ReachTheElementsOfArrayMembers) {
+  ArrayProbe p;
+  constexpr FieldRef r = ParamRefAt<&ArrayProbe::a, 2>;
+  static_assert(r.kind == FieldKind::Float);
+  EXPECT_EQ(r.at(&p), &p.a[2]);
+  const MemberAccess slot = CurveSlotAt<&ArrayProbe::c, 1>;
+  EXPECT_EQ(slot(&p), &p.c[1]);
+}
+
 TEST(HeaderValueForms, EachFormWritesItsValueText) {
   using S = Storage;
   using F = ValueForm;
+  // clang-format off
   const FormCase cases[] = {
       {"plain positive", {"p", ParamRef<&Probe::f>, 1, S::AsIs, 0.0, F::Plain, 1, 1, "c"}, 0.8, 0, 0, {}, " 0.800"},
       {"plain negative", {"p", ParamRef<&Probe::f>, 1, S::AsIs, 0.0, F::Plain, 1, 1, "c"}, -0.342, 0, 0, {}, "-0.342"},
@@ -53,6 +69,7 @@ TEST(HeaderValueForms, EachFormWritesItsValueText) {
       {"literal", FieldRow{"p", ParamRef<&Probe::f>, 1, S::AsIs, 0.0, F::Literal, 1, 1, "c"}.Literal("0.1"), 5.0, 0, 0,
        {}, "0.1"},
   };
+  // clang-format on
   for (const FormCase& c : cases) {
     Probe p;
     p.f = c.f;
@@ -152,9 +169,26 @@ TEST(HeaderDefineLine, TabCountsFollowTheAlignmentRuleExceptWhereTheTablesSayOth
   const std::set<std::string> offRule = {
       // General: long names, and the forehead and vertical lines whose comments sit at 44.
       "cmW_DefBrowBtmIn", "cmH_DefBrowBtmIn", "cmD_DefBrowBtmIn", "cmW_DefBrowBtmOu", "cmH_DefBrowBtmOu",
-      "cmD_DefBrowBtmOu", "cmH_DefBrowTip", "cmD_DefBrowTip", "cmBrowEBRatioIn", "cmBrowEBRatioMd",
-      "cmBrowEBRatioOu", "cmH_DefHCCt", "cmH_DefLJawBtmC", "cmH_DefLJawBtmOu", "cmD_DefEyeCtIn", "cmD_DefEyeCtOu",
-      "cmD_DefUJawIn", "cmD_DefUJawOu",
+      "cmD_DefBrowBtmOu", "cmH_DefBrowTip",   "cmD_DefBrowTip",   "cmBrowEBRatioIn",  "cmBrowEBRatioMd",
+      "cmBrowEBRatioOu",  "cmH_DefHCCt",      "cmH_DefLJawBtmC",  "cmH_DefLJawBtmOu", "cmD_DefEyeCtIn",
+      "cmD_DefEyeCtOu",   "cmD_DefUJawIn",    "cmD_DefUJawOu",
+      // Eye: the corner, eyelid and double-eyelid lines (comments at 44), the fixed eyelid-width
+      // lines (comments at 60).
+      "cmW_CanthusIn", "cmD_CanthusIn", "cmD_CanthusOu", "cmW_DefEyelid_1", "cmW_DefEyelid_2", "cmW_DefEyelid_3",
+      "cmW_DefEyelid_4", "cmW_DefEyelid_5", "cmW_DefEyelid_6", "cmW_DefEyelid_7", "cmW_DefEyelid_8",
+      "cmL_DefEyelidClearance", "cmT_DefEyelid", "cmDefDblEyelid", "cmDefDblEyelidBegin", "cmdefDblEyelidEnd",
+      "cmH_DefDblEyelid", "cmD_DefDblEyelid",
+      // Cheek: every comment at 44.
+      "cmW_DefCheekBoneTop", "cmH_DefCheekBoneTop", "cmD_DefCheekBoneTop", "cmW_DefCheekOuCt", "cmH_DefCheekOuCt",
+      "cmD_DefCheekOuCt",
+      // Head: every factor line has two tabs on each side of its value.
+      "cmHeadRadiusV1", "cmHeadRadiusV2", "cmHeadRadiusV3", "cmHeadRadiusV4", "cmHeadRadiusV5", "cmHeadRadiusV6",
+      "cmHeadRadiusV7", "cmHeadRadiusV8", "cmHeadRadiusU1", "cmHeadRadiusU2", "cmHeadRadiusU3", "cmHeadRadiusU4",
+      "cmHeadRadiusU5", "cmHeadRadiusU6", "cmHeadRadiusU7", "cmHeadRadiusU8", "cmHeadRadiusU9", "cmHeadRadiusU10",
+      "cmHeadRadiusU11", "cmHeadRadiusU12", "cmHeadRadiusU13", "cmHeadRadiusU14", "cmHeadRadiusU15",
+      "cmHeadRadiusU16", "cmHeadRadiusU17", "cmHeadRadiusU18",
+      // Neck: the nape-hollow values start at column 28.
+      "cmD_NapeHollow1", "cmD_NapeHollow2", "cmD_NapeHollow3", "cmD_NapeHollow4", "cmD_NapeHollow5",
   };
   HeadParamSet record(1);
   std::set<std::string> found;
@@ -196,12 +230,12 @@ TEST(HeaderFiles, NamesAndTitlesOfTheFifteenRegions) {
     const char* file;
     const char* title;
   } expected[] = {
-      {"\\exHeadParams01_GeneralDef.h", "概形パラメータ"},   {"\\exHeadParams02_EBrowDef.h", "眉部パラメータ"},
-      {"\\exHeadParams03_EyeDef.h", "目部パラメータ"},       {"\\exHeadParams04_TempleDef.h", "こめかみ部パラメータ"},
-      {"\\exHeadParams05_CheekDef.h", "頬部パラメータ"},     {"\\exHeadParams06_UNoseDef.h", "鼻上部パラメータ"},
-      {"\\exHeadParams07_LNoseDef.h", "鼻下部パラメータ"},   {"\\exHeadParams08_LNoseWDef.h", "鼻翼部パラメータ"},
-      {"\\exHeadParams09_UJawDef.h", "上顎部パラメータ"},    {"\\exHeadParams10_MouthDef.h", "口部パラメータ"},
-      {"\\exHeadParams11_LJawDef.h", "下顎部パラメータ"},    {"\\exHeadParams12_HeadDef.h", "頭部パラメータ"},
+      {"\\exHeadParams01_GeneralDef.h", "概形パラメータ"},    {"\\exHeadParams02_EBrowDef.h", "眉部パラメータ"},
+      {"\\exHeadParams03_EyeDef.h", "目部パラメータ"},        {"\\exHeadParams04_TempleDef.h", "こめかみ部パラメータ"},
+      {"\\exHeadParams05_CheekDef.h", "頬部パラメータ"},      {"\\exHeadParams06_UNoseDef.h", "鼻上部パラメータ"},
+      {"\\exHeadParams07_LNoseDef.h", "鼻下部パラメータ"},    {"\\exHeadParams08_LNoseWDef.h", "鼻翼部パラメータ"},
+      {"\\exHeadParams09_UJawDef.h", "上顎部パラメータ"},     {"\\exHeadParams10_MouthDef.h", "口部パラメータ"},
+      {"\\exHeadParams11_LJawDef.h", "下顎部パラメータ"},     {"\\exHeadParams12_HeadDef.h", "頭部パラメータ"},
       {"\\exHeadParams13_SideFaceDef.h", "側顔部パラメータ"}, {"\\exHeadParams14_BtmFaceDef.h", "底顔部パラメータ"},
       {"\\exHeadParams15_NeckDef.h", "首部パラメータ"},
   };

@@ -1,0 +1,42 @@
+#include "ngonReader.h"
+
+Int32 GetNgonPoints(const NgonReader& reader, Int32 capacity, Int32* out) {
+  const Pgon& ngon = *reader.ngon;
+  const CPolygon* polygons = reader.op->GetPolygonR();
+  const Int32 polygonCount = reader.op->GetPolygonCount();
+  const Int32 n = ngon.GetEdgeCount();
+  if (n > capacity) return 0;
+  for (Int32 i = 0; i < n; ++i) {
+    const UInt32 e = ngon.GetEdge(i);
+    if ((e & Pgon::kInnerEdgeBit) != 0) return 0;
+    const Int32 polygon = Pgon::EdgePolygon(e);
+    if (polygon >= polygonCount) return 0;
+    out[i] = polygons[polygon][Pgon::EdgeSide(e)];
+  }
+  return n;
+}
+
+Int32 GetNgonPolygons(const NgonReader& reader, Int32 out[3]) {
+  out[0] = out[1] = out[2] = -1;
+  const Pgon& ngon = *reader.ngon;
+  const Int32 n = ngon.GetPolygonCount();
+  if (n > 3) return -1;
+  Int32 found = 0;
+  for (Int32 i = 0; i < ngon.GetEdgeCount() && found < n; ++i) {
+    const Int32 polygon = Pgon::EdgePolygon(ngon.GetEdge(i));
+    bool seen = false;
+    for (Int32 k = 0; k < found; ++k) seen = seen || out[k] == polygon;
+    if (!seen) out[found++] = polygon;
+  }
+  return n;
+}
+
+void RotatePentagon(Int32 first, const Int32 in[5], Int32 out[5]) {
+  for (Int32 k = 0; k < 5; ++k) {
+    if (in[k] != first) continue;
+    Int32 rotated[5];
+    for (Int32 i = 0; i < 5; ++i) rotated[i] = in[(k + i) % 5];
+    for (Int32 i = 0; i < 5; ++i) out[i] = rotated[i];
+    return;
+  }
+}

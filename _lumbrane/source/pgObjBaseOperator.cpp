@@ -1,0 +1,186 @@
+#include "pgObjBaseOperator.h"
+
+#include "host/basenode.h"
+#include "modelingCommands.h"
+#include "ngonReader.h"
+#include "objectEx.h"
+
+namespace {
+Int32 CornerCount(const CPolygon& p) { return p.c == p.d ? 3 : 4; }
+
+// True when the n stored corners of p, read cyclically from some corner, equal list.
+bool MatchesCyclically(const CPolygon& p, const Int32* list, Int32 n) {
+  for (Int32 s = 0; s < n; ++s) {
+    bool all = true;
+    for (Int32 k = 0; k < n && all; ++k) all = p[(s + k) % n] == list[k];
+    if (all) return true;
+  }
+  return false;
+}
+
+// The corner of quad p that follows a, b, c read cyclically, or -1.
+Int32 CornerAfter(const CPolygon& p, Int32 a, Int32 b, Int32 c) {
+  for (Int32 s = 0; s < 4; ++s)
+    if (p[s] == a && p[(s + 1) % 4] == b && p[(s + 2) % 4] == c) return p[(s + 3) % 4];
+  return -1;
+}
+
+bool Pentagon3Matches(const Int32 o[5], Int32 a, Int32 b, Int32 c) {
+  for (Int32 k = 0; k < 5; ++k)
+    if (o[k] == a && o[(k + 1) % 5] == b && o[(k + 2) % 5] == c) return true;
+  return false;
+}
+
+bool Pentagon4Matches(const Int32 o[5], Int32 a, Int32 b, Int32 c, Int32 d) {
+  for (Int32 k = 0; k < 5; ++k) {
+    if (o[k] != a || o[(k + 1) % 5] != b) continue;
+    if (o[(k + 2) % 5] == c && o[(k + 3) % 5] == d) return true;
+    if (o[(k + 3) % 5] == c && o[(k + 4) % 5] == d) return true;
+  }
+  return false;
+}
+
+// The first n-gon at or after start whose five-point outline satisfies matches; the search ends
+// at the first n-gon whose outline is not five points.
+template <typename Matches>
+Int32 FindPentagon(const PolygonObject* op, Int32* outline5, Int32 start, Matches matches) {
+  const NgonBase* base = op->GetNgonBase();
+  if (!base) return -1;
+  const Pgon* ngons = base->GetNgons();
+  const Int32 count = base->GetCount();
+  Int32 local[5];
+  Int32* outline = outline5 ? outline5 : local;
+  for (Int32 i = start; i < count; ++i) {
+    if (GetNgonPoints(NgonReader{&ngons[i], op}, 5, outline) != 5) return -1;
+    if (matches(outline)) return i;
+  }
+  return -1;
+}
+}  // namespace
+
+template <typename T>
+Int32 PgObjBaseOperator<T>::AddPolygon(Int32 a, Int32 b, Int32 c, Int32 d) {
+  PolygonObject* op = PolygonOp();
+  const Int32 old = op->GetPolygonCount();
+  VariableChanged changed;
+  changed.old_cnt = old;
+  changed.new_cnt = old + 1;
+  changed.map = nullptr;
+  changed.vc_flags = 1;
+  if (op->Message(MSG_POLYGONS_CHANGED, &changed) != true) return -1;
+  op->GetPolygonW()[old] = CPolygon(a, b, c, d);
+  return old;
+}
+
+template <typename T>
+void PgObjBaseOperator<T>::SetPolygon(Int32 i, Int32 a, Int32 b, Int32 c, Int32 d) {
+  PolygonOp()->GetPolygonW()[i] = CPolygon(a, b, c, d);
+}
+
+template <typename T>
+Int32 PgObjBaseOperator<T>::FindTriangle(Int32 a, Int32 b, Int32 c, Int32 start) const {
+  const CPolygon* polygons = PolygonOp()->GetPolygonR();
+  const Int32 list[3] = {a, b, c};
+  for (Int32 i = start; i < PolygonOp()->GetPolygonCount(); ++i)
+    if (CornerCount(polygons[i]) == 3 && MatchesCyclically(polygons[i], list, 3)) return i;
+  return -1;
+}
+
+template <typename T>
+Int32 PgObjBaseOperator<T>::FindQuad(Int32 a, Int32 b, Int32 c, Int32 d, Int32 start) const {
+  const CPolygon* polygons = PolygonOp()->GetPolygonR();
+  const Int32 list[4] = {a, b, c, d};
+  for (Int32 i = start; i < PolygonOp()->GetPolygonCount(); ++i)
+    if (CornerCount(polygons[i]) == 4 && MatchesCyclically(polygons[i], list, 4)) return i;
+  return -1;
+}
+
+template <typename T>
+Int32 PgObjBaseOperator<T>::FindQuadByCorner(Int32 a, Int32 b, Int32 c, Int32* fourth, Int32 start) const {
+  const CPolygon* polygons = PolygonOp()->GetPolygonR();
+  for (Int32 i = start; i < PolygonOp()->GetPolygonCount(); ++i) {
+    if (CornerCount(polygons[i]) != 4) continue;
+    const Int32 after = CornerAfter(polygons[i], a, b, c);
+    if (after < 0) continue;
+    if (fourth) *fourth = after;
+    return i;
+  }
+  return -1;
+}
+
+template <typename T>
+Int32 PgObjBaseOperator<T>::FindPentagon3(Int32 a, Int32 b, Int32 c, Int32* outline5, Int32 start) const {
+  return FindPentagon(PolygonOp(), outline5, start, [&](const Int32* o) { return Pentagon3Matches(o, a, b, c); });
+}
+
+template <typename T>
+Int32 PgObjBaseOperator<T>::FindPentagon4(Int32 a, Int32 b, Int32 c, Int32 d, Int32* outline5, Int32 start) const {
+  return FindPentagon(PolygonOp(), outline5, start,
+                      [&](const Int32* o) { return Pentagon4Matches(o, a, b, c, d); });
+}
+
+template <typename T>
+Bool PgObjBaseOperator<T>::TriangleToQuad(Int32 a, Int32 b, Int32 c, Int32 p) {
+  const Int32 i = FindTriangle(a, b, c, 0);
+  if (i < 0) return false;
+  const CPolygon t = PolygonOp()->GetPolygonR()[i];
+  if (t.a == c)
+    SetPolygon(i, c, p, t.b, t.c);
+  else if (t.b == c)
+    SetPolygon(i, t.a, c, p, t.c);
+  else
+    SetPolygon(i, t.a, t.b, c, p);
+  return true;
+}
+
+template <typename T>
+Bool PgObjBaseOperator<T>::QuadToPentagon(Int32 a, Int32 b, Int32 c, Int32 d, Int32 p) {
+  const Int32 quad = FindQuad(a, b, c, d, 0);
+  if (quad < 0) return false;
+  // The triangle goes in first, so that a refusal leaves the quad as it was.
+  const Int32 triangle = AddPolygon(p, c, d, d);
+  if (triangle < 0) return false;
+  SetPolygon(quad, a, b, c, p);
+  BaseSelect* selection = PolygonOp()->GetPolygonS();
+  selection->DeselectAll();
+  selection->Select(quad);
+  selection->Select(triangle);
+  if (selection->GetCount() > 0) {
+    MeltSelectedPolygons(PolygonOp());
+    PolygonOp()->GetPolygonS()->DeselectAll();
+  }
+  return true;
+}
+
+template <typename T>
+Bool PgObjBaseOperator<T>::DeletePolygons(Int32 n, const Int32* polygons) {
+  BaseSelect* selection = PolygonOp()->GetPolygonS();
+  selection->DeselectAll();
+  for (Int32 i = 0; i < n; ++i) selection->Select(polygons[i]);
+  return DeleteSelected(PolygonOp(), static_cast<Int32>(MODELINGCOMMANDMODE::POLYGONSELECTION));
+}
+
+template <typename T>
+Bool PgObjBaseOperator<T>::DeleteTriangle(Int32 a, Int32 b, Int32 c) {
+  const Int32 i = FindTriangle(a, b, c, 0);
+  return i >= 0 && DeletePolygons(1, &i);
+}
+
+template <typename T>
+Bool PgObjBaseOperator<T>::DeleteQuad(Int32 a, Int32 b, Int32 c, Int32 d) {
+  const Int32 i = FindQuad(a, b, c, d, 0);
+  return i >= 0 && DeletePolygons(1, &i);
+}
+
+template <typename T>
+Bool PgObjBaseOperator<T>::DeletePentagon(Int32 ngon) {
+  NgonBase* base = PolygonOp()->GetNgonBase();
+  if (!base || ngon < 0 || ngon >= base->GetCount()) return false;
+  Int32 polygons[3];
+  const Int32 n = GetNgonPolygons(NgonReader{&base->GetNgons()[ngon], PolygonOp()}, polygons);
+  if (n < 0) return false;
+  if (base->Remove(ngon, true) != true) return false;
+  return DeletePolygons(n, polygons);
+}
+
+template class PgObjBaseOperator<PolygonObjectEx>;

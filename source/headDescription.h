@@ -1,0 +1,10 @@
+#pragma once
+// The description of Ohead, made from the same tables as the parameter mapping: every region field
+// and curve by its id and kind (angles shown in degrees, fields stored half shown at full size, the
+// head size one Vector), the seven stage lists with their none items, items and sentinels, the
+// buttons, the rig link and the spline-editor size. The build writes it as
+// res/description/Ohead.res into the plug-in folder.
+#include <string>
+
+// The text of the description file (UTF-8, the host's description format).
+std::string HeadDescriptionText();

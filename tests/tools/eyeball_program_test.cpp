@@ -1,0 +1,138 @@
+// `quorventa-host eyeball` and `quorventa-host press eyeball` run as a user runs them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "support/hostProgram.h"
+
+namespace {
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The JSON of the four part selection tags of the default eye, in the result's tag order.
+const char* const kDefaultSelectionTags =
+    "{\"type\":\"polygonselection\",\"name\":\"Cornea\",\"selected\":576},"
+    "{\"type\":\"polygonselection\",\"name\":\"Pupil\",\"selected\":1296},"
+    "{\"type\":\"polygonselection\",\"name\":\"Iris\",\"selected\":864},"
+    "{\"type\":\"polygonselection\",\"name\":\"Sclera\",\"selected\":2232}";
+}  // namespace
+
+TEST(EyeballProgram, DefaultEyeAsJson) {
+  const ProgramRun r = RunHostProgramStdout("eyeball --json");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.output, std::string("{\"built\":true,\"name\":\"Eyeball\",\"points\":4827,\"polygons\":4968,"
+                                  "\"ngons\":0,\"hiddenPoints\":0,\"hiddenPolygons\":0,\"tags\":[") +
+                          kDefaultSelectionTags + ",{\"type\":\"phong\",\"name\":\"\"}]}\n");
+}
+
+TEST(EyeballProgram, ParametersAndMaterials) {
+  struct Case {
+    const char* args;
+    const char* expected;  // a part of the JSON output
+  } cases[] = {
+      {"--set OEYEBALL_SHOW_SCLERA=0", "\"hiddenPoints\":72,\"hiddenPolygons\":2232"},
+      {"--set 1017=0", "\"hiddenPoints\":0,\"hiddenPolygons\":576"},
+      {"--set 1000=36", "\"points\":2415,\"polygons\":2484"},
+      {"--set OEYEBALL_CORNEA_DIAMETER=1.6", "\"points\":4899"},  // the extra cornea ring
+      {"--material iris",
+       "{\"type\":\"texture\",\"name\":\"Iris Material\",\"material\":\"iris\",\"restriction\":\"Iris\"}"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun r = RunHostProgramStdout(std::string("eyeball --json ") + c.args);
+    EXPECT_EQ(r.exitCode, 0) << c.args << ": " << r.output;
+    EXPECT_TRUE(contains(r.output, c.expected)) << c.args << ": " << r.output;
+  }
+}
+
+TEST(EyeballProgram, WritesTheEyeAsObj) {
+  const std::string file = testing::TempDir() + "eyeball_program_test.obj";
+  std::remove(file.c_str());
+  const ProgramRun r = RunHostProgram("eyeball --obj " + file);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(contains(r.output, "eyeball \"Eyeball\": 4827 points, 4968 polygons")) << r.output;
+  std::ifstream in(file);
+  ASSERT_TRUE(in.good());
+  int vertices = 0, faces = 0, groups = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    vertices += line.rfind("v ", 0) == 0;
+    faces += line.rfind("f ", 0) == 0;
+    groups += line.rfind("g ", 0) == 0;
+  }
+  EXPECT_EQ(vertices, 4827);
+  EXPECT_EQ(faces, 4968);
+  EXPECT_GE(groups, 4) << "faces grouped by the part selection tags";
+  std::remove(file.c_str());
+}
+
+TEST(EyeballProgram, NoObjectExplainsWhy) {
+  struct Case {
+    const char* args;
+    const char* reason;
+  } cases[] = {
+      {"--set 1000=2", "OEYEBALL_RING_SEGMENTS (1000) = 2 outside 3..1000"},
+      {"--set OEYEBALL_PUPIL_DEPTH=nan", "OEYEBALL_PUPIL_DEPTH (1009) is not a number"},
+      {"--set OEYEBALL_IRIS_DIAMETER=4", "press OEYEBALL_FIX"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun r = RunHostProgram(std::string("eyeball ") + c.args);
+    EXPECT_EQ(r.exitCode, 1) << c.args;
+    EXPECT_TRUE(contains(r.output, "no object was generated")) << r.output;
+    EXPECT_TRUE(contains(r.output, c.reason)) << c.args << ": " << r.output;
+  }
+  const ProgramRun json = RunHostProgramStdout("eyeball --json --set 1008=0");
+  EXPECT_EQ(json.exitCode, 1);
+  EXPECT_EQ(json.output, "{\"built\":false}\n");
+}
+
+TEST(EyeballProgram, UsageErrors) {
+  struct Case {
+    const char* args;
+    const char* message;
+  } cases[] = {
+      {"eyeball --set 9999=1", "no parameter '9999'"},
+      {"eyeball --set 1000=many", "cannot take 'many' (an integer)"},
+      {"eyeball --set OEYEBALL_SHOW_IRIS=yes", "(0 or 1)"},
+      {"eyeball --set 1002", "is not ID=VALUE"},
+      {"eyeball --set OEYEBALL_FIX=1", "cannot be set"},
+      {"eyeball --material lens", "no eyeball part 'lens'"},
+      {"eyeball --frobnicate", "usage: quorventa-host eyeball"},
+      {"press eyeball", "usage: quorventa-host press"},
+      {"press eyeball OEYEBALL_DIAMETER", "is no button"},
+      {"press head OEYEBALL_FIX", "unknown object 'head'"},
+      {"press eyeball OEYEBALL_RESET --answer maybe", "usage: quorventa-host press"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun r = RunHostProgram(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.args << ": " << r.output;
+    EXPECT_TRUE(contains(r.output, c.message)) << c.args << ": " << r.output;
+  }
+}
+
+TEST(PressProgram, ResetAsksAndWritesOnlyOnYes) {
+  const ProgramRun no = RunHostProgramStdout("press eyeball OEYEBALL_RESET --set 1002=5");
+  ASSERT_EQ(no.exitCode, 0) << no.output;
+  EXPECT_EQ(no.output,
+            "question \"Reset all parameters to their defaults?\" answered no\n"
+            "no parameter changed\n");
+
+  const ProgramRun yes = RunHostProgramStdout("press eyeball 1023 --answer yes --set 1002=5 --set 1008=20");
+  ASSERT_EQ(yes.exitCode, 0) << yes.output;
+  EXPECT_EQ(yes.output,
+            "question \"Reset all parameters to their defaults?\" answered yes\n"
+            "changed OEYEBALL_DIAMETER (1002): 5 -> 2.8\n"
+            "changed OEYEBALL_IRIS_ROWS (1008): 20 -> 12\n");
+}
+
+TEST(PressProgram, FixReportsTheClampedParameters) {
+  const ProgramRun valid = RunHostProgramStdout("press eyeball OEYEBALL_FIX --json");
+  ASSERT_EQ(valid.exitCode, 0);
+  EXPECT_EQ(valid.output, "{\"object\":\"eyeball\",\"button\":\"OEYEBALL_FIX\",\"dialogs\":[],\"changed\":[]}\n");
+
+  const ProgramRun fixed = RunHostProgramStdout("press eyeball OEYEBALL_FIX --set OEYEBALL_PUPIL_FADE_ROWS=30 --json");
+  ASSERT_EQ(fixed.exitCode, 0);
+  EXPECT_EQ(fixed.output,
+            "{\"object\":\"eyeball\",\"button\":\"OEYEBALL_FIX\",\"dialogs\":[],\"changed\":["
+            "{\"id\":1010,\"symbol\":\"OEYEBALL_PUPIL_FADE_ROWS\",\"before\":\"30\",\"after\":\"12\"}]}\n");
+}
