@@ -1,5 +1,7 @@
 #include "eyeParams.h"
 
+#include <iterator>
+
 #include "headerFormat.h"
 
 namespace {

@@ -39,14 +39,14 @@ constexpr FieldRow kFields[] = {
 };
 
 constexpr CurveRow kCurves[] = {
-    {"cmDefSHV%dAXC_", 5, CurveSlotAt<&H::cmDefSHVAXC_, 0>, 1439, 4, {{0, 0}, {0.33, 0}, {0.66, 0}, {1, -0.25}},
-     {TanL(3, -0.1, 0.236)}},
-    {"cmDefSHV%dAXC_", 6, CurveSlotAt<&H::cmDefSHVAXC_, 1>, 1440, 4, {{0, 0.3}, {0.33, 0.3}, {0.66, 0.3}, {1, 0.064}},
-     {TanL(3, -0.101, 0.181)}},
-    {"cmDefSHV%dAXC_", 7, CurveSlotAt<&H::cmDefSHVAXC_, 2>, 1441, 4, {{0, 0.35}, {0.33, 0.35}, {0.66, 0.35}, {1, 0.183}},
-     {TanL(3, -0.101, 0.153)}},
-    {"cmDefSHV%dAXC_", 8, CurveSlotAt<&H::cmDefSHVAXC_, 3>, 1442, 4, {{0, 0.28}, {0.33, 0.28}, {0.66, 0.28}, {1, 0.155}},
-     {TanL(3, -0.101, 0.222)}},
+    {"cmDefSHV%dAXC_", 5, CurveSlotAt<&H::cmDefSHVAXC_, 0>, 1439, 4,
+     {{0, 0}, {0.33, 0}, {0.66, 0}, {1, -0.25}}, {TanL(3, -0.1, 0.236)}},
+    {"cmDefSHV%dAXC_", 6, CurveSlotAt<&H::cmDefSHVAXC_, 1>, 1440, 4,
+     {{0, 0.3}, {0.33, 0.3}, {0.66, 0.3}, {1, 0.064}}, {TanL(3, -0.101, 0.181)}},
+    {"cmDefSHV%dAXC_", 7, CurveSlotAt<&H::cmDefSHVAXC_, 2>, 1441, 4,
+     {{0, 0.35}, {0.33, 0.35}, {0.66, 0.35}, {1, 0.183}}, {TanL(3, -0.101, 0.153)}},
+    {"cmDefSHV%dAXC_", 8, CurveSlotAt<&H::cmDefSHVAXC_, 3>, 1442, 4,
+     {{0, 0.28}, {0.33, 0.28}, {0.66, 0.28}, {1, 0.155}}, {TanL(3, -0.101, 0.222)}},
 };
 // clang-format on
 

@@ -79,7 +79,8 @@ constexpr FeatureLine kLines[] = {
     // lower-lip line, likewise
     {10, false, 3, {{8, 5}, {18, 15}, {38, 35}}, 3, {{LwrLip, YEnd}, {LwrLip, YEnd}, kAtEnd}, 2, {6, 16}},
     // line around the lower lip, ending on the chin point of ring 1
-    {11, false, 3, {{8, 6}, {18, 16}, {38, 35}}, 3, {{LwrLipArdStart, XYEnd}, {LwrLipArdStart, XYEnd}, kAtStart}, 2, {7, 17}},
+    {11, false, 3, {{8, 6}, {18, 16}, {38, 35}},
+     3, {{LwrLipArdStart, XYEnd}, {LwrLipArdStart, XYEnd}, kAtStart}, 2, {7, 17}},
 };
 // clang-format on
 constexpr Int32 kFirstLineStage = 3;

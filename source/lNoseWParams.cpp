@@ -7,10 +7,10 @@ using W = LNoseWParams;
 using S = Storage;
 using F = ValueForm;
 
+// clang-format off
 // The wing curves that start flat.
 #define QV_FLAT5 {{0.0, 0.0}, {0.25, 0.0}, {0.5, 0.0}, {0.75, 0.0}, {1.0, 0.0}}
 
-// clang-format off
 constexpr FieldRow kFields[] = {
     {PARAM_FIELD(W, cmW_DefNoseWingY0Z6), 1219, S::Half, 1.2, F::Half, 2, 1, "幅(X)"},
     {PARAM_FIELD(W, cmH_DefNoseWingY0Z6), 1220, S::AsIs, -0.25, F::Plain, 2, 3, "高さ(Y)（鼻尖からの相対）"},

@@ -9,7 +9,8 @@ using F = ValueForm;
 
 // clang-format off
 constexpr FieldRow kFields[] = {
-    {PARAM_FIELD(N, cmDefNeckFrBkAngle), 1482, S::Radians, 0.08726646259971647, F::Rad, 2, 2, "前後の角度"},  // 5 degrees
+    {PARAM_FIELD(N, cmDefNeckFrBkAngle), 1482, S::Radians, 0.08726646259971647, F::Rad, 2, 2,  // 5 degrees
+     "前後の角度"},
     {PARAM_FIELD(N, cmL_DefNeck), 1483, S::AsIs, 5.5, F::Plain, 4, 3, "長さ"},
     {PARAM_FIELD(N, cmW_DefUprNeckFrUpr), 1484, S::AsIs, -0.2, F::Plain, 2, 3, "下顎付け根側の下顎枝後縁からの高さ(X)"},
     {PARAM_FIELD(N, cmD_DefUprNeckFrUpr), 1485, S::AsIs, -0.4, F::Plain, 2, 3, "下顎付け根側の下顎枝後縁からの長さ(Z)"},
@@ -21,11 +22,13 @@ constexpr FieldRow kFields[] = {
     {PARAM_FIELD(N, cmW_DefUprThroat), 1491, S::Half, 3.0, F::Half, 2, 1, "幅(X)"},
     {PARAM_FIELD(N, cmD_DefUprThroat), 1492, S::AsIs, 2.0, F::Plain, 2, 3, "高さ(Z)"},
     {PARAM_FIELD(N, cmW_DefUprThroatIn), 1493, S::AsIs, 0.5, F::Plain, 2, 3, "幅(X)（中央-喉点と中央-喉内側点の割合）"},
-    {PARAM_FIELD(N, cmW_DefUprThroatOu), 1494, S::AsIs, 0.5, F::Plain, 2, 3, "幅(X)（中央-下顎角点と中央-喉外側点の割合）"},
+    {PARAM_FIELD(N, cmW_DefUprThroatOu), 1494, S::AsIs, 0.5, F::Plain, 2, 3,
+     "幅(X)（中央-下顎角点と中央-喉外側点の割合）"},
     {PARAM_FIELD(N, cmW_DefLwrThroat), 1495, S::Half, 2.25, F::Half, 2, 1, "幅(X)"},
     {PARAM_FIELD(N, cmD_DefLwrThroat), 1496, S::AsIs, 1.5, F::Plain, 2, 3, "高さ(Z)"},
     {PARAM_FIELD(N, cmW_DefLwrThroatIn), 1497, S::AsIs, 0.5, F::Plain, 2, 3, "幅(X)（中央-喉点と中央-喉内側点の割合）"},
-    {PARAM_FIELD(N, cmW_DefLwrThroatOu), 1498, S::AsIs, 0.4, F::Plain, 2, 3, "幅(X)（中央-下顎角点と中央-喉外側点の割合）"},
+    {PARAM_FIELD(N, cmW_DefLwrThroatOu), 1498, S::AsIs, 0.4, F::Plain, 2, 3,
+     "幅(X)（中央-下顎角点と中央-喉外側点の割合）"},
     // The nape-hollow lines have no comment.
     {"cmD_NapeHollow1", ParamRefAt<&N::cmD_NapeHollow, 0>, 1520, S::AsIs, 0.0, F::Plain, 2, 0, nullptr},
     {"cmD_NapeHollow2", ParamRefAt<&N::cmD_NapeHollow, 1>, 1521, S::AsIs, 0.044, F::Plain, 2, 0, nullptr},

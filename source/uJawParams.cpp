@@ -7,9 +7,9 @@ using U = UJawParams;
 using S = Storage;
 using F = ValueForm;
 
+// clang-format off
 #define QV_FLAT3 {{0.0, 0.0}, {0.5, 0.0}, {1.0, 0.0}}
 
-// clang-format off
 constexpr FieldRow kFields[] = {
     {PARAM_FIELD(U, cmL_DefNoseBtmToMouthC), 1254, S::AsIs, 2.0, F::Plain, 1, 3, "鼻下から口中央までの長さ(Y)"},
     {PARAM_FIELD(U, cmW_DefPhiltrumHollow), 1255, S::AsIs, 0.224, F::Plain, 1, 3, "幅(X)"},

@@ -7,10 +7,10 @@ using U = UNoseParams;
 using S = Storage;
 using F = ValueForm;
 
+// clang-format off
 // The ridge curves all start flat.
 #define QV_FLAT4 {{0.0, 0.0}, {0.333, 0.0}, {0.666, 0.0}, {1.0, 0.0}}
 
-// clang-format off
 constexpr FieldRow kFields[] = {
     {PARAM_FIELD(U, cmW_DefNoseBridgeTop), 1151, S::Half, 0.4, F::Half, 1, 1, "幅(X)"},
     {PARAM_FIELD(U, cmW_DefNoseBridgeBtm), 1152, S::Half, 1.3, F::Half, 1, 1, "幅(X)"},

@@ -11,14 +11,14 @@
 namespace {
 const char* const kUsage =
     "usage: quorventa-host press OBJECT BUTTON [--answer yes|no] [--set ID=VALUE]... [--json]\n"
-    "  OBJECT: eyeball; BUTTON: the button's id or symbol\n";
+    "  OBJECT: eyeball or head; BUTTON: the button's id or symbol\n";
 
 // Objects the command can press buttons on, by the name the user gives.
 struct PressTarget {
   const char* name;
   const char* description;
 };
-const PressTarget kTargets[] = {{"eyeball", "Oeyeball"}};
+const PressTarget kTargets[] = {{"eyeball", "Oeyeball"}, {"head", "Ohead"}};
 
 struct PressArgs {
   std::string object;

@@ -9,3 +9,5 @@
 int RunInfo(HostSession& session, const std::vector<std::string>& args);
 int RunEyeball(HostSession& session, const std::vector<std::string>& args);
 int RunPress(HostSession& session, const std::vector<std::string>& args);
+int RunHead(HostSession& session, const std::vector<std::string>& args);
+int RunExport(HostSession& session, const std::vector<std::string>& args);

@@ -14,7 +14,11 @@ void usage() {
                "  eyeball [--set ID=VALUE]... [--material PART]... [--obj FILE] [--json]\n"
                "          generate an eyeball and show it (or write it as OBJ)\n"
                "  press   OBJECT BUTTON [--answer yes|no] [--set ID=VALUE]... [--json]\n"
-               "          press a button and show the dialogs and the changed parameters\n");
+               "          press a button and show the dialogs and the changed parameters\n"
+               "  head    [--set ID=VALUE]... [--stage-limit N] [--obj FILE] [--json]\n"
+               "          generate a head up to build stage N and show it (or write it as OBJ)\n"
+               "  export  [--set ID=VALUE]...\n"
+               "          export a head's parameters as header files beside the module\n");
 }
 }  // namespace
 
@@ -45,6 +49,8 @@ int main(int argc, char** argv) {
   if (command == "info") run = RunInfo;
   if (command == "eyeball") run = RunEyeball;
   if (command == "press") run = RunPress;
+  if (command == "head") run = RunHead;
+  if (command == "export") run = RunExport;
   if (!run) {
     std::fprintf(stderr, "quorventa-host: unknown command '%s'\n", command.c_str());
     usage();

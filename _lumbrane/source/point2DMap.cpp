@@ -115,7 +115,7 @@ void point2DMap::WriteColumnStrided(Int32 startRow, Int32 n, Int32 gap, Int32 co
   const Int64 step = Int64(gap) + 1;
   for (Int32 k = 0; k < n; ++k) {
     const Int64 r = startRow + k * step;
-    if (point1DMap* row = rows + r)
+    if (point1DMap* row = Row(r))
       row->SetEntry(col, src[reverse ? n - 1 - k : k]);
     else if (step > 0 && r >= rowCapacity)
       break;  // every later row lies further out

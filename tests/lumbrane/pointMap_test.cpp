@@ -344,6 +344,7 @@ TEST_F(Point2DMap, RowInsertAndRemoveMoveRowsWithTheirArrays) {
   const Case cases[] = {
       {"insert one inside", 2, 3, kInsert, 1, 1, 4, -1, true, {{0, 1}, {-1, -1, -1, -1}, {10, 11}}},
       {"insert two at front", 2, 4, kInsert, 0, 2, 1, 3, true, {{-1}, {-1}, {0, 1}, {10, 11}}},
+      {"insert one at front of three", 3, 4, kInsert, 0, 1, 2, 2, true, {{-1, -1}, {0, 1}, {10, 11}, {20, 21}}},
       {"insert past capacity", 2, 3, kInsert, 0, 2, 2, 2, false, {{0, 1}, {10, 11}}},
       {"append refused", 2, 3, kInsert, 2, 1, 2, 2, false, {{0, 1}, {10, 11}}},
       {"insert negative n", 2, 3, kInsert, 0, -1, 2, 2, false, {{0, 1}, {10, 11}}},

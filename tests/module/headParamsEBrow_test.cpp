@@ -113,7 +113,8 @@ TEST_F(BrowTempleCheekExportTest, ACurveWithoutItsBlockEndsTheFileBeforeItsHeadi
     EXPECT_FALSE(empty.ExportDef(Folder()));
     const std::string text = Written("exHeadParams04_TempleDef.h");
     EXPECT_EQ(text.find("cmDefTempleU"), std::string::npos);
-    EXPECT_EQ(text.substr(text.rfind('\n', text.size() - 2) + 1, 24), "#define\tcmD_DefTempleMd\t\t\t");
+    EXPECT_EQ(text.substr(text.rfind('\n', text.size() - 2) + 1),
+              "#define\tcmD_DefTempleMd\t\t\t 0.000\t\t\t//\t" + Cp932("高さ(Z)") + "\n");
   }
 }
 

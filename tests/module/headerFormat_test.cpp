@@ -181,6 +181,8 @@ TEST(HeaderDefineLine, TabCountsFollowTheAlignmentRuleExceptWhereTheTablesSayOth
       // Cheek: every comment at 44.
       "cmW_DefCheekBoneTop", "cmH_DefCheekBoneTop", "cmD_DefCheekBoneTop", "cmW_DefCheekOuCt", "cmH_DefCheekOuCt",
       "cmD_DefCheekOuCt",
+      // LNose: the Bool line's comment sits at 52.
+      "cmNoseSeptumTTipRv",
       // Head: every factor line has two tabs on each side of its value.
       "cmHeadRadiusV1", "cmHeadRadiusV2", "cmHeadRadiusV3", "cmHeadRadiusV4", "cmHeadRadiusV5", "cmHeadRadiusV6",
       "cmHeadRadiusV7", "cmHeadRadiusV8", "cmHeadRadiusU1", "cmHeadRadiusU2", "cmHeadRadiusU3", "cmHeadRadiusU4",

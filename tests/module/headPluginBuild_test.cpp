@@ -1,0 +1,258 @@
+// The Ohead plug-in's generate call and what it hands on: the build sequence (tags, name, the kept
+// eye-socket width), its failure paths, the message to the rig, the rig's read of the parameters,
+// and the header export with its three outcomes.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "headParamMapping.h"
+#include "host/generate.h"
+#include "headPluginFixture.h"
+#include "stageLists.h"
+#include "support/meshCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr Int32 kBrowToEyeBaseLine = 1041;  // cmL_DefBrowBtmToEyeBL
+constexpr Int32 kEyeSocketOuterWidth = 1029;  // cmW_DefVCEyeSktOu
+
+// A stand-in for a plug-in that counts the relayout messages it is sent.
+class RelayoutCounter : public ObjectData {
+ public:
+  static NodeData* Alloc() { return HOST_NEW(RelayoutCounter); }
+  Bool Message(GeListNode*, Int32 type, void*) override {
+    if (type == RelayoutMessage) ++received;
+    return true;
+  }
+  Int32 received = 0;
+};
+
+std::vector<const BaseTag*> tagsOfType(const BaseObject* op, Int32 type) {
+  std::vector<const BaseTag*> out;
+  for (const BaseTag* t : op->GetTags())
+    if (t->GetType() == type) out.push_back(t);
+  return out;
+}
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class HeadBuild : public HeadPlugin {
+ protected:
+  // A plug-in of type id whose data counts relayout messages, inserted into the document.
+  BaseObject* counterObject(Int32 id) {
+    if (!hostplugins::Find(id)) {
+      EXPECT_TRUE(RegisterObjectPlugin(id, String("Counter"), 0, RelayoutCounter::Alloc, String("OheadBld"), nullptr,
+                                       0))
+          << hostplugins::LastError();
+    }
+    BaseObject* op = BaseObject::Alloc(id);
+    if (op) doc_->InsertObject(op, nullptr, nullptr);
+    return op;
+  }
+  static Int32 received(BaseObject* op) { return static_cast<RelayoutCounter*>(op->GetNodeData())->received; }
+
+  // An empty plug-in folder for the export, removed at the end.
+  fs::path exportFolder() {
+    const fs::path folder = fs::path(testing::TempDir()) / ("head_export_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    folders_.push_back(folder);
+    hostfiles::SetPluginPath(Filename(String(folder.string())));
+    return folder;
+  }
+  void TearDown() override {
+    HeadPlugin::TearDown();
+    for (const fs::path& f : folders_) fs::remove_all(f);
+  }
+  std::string lastMessage() {
+    const auto log = hostdialogs::Log();
+    return log.empty() || log.back().question ? std::string() : log.back().text.Str();
+  }
+
+  std::vector<fs::path> folders_;
+};
+}  // namespace
+
+TEST_F(HeadBuild, DefaultHeadIsASoundMeshNamedAfterItsGenerator) {
+  const Int baseline = hostmem::LiveCount();
+  {
+    OwnedObject result{generateOnce()};
+    ASSERT_NE(result.poly(), nullptr);
+    EXPECT_EQ(result.poly()->GetName(), String("My Head"));
+    EXPECT_GT(result.poly()->GetPolygonCount(), 0);
+    EXPECT_EQ(CheckMesh(result.poly()), "");
+    EXPECT_TRUE(tagsOfType(result.op, Tphong).empty()) << "a generator without phong gives none";
+  }
+  EXPECT_EQ(hostmem::LiveCount(), baseline);
+}
+
+TEST_F(HeadBuild, ResultCarriesTheGeneratorsPhongTagOnly) {
+  ASSERT_TRUE(op_->SetPhong(true, true, 0.7));
+  OwnedObject result{generateOnce()};
+  ASSERT_NE(result.poly(), nullptr);
+  const auto phong = tagsOfType(result.op, Tphong);
+  ASSERT_EQ(phong.size(), 1u);
+  EXPECT_EQ(phong[0]->GetDataInstance()->GetFloat(PHONGTAG_PHONG_ANGLE), 0.7);
+}
+
+TEST_F(HeadBuild, TheEffectiveEyeSocketWidthOfTheLastBuildIsKept) {
+  bc()->SetFloat(kEyeSocketOuterWidth, 2.6);
+  WriteBuildStageLimit(*bc(), 11);  // before stage 13, which may adjust the width
+  HeadParamSet before(0);
+  ASSERT_TRUE(data()->GetHeadParams(before));
+  EXPECT_EQ(before.general.effectiveVCEyeSktOu, 0.0) << "no build yet";
+
+  OwnedObject result{generateOnce()};
+  ASSERT_NE(result.op, nullptr);
+  EXPECT_EQ(data()->lastEffectiveVCEyeSktOu, 2.6);
+  HeadParamSet after(0);
+  ASSERT_TRUE(data()->GetHeadParams(after));
+  EXPECT_EQ(after.general.effectiveVCEyeSktOu, 2.6);
+  EXPECT_EQ(after.general.cmW_DefVCEyeSktOu, 2.6);
+
+  // A rejected head keeps the width of the last build, and the rig gets no record.
+  bc()->SetFloat(kEyeSocketOuterWidth, 3.0);
+  bc()->SetFloat(kBrowToEyeBaseLine, 6.0);
+  EXPECT_EQ(generateOnce(), nullptr);
+  EXPECT_EQ(data()->lastEffectiveVCEyeSktOu, 2.6);
+  HeadParamSet invalid(0);
+  EXPECT_FALSE(data()->GetHeadParams(invalid));
+}
+
+TEST_F(HeadBuild, StageListsLimitTheBuild) {
+  WriteBuildStageLimit(*bc(), 0);
+  OwnedObject first{generateOnce()};
+  WriteBuildStageLimit(*bc(), 11);
+  OwnedObject group{generateOnce()};
+  ASSERT_NE(first.poly(), nullptr);
+  ASSERT_NE(group.poly(), nullptr);
+  EXPECT_LT(first.poly()->GetPointCount(), group.poly()->GetPointCount());
+  EXPECT_EQ(CheckMesh(first.poly()), "");
+  EXPECT_EQ(CheckMesh(group.poly()), "");
+}
+
+TEST_F(HeadBuild, FailedAllocationsLeakNothingAndAFailedTagCopyGivesNoHead) {
+  ASSERT_TRUE(op_->SetPhong(true, true, 0.7));
+  bc()->SetFloat(kEyeSocketOuterWidth, 2.4);
+  WriteBuildStageLimit(*bc(), 11);
+  const Int baseline = hostmem::LiveCount();
+  hostmem::ResetCounter();
+  BaseObject* clean = generateOnce();
+  const Int calls = hostmem::AllocationCalls();
+  ASSERT_NE(clean, nullptr);
+  BaseObject::Free(clean);
+  ASSERT_EQ(hostmem::LiveCount(), baseline);
+
+  for (Int n = 1; n <= calls; ++n) {
+    data()->lastEffectiveVCEyeSktOu = 0.0;
+    hostmem::FailAllocationAfter(n);
+    BaseObject* result = generateOnce();
+    hostmem::FailAllocationAfter(0);
+    // A curve that got no memory is read as an empty one, so some failures still give a head.
+    if (result) {
+      EXPECT_EQ(CheckMesh(static_cast<PolygonObject*>(result)), "") << "allocation " << n;
+    }
+    BaseObject::Free(result);
+    EXPECT_EQ(hostmem::LiveCount(), baseline) << "allocation " << n;
+    if (n == calls) {
+      // The last allocation is the copy of the generator's phong tag.
+      EXPECT_EQ(result, nullptr);
+      EXPECT_EQ(data()->lastEffectiveVCEyeSktOu, 2.4) << "the width of the build stays";
+    }
+  }
+}
+
+TEST_F(HeadBuild, OnlyALinkedHeadRigIsToldAfterEachBuild) {
+  BaseObject* rig = counterObject(ID_OHEADBLD);
+  ASSERT_NE(rig, nullptr);
+  data()->SetHeadBldLink(rig);
+  EXPECT_EQ(bc()->GetObjectLink(OHEAD_RIG_LINK, doc_), rig);
+  {
+    OwnedObject result{generateOnce()};
+    ASSERT_NE(result.op, nullptr);
+  }
+  EXPECT_EQ(received(rig), 1);
+  bc()->SetFloat(kBrowToEyeBaseLine, 6.0);
+  EXPECT_EQ(generateOnce(), nullptr);
+  EXPECT_EQ(received(rig), 1) << "a failed build tells nobody";
+
+  // A link to some other object (set by hand or by a stored scene) gets no message.
+  bc()->SetFloat(kBrowToEyeBaseLine, 2.3);
+  BaseObject* other = counterObject(ID_OEYEBALL);
+  ASSERT_NE(other, nullptr);
+  bc()->SetLink(OHEAD_RIG_LINK, other);
+  {
+    OwnedObject result{generateOnce()};
+    ASSERT_NE(result.op, nullptr);
+  }
+  EXPECT_EQ(received(other), 0);
+
+  // Without a link the head builds and tells nobody.
+  bc()->RemoveData(OHEAD_RIG_LINK);
+  OwnedObject result{generateOnce()};
+  EXPECT_NE(result.op, nullptr);
+}
+
+TEST_F(HeadBuild, TheCacheIsKeptUntilTheParametersChange) {
+  ASSERT_TRUE(ExecutePasses(doc_));
+  BaseObject* cache = op_->GetCache();
+  ASSERT_NE(cache, nullptr);
+  HierarchyHelp hh;
+  EXPECT_EQ(data()->GetVirtualObjects(op_, &hh), cache);
+  bc()->SetFloat(1001, 0.75);
+  ASSERT_TRUE(ExecutePasses(doc_));
+  EXPECT_NE(op_->GetCache(), nullptr);
+  EXPECT_NE(op_->GetCache(), cache);
+}
+
+TEST_F(HeadBuild, ExportWritesTheFifteenHeadersOfTheObjectsParameters) {
+  const fs::path folder = exportFolder();
+  press(OHEAD_EXPORT_DEFAULTS);
+  EXPECT_EQ(lastMessage(), GeLoadString(IDS_EXPORT_DONE).Str());
+  Int32 files = 0;
+  for (const auto& entry : fs::directory_iterator(folder / "defaultParams")) {
+    ++files;
+    // The defaults went through the container and back: each file is the region's golden file.
+    const fs::path golden = fs::path(QV_SOURCE_DIR) / "tests/module/golden" / entry.path().filename();
+    if (fs::exists(golden)) {
+      EXPECT_EQ(readFile(entry.path()), readFile(golden)) << entry.path().filename();
+    }
+  }
+  EXPECT_EQ(files, 15);
+}
+
+TEST_F(HeadBuild, ExportOfInvalidParametersWritesNothing) {
+  const fs::path folder = exportFolder();
+  bc()->SetFloat(kBrowToEyeBaseLine, 6.0);
+  press(OHEAD_EXPORT_DEFAULTS);
+  EXPECT_EQ(lastMessage(), GeLoadString(IDS_PARAMS_INVALID).Str());
+  EXPECT_FALSE(fs::exists(folder / "defaultParams"));
+}
+
+TEST_F(HeadBuild, ExportThatCannotWriteSaysSo) {
+  struct Case {
+    hostfiles::Op op;
+    const char* what;
+  } cases[] = {{hostfiles::Op::CreateDir, "folder"}, {hostfiles::Op::Open, "file"}, {hostfiles::Op::Write, "write"}};
+  for (const Case& c : cases) {
+    exportFolder();
+    hostdialogs::ClearLog();
+    hostfiles::FailOn(c.op, 1);
+    press(OHEAD_EXPORT_DEFAULTS);
+    hostfiles::ClearFailures();
+    EXPECT_EQ(lastMessage(), GeLoadString(IDS_EXPORT_FAILED).Str()) << c.what;
+    EXPECT_EQ(hostdialogs::Log().size(), 1u) << c.what;
+  }
+}

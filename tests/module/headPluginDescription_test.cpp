@@ -1,0 +1,130 @@
+// The description of Ohead that the build writes into the plug-in folder: made from the current
+// tables, and describing every id of the mapping with the right kind.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <type_traits>
+
+#include "headDescription.h"
+#include "headParamMapping.h"
+#include "headParamSet.h"
+#include "host/description.h"
+#include "stageLists.h"
+
+namespace {
+const std::string kFile = std::string(QV_PLUGIN_DIR) + "/res/description/Ohead.res";
+
+class HeadDescription : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(ParseDescriptionFile(Filename(String(kFile)), description_, &error)) << error;
+  }
+  const DescriptionEntry* find(Int32 id) const {
+    for (const DescriptionEntry& e : description_.entries)
+      if (e.id == id) return &e;
+    return nullptr;
+  }
+  std::string attribute(const DescriptionEntry& e, const char* key) const {
+    const auto it = e.attributes.find(key);
+    return it == e.attributes.end() ? std::string() : it->second;
+  }
+
+  DescriptionTemplate description_;
+};
+}  // namespace
+
+TEST_F(HeadDescription, ThePluginFolderHoldsTheDescriptionOfTheCurrentTables) {
+  std::ifstream in(kFile, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), HeadDescriptionText()) << "the build did not refresh " << kFile;
+  EXPECT_EQ(description_.name, String("Ohead"));
+}
+
+TEST_F(HeadDescription, EveryIdIsDescribedOnceWithItsKind) {
+  for (Int32 id = 1000; id <= 1563; ++id) {
+    Int32 count = 0;
+    for (const DescriptionEntry& e : description_.entries) count += e.id == id;
+    EXPECT_EQ(count, id == 1196 || id == 1361 ? 0 : 1) << "id " << id;
+  }
+  const HeadParamSet record(0);
+  record.ForEachRegion([&](const auto& region) {
+    const RegionTable& table = std::remove_cvref_t<decltype(region)>::kTable;
+    for (const FieldRow& row : table.fields) {
+      const DescriptionEntry* e = find(row.id);
+      ASSERT_NE(e, nullptr) << row.name;
+      const char* type = row.part != VectorPart::None        ? "VECTOR"
+                         : row.ref.kind == FieldKind::Float  ? "REAL"
+                         : row.ref.kind == FieldKind::Bool   ? "BOOL"
+                         : row.ref.kind == FieldKind::Int32  ? "LONG"
+                                                             : "VECTOR";
+      EXPECT_EQ(e->type.Str(), type) << row.name;
+      EXPECT_EQ(attribute(*e, "UNIT"), row.storage == Storage::Radians ? "DEGREE" : "") << row.name;
+      if (row.part == VectorPart::None && row.mapping == Mapping::ReadWrite) {
+        EXPECT_EQ(e->symbol.Str(), row.name);
+      }
+    }
+    for (const CurveRow& row : table.curves) {
+      const DescriptionEntry* e = find(row.id);
+      ASSERT_NE(e, nullptr) << row.pattern;
+      EXPECT_EQ(e->type.Str(), "SPLINE") << row.pattern;
+    }
+  });
+}
+
+TEST_F(HeadDescription, ButtonsRigLinkAndEditorSize) {
+  struct Row {
+    Int32 id;
+    const char* type;
+    const char* symbol;
+  } rows[] = {
+      {1064, "BUTTON", "OHEAD_EYE_SURROUND_RESET"}, {1559, "BUTTON", "OHEAD_FIX"},
+      {1560, "BUTTON", "OHEAD_RESET"},              {1561, "BUTTON", "OHEAD_EXPORT_DEFAULTS"},
+      {1562, "LINK", "OHEAD_RIG_LINK"},             {1563, "LONG", "OHEAD_SPLINE_GUI_SIZE"},
+      {1000, "VECTOR", "OHEAD_HEAD_SIZE"},
+  };
+  for (const Row& r : rows) {
+    const DescriptionEntry* e = find(r.id);
+    ASSERT_NE(e, nullptr) << r.id;
+    EXPECT_EQ(e->type.Str(), r.type) << r.id;
+    EXPECT_EQ(e->symbol.Str(), r.symbol) << r.id;
+  }
+  // The rig link takes nothing but a head rig.
+  EXPECT_EQ(attribute(*find(1562), "ACCEPT"), "OheadBld");
+}
+
+TEST_F(HeadDescription, StageListsOfferNoneTheirStagesAndTheSentinels) {
+  struct Row {
+    Int32 id;
+    const char* items;
+  } rows[] = {
+      {1552, "1600 None;1601 Stage 0;1602 Stage 1;1603 Stage 2;1604 Stage 3;1605 Stage 4;1606 Stage 5;1607 Stage 6;"
+             "1608 Stage 7;1609 Stage 8;1610 Stage 9;1611 Stage 10;1612 Stage 11;1613 Stages 12-18 >"},
+      {1553, "1650 None;1651 < Stages 0-11;1652 Stage 12;1653 Stage 13;1654 Stage 14;1655 Stage 15;1656 Stage 16;"
+             "1657 Stage 17;1658 Stage 18;1659 Stages 19-38 >"},
+      {1558, "1900 None;1901 < Stages 88-104;1902 Stage 105;1903 Stage 106;1904 Stage 107;1905 Stage 108;"
+             "1906 Stage 109;1907 Stage 110;1908 Stage 111;1909 Stage 112"},
+  };
+  for (const Row& r : rows) {
+    const DescriptionEntry* e = find(r.id);
+    ASSERT_NE(e, nullptr) << r.id;
+    EXPECT_EQ(e->type.Str(), "CYCLE");
+    EXPECT_EQ(attribute(*e, "ITEMS"), r.items) << r.id;
+  }
+  // Every list: the none item, its items and its sentinels, each once.
+  for (const StageList& list : StageLists()) {
+    const std::string items = ";" + attribute(*find(list.id), "ITEMS") + ";";
+    auto offered = [&](Int32 v) { return items.find(";" + std::to_string(v) + " ") != std::string::npos; };
+    EXPECT_TRUE(offered(list.none)) << list.id;
+    for (Int32 v = list.firstItem; v <= list.lastItem; ++v) EXPECT_TRUE(offered(v)) << list.id << " item " << v;
+    if (list.previousSentinel) {
+      EXPECT_TRUE(offered(list.previousSentinel)) << list.id;
+    }
+    if (list.nextSentinel) {
+      EXPECT_TRUE(offered(list.nextSentinel)) << list.id;
+    }
+  }
+}

@@ -1,0 +1,268 @@
+// The head object's parameter mapping: the id table of the regions, a full round trip of the
+// default record through a container, the stage lists and the ratio sums rebuilt on reading.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <type_traits>
+
+#include "headParamMapping.h"
+#include "headParamSet.h"
+#include "stageLists.h"
+#include "headPluginFixture.h"
+
+namespace {
+constexpr Int32 kAll = std::numeric_limits<Int32>::max();
+constexpr Int32 kSkippedIds[] = {1064, 1196, 1361};
+
+// The id range of each region, by its number in the record.
+struct RegionRange {
+  Int32 number;
+  Int32 first;
+  Int32 last;
+};
+constexpr RegionRange kRegionRanges[] = {
+    {1, 1000, 1037},  {2, 1038, 1040},  {3, 1041, 1132},  {4, 1133, 1144},  {5, 1145, 1150},
+    {6, 1151, 1166},  {7, 1167, 1218},  {8, 1219, 1253},  {9, 1254, 1279},  {10, 1280, 1375},
+    {11, 1376, 1412}, {12, 1413, 1442}, {13, 1443, 1464}, {14, 1465, 1481}, {15, 1482, 1551},
+};
+
+template <class F>
+void forEachTable(F&& f) {
+  const HeadParamSet record(0);
+  record.ForEachRegion([&](const auto& region) { f(std::remove_cvref_t<decltype(region)>::kTable); });
+}
+
+bool isSkipped(Int32 id) {
+  for (Int32 s : kSkippedIds)
+    if (s == id) return true;
+  return false;
+}
+}  // namespace
+
+TEST(HeadParamIds, EveryIdOfEachRegionBelongsToOneParameter) {
+  std::map<Int32, std::string> owner;  // id -> the parameter that reads and writes it
+  Int32 curveIds = 0;
+  forEachTable([&](const RegionTable& table) {
+    const RegionRange* range = nullptr;
+    for (const RegionRange& r : kRegionRanges)
+      if (r.number == table.number) range = &r;
+    ASSERT_NE(range, nullptr) << table.word;
+    auto claim = [&](Int32 id, const std::string& name) {
+      EXPECT_GE(id, range->first) << name << " lies outside region " << table.word;
+      EXPECT_LE(id, range->last) << name << " lies outside region " << table.word;
+      EXPECT_FALSE(isSkipped(id)) << name << " uses the skipped id " << id;
+      const auto [it, fresh] = owner.emplace(id, name);
+      EXPECT_TRUE(fresh) << "id " << id << " is used by " << it->second << " and " << name;
+    };
+    for (const FieldRow& row : table.fields) {
+      if (row.id < 0 || row.mapping == Mapping::ReadOnly) continue;
+      // The parts of one Vector parameter share its id.
+      if (row.part != VectorPart::None && row.part != VectorPart::X) continue;
+      claim(row.id, row.name);
+    }
+    for (const CurveRow& row : table.curves) {
+      ++curveIds;
+      claim(row.id, row.pattern + std::to_string(row.number));
+    }
+  });
+  EXPECT_EQ(curveIds, 250);
+  for (const RegionRange& r : kRegionRanges)
+    for (Int32 id = r.first; id <= r.last; ++id)
+      EXPECT_TRUE(owner.count(id) != 0 || isSkipped(id)) << "no parameter has id " << id;
+}
+
+TEST(HeadParamIds, SecondFieldsAndVectorPartsMapToAParameterOfTheirOwnRegion) {
+  forEachTable([&](const RegionTable& table) {
+    for (const FieldRow& row : table.fields) {
+      if (row.mapping != Mapping::ReadOnly && row.part == VectorPart::None) continue;
+      Int32 writers = 0;
+      for (const FieldRow& other : table.fields)
+        writers += other.id == row.id && other.mapping == Mapping::ReadWrite && other.part == row.part;
+      EXPECT_EQ(writers, 1) << row.name;
+    }
+  });
+}
+
+TEST(HeadParamMapping, DefaultRecordRoundTripsThroughAFreshContainer) {
+  const HeadParamSet defaults(1);
+  BaseContainer first;
+  WriteHeadParams(first, defaults, true);
+
+  // The head size is one Vector of full sizes although the record keeps halves.
+  EXPECT_EQ(first.GetVector(1000), Vector(14.2, 21.0, 20.0));
+  for (Int32 id : kSkippedIds) EXPECT_FALSE(first.Contains(id)) << id;
+  EXPECT_EQ(first.GetFloat(1029), defaults.general.cmW_DefVCEyeSktOu);
+
+  HeadParamSet read(0);
+  ReadHeadParams(first, read);
+  EXPECT_EQ(read.buildStageLimit, kAll);
+  EXPECT_EQ(read.general.effectiveVCEyeSktOu, read.general.cmW_DefVCEyeSktOu);
+  Int32 curves = 0;
+  read.ForEachRegion([&](auto& region) {
+    const RegionTable& table = std::remove_cvref_t<decltype(region)>::kTable;
+    const void* expected = nullptr;
+    defaults.ForEachRegion([&](const auto& d) {
+      if (std::remove_cvref_t<decltype(d)>::kTable.number == table.number) expected = &d;
+    });
+    void* want = const_cast<void*>(expected);
+    for (const FieldRow& row : table.fields) {
+      switch (row.ref.kind) {
+        case FieldKind::Float:
+          EXPECT_EQ(FloatOf(row, &region), FloatOf(row, want)) << row.name;
+          break;
+        case FieldKind::Bool:
+          EXPECT_EQ(BoolOf(row, &region), BoolOf(row, want)) << row.name;
+          break;
+        case FieldKind::Int32:
+          EXPECT_EQ(Int32Of(row, &region), Int32Of(row, want)) << row.name;
+          break;
+        case FieldKind::Vector:
+          EXPECT_EQ(VectorOf(row, &region), VectorOf(row, want)) << row.name;
+          break;
+      }
+    }
+    for (const CurveRow& row : table.curves) {
+      ++curves;
+      const SplineData* got = CurveOf(row, static_cast<const void*>(&region)).GetData();
+      ASSERT_NE(got, nullptr) << row.pattern << row.number;
+      EXPECT_EQ(got->GetKnotCount(), row.knotCount) << row.pattern << row.number;
+      EXPECT_EQ(CurveDifference(got, CurveOf(row, static_cast<const void*>(want)).GetData()), "")
+          << row.pattern << row.number;
+    }
+  });
+  EXPECT_EQ(curves, 250);
+  // The running sums are no parameters: the reader rebuilt them.
+  EXPECT_EQ(read.mouth.uprLipOuSums.ratioTotal, defaults.mouth.uprLipOuSums.ratioTotal);
+  EXPECT_EQ(read.lJaw.corpusLwrSums.ratioTotal, defaults.lJaw.corpusLwrSums.ratioTotal);
+
+  // Written back, the record reproduces every value of the first container.
+  BaseContainer second;
+  WriteHeadParams(second, read, true);
+  ASSERT_EQ(second.Entries().size(), first.Entries().size());
+  for (const auto& [id, value] : first.Entries()) {
+    const GeData* other = second.GetDataPointer(id);
+    ASSERT_NE(other, nullptr) << id;
+    EXPECT_EQ(DataDifference(value, *other), "") << "id " << id;
+  }
+}
+
+TEST(HeadParamMapping, StoredHalvesAndAnglesKeepTheirShownValue) {
+  // Values whose halves are exact: what the user set comes back exactly.
+  BaseContainer bc;
+  HeadParamSet defaults(1);
+  WriteHeadParams(bc, defaults, true);
+  bc.SetVector(1000, Vector(15.3, 21.7, 19.1));
+  bc.SetFloat(1042, 3.3);    // cmW_DefEyeIn, stored half
+  bc.SetFloat(1003, 0.5);    // cmDefSubAngle1, radians in the container and the record
+  bc.SetFloat(1029, 2.75);   // read into two fields
+  HeadParamSet read(0);
+  ReadHeadParams(bc, read);
+  EXPECT_EQ(read.general.cmDefXSize, 15.3 * 0.5);
+  EXPECT_EQ(read.general.cmDefYSize, 21.7 * 0.5);
+  EXPECT_EQ(read.general.cmDefZSize, 19.1 * 0.5);
+  EXPECT_EQ(read.eye.cmW_DefEyeIn, 1.65);
+  EXPECT_EQ(read.general.cmDefSubAngle1, 0.5);
+  EXPECT_EQ(read.general.cmW_DefVCEyeSktOu, 2.75);
+  EXPECT_EQ(read.general.effectiveVCEyeSktOu, 2.75);
+
+  // The second field of 1029 is never written: the first alone decides.
+  read.general.effectiveVCEyeSktOu = 9.0;
+  BaseContainer out;
+  WriteHeadParams(out, read, false);
+  EXPECT_EQ(out.GetVector(1000), Vector(15.3, 21.7, 19.1));
+  EXPECT_EQ(out.GetFloat(1042), 3.3);
+  EXPECT_EQ(out.GetFloat(1029), 2.75);
+  // Without initMode the stage lists are not written.
+  for (const StageList& list : StageLists()) EXPECT_FALSE(out.Contains(list.id)) << list.id;
+}
+
+TEST(HeadParamMapping, RatioSumsFollowTheRatiosRead) {
+  BaseContainer bc;
+  const HeadParamSet defaults(1);
+  WriteHeadParams(bc, defaults, true);
+  const RegionTable& mouth = MouthParams::kTable;
+  const RegionTable& lJaw = LJawParams::kTable;
+  const Int32 lip = FindField(mouth, "cmW_DefUprLipOuPt1");
+  const Int32 jaw = FindField(lJaw, "cmD_LJawCorpusLwrPt1");
+  ASSERT_GE(lip, 0);
+  ASSERT_GE(jaw, 0);
+  const Float lipRatio = FloatOf(mouth.fields[static_cast<size_t>(lip)], const_cast<MouthParams*>(&defaults.mouth));
+  const Float jawRatio = FloatOf(lJaw.fields[static_cast<size_t>(jaw)], const_cast<LJawParams*>(&defaults.lJaw));
+  bc.SetFloat(mouth.fields[static_cast<size_t>(lip)].id, lipRatio + 3.0);
+  bc.SetFloat(lJaw.fields[static_cast<size_t>(jaw)].id, jawRatio + 5.0);
+  HeadParamSet read(0);
+  ReadHeadParams(bc, read);
+  EXPECT_EQ(read.mouth.uprLipOuSums.ratioSums[1], lipRatio + 3.0);
+  EXPECT_EQ(read.mouth.uprLipOuSums.ratioTotal, defaults.mouth.uprLipOuSums.ratioTotal + 3.0);
+  EXPECT_EQ(read.lJaw.corpusLwrSums.ratioSums[1], jawRatio + 5.0);
+  EXPECT_EQ(read.lJaw.corpusLwrSums.ratioTotal, defaults.lJaw.corpusLwrSums.ratioTotal + 5.0);
+}
+
+TEST(HeadParamMapping, AbsentIdsReadAsTheirDefaults) {
+  const BaseContainer empty;
+  HeadParamSet read(0);
+  ReadHeadParams(empty, read);
+  EXPECT_EQ(read.general.cmDefXSize, 0.0);
+  EXPECT_EQ(read.eye.cmDefDblEyelid, false);
+  EXPECT_EQ(read.eye.cmDefEyeArd1, Vector());
+  // List 1 reads as item 0: no stage runs.
+  EXPECT_EQ(read.buildStageLimit, -1601);
+  // A missing curve is an empty one.
+  const SplineData* curve = read.general.cmDefLJawZXC_.GetData();
+  EXPECT_TRUE(curve == nullptr || curve->GetKnotCount() == 0);
+}
+
+TEST(StageLists, ReadGivesTheStageOfTheFirstListNotAtNone) {
+  struct Case {
+    std::map<Int32, Int32> items;  // lists not at none
+    Int32 limit;
+  } cases[] = {
+      {{}, kAll},
+      {{{1554, 1710}}, 27},
+      {{{1552, 1601}}, 0},
+      {{{1552, 1612}}, 11},
+      {{{1558, 1909}}, 112},
+      {{{1553, 1655}, {1554, 1710}}, 15},  // two lists set: the lower-numbered wins
+      {{{1552, 1613}}, 12},                // a sentinel gives the neighbouring list's nearest stage
+      {{{1553, 1651}}, 11},
+      {{{1557, 1869}}, 105},
+      {{{1558, 1901}}, 104},
+  };
+  for (const Case& c : cases) {
+    BaseContainer bc;
+    for (const StageList& list : StageLists()) bc.SetInt32(list.id, list.none);
+    for (const auto& [id, item] : c.items) bc.SetInt32(id, item);
+    EXPECT_EQ(ReadBuildStageLimit(bc), c.limit) << "first list " << (c.items.empty() ? 0 : c.items.begin()->first);
+  }
+  BaseContainer far;
+  far.SetInt32(1552, std::numeric_limits<Int32>::min());
+  EXPECT_EQ(ReadBuildStageLimit(far), std::numeric_limits<Int32>::min());
+}
+
+TEST(StageLists, WriteSetsOneListAndTheOthersToNone) {
+  struct Case {
+    Int32 limit;
+    Int32 id;  // the list that holds it (0: none)
+    Int32 item;
+  } cases[] = {
+      {kAll, 0, 0},     {-5, 1552, 1596}, {0, 1552, 1601},  {11, 1552, 1612}, {12, 1553, 1652},
+      {18, 1553, 1658}, {19, 1554, 1702}, {38, 1554, 1721}, {39, 1555, 1752}, {65, 1555, 1778},
+      {66, 1556, 1802}, {87, 1556, 1823}, {88, 1557, 1852}, {104, 1557, 1868}, {105, 1558, 1902},
+      {112, 1558, 1909},
+  };
+  for (const Case& c : cases) {
+    BaseContainer bc;
+    WriteBuildStageLimit(bc, c.limit);
+    for (const StageList& list : StageLists())
+      EXPECT_EQ(bc.GetInt32(list.id, -1), list.id == c.id ? c.item : list.none) << c.limit << " list " << list.id;
+  }
+  // Every stage a list offers reads back as written (-1 would be item 1600, list 1's none item).
+  for (Int32 n = 0; n <= 112; ++n) {
+    BaseContainer bc;
+    WriteBuildStageLimit(bc, n);
+    EXPECT_EQ(ReadBuildStageLimit(bc), n);
+  }
+}

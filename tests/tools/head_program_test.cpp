@@ -1,0 +1,122 @@
+// `quorventa-host head`, `press head` and `export` run as a user runs them.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/hostProgram.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A copy of the plug-in folder, so that the export writes beside a module of the test's own.
+class ModuleCopy {
+ public:
+  ModuleCopy() : folder_(fs::path(testing::TempDir()) / ("head_program_" + std::to_string(::getpid()))) {
+    fs::remove_all(folder_);
+    fs::copy(QV_PLUGIN_DIR, folder_, fs::copy_options::recursive);
+  }
+  ~ModuleCopy() { fs::remove_all(folder_); }
+  std::string Module() const { return (folder_ / "Quorventa.xdl64").string(); }
+  fs::path Folder() const { return folder_; }
+
+ private:
+  fs::path folder_;
+};
+}  // namespace
+
+TEST(HeadProgram, BuildsTheDefaultHeadAndStopsAtTheChosenStage) {
+  const ProgramRun all = RunHostProgramStdout("head --json");
+  ASSERT_EQ(all.exitCode, 0) << all.output;
+  EXPECT_TRUE(contains(all.output, "{\"built\":true,\"stages\":\"all\",\"name\":\"Head\"")) << all.output;
+
+  // Each limit is picked through the lists, walking the sentinels from the list that is set.
+  struct Case {
+    const char* args;
+    const char* stages;
+  } cases[] = {
+      {"--stage-limit 0", "\"stages\":\"Stage 0\""},
+      {"--stage-limit 11", "\"stages\":\"Stage 11\""},
+      {"--stage-limit 40", "\"stages\":\"Stage 40\""},
+      {"--stage-limit 112", "\"stages\":\"Stage 112\""},
+      {"--set OHEAD_STAGE_LIST1=1605 --stage-limit 20", "\"stages\":\"Stage 20\""},
+      {"--set OHEAD_STAGE_LIST1=1613", "\"stages\":\"Stage 12\""},  // the user's sentinel chains
+  };
+  for (const Case& c : cases) {
+    const ProgramRun r = RunHostProgramStdout(std::string("head --json ") + c.args);
+    EXPECT_EQ(r.exitCode, 0) << c.args << ": " << r.output;
+    EXPECT_TRUE(contains(r.output, c.stages)) << c.args << ": " << r.output;
+  }
+}
+
+TEST(HeadProgram, RefusesWhatAUserCannotPick) {
+  const char* bad[] = {"head --stage-limit 113", "head --stage-limit -1", "head --stage-limit x", "head --bogus",
+                       "head --set 1196=1"};
+  for (const char* args : bad) EXPECT_EQ(RunHostProgram(args).exitCode, 2) << args;
+  const ProgramRun invalid = RunHostProgram("head --set cmL_DefBrowBtmToEyeBL=6");
+  EXPECT_EQ(invalid.exitCode, 1);
+  EXPECT_TRUE(contains(invalid.output, "OHEAD_FIX")) << invalid.output;
+}
+
+TEST(HeadProgram, WritesTheHeadAsObj) {
+  const std::string file = testing::TempDir() + "head_program_test.obj";
+  std::remove(file.c_str());
+  const ProgramRun r = RunHostProgram("head --stage-limit 11 --obj " + file);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(contains(r.output, "head \"Head\" (stages: Stage 11)")) << r.output;
+  std::ifstream in(file);
+  ASSERT_TRUE(in.good());
+  int vertices = 0, faces = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    vertices += line.rfind("v ", 0) == 0;
+    faces += line.rfind("f ", 0) == 0;
+  }
+  EXPECT_GT(vertices, 0);
+  EXPECT_GT(faces, 0);
+  std::remove(file.c_str());
+}
+
+TEST(HeadProgram, PressesTheHeadsButtons) {
+  struct Case {
+    const char* args;
+    const char* expected;
+  } cases[] = {
+      {"press head OHEAD_FIX --set cmL_DefBrowBtmToEyeBL=6",
+       "changed cmL_DefBrowBtmToEyeBL (1041): 6 -> 5.249999999999999"},
+      {"press head OHEAD_RESET --answer no --set 1001=0.5", "answered no\nno parameter changed"},
+      {"press head OHEAD_RESET --answer yes --set 1001=0.5", "changed cmDefTempleRto (1001): 0.5 -> 0.8"},
+      {"press head OHEAD_EYE_SURROUND_RESET --set cmDefEyeArd3=1,2,3", "changed cmDefEyeArd3 (1058): 1,2,3 -> 0,0,0"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun r = RunHostProgramStdout(c.args);
+    EXPECT_EQ(r.exitCode, 0) << c.args << ": " << r.output;
+    EXPECT_TRUE(contains(r.output, c.expected)) << c.args << ": " << r.output;
+  }
+}
+
+TEST(HeadProgram, ExportReportsItsOutcome) {
+  const ModuleCopy copy;
+  const ProgramRun done = RunHostProgramStdout("--module " + copy.Module() + " export");
+  EXPECT_EQ(done.exitCode, 0) << done.output;
+  EXPECT_TRUE(contains(done.output, "The header files were written")) << done.output;
+  EXPECT_TRUE(fs::exists(copy.Folder() / "defaultParams" / "exHeadParams15_NeckDef.h"));
+
+  fs::remove_all(copy.Folder() / "defaultParams");
+  const ProgramRun invalid = RunHostProgramStdout("--module " + copy.Module() + " export --set 1041=6");
+  EXPECT_EQ(invalid.exitCode, 1) << invalid.output;
+  EXPECT_TRUE(contains(invalid.output, "The parameters are invalid")) << invalid.output;
+  EXPECT_FALSE(fs::exists(copy.Folder() / "defaultParams"));
+
+  // A file where the folder should be: nothing can be written.
+  std::ofstream(copy.Folder() / "defaultParams") << "in the way";
+  const ProgramRun failed = RunHostProgramStdout("--module " + copy.Module() + " export");
+  EXPECT_EQ(failed.exitCode, 1) << failed.output;
+  EXPECT_TRUE(contains(failed.output, "Writing the header files failed.")) << failed.output;
+}
