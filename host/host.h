@@ -24,3 +24,8 @@
 #include "host/typeids.h"
 #include "host/types.h"
 #include "host/vector.h"
+#include "host/console.h"
+#include "host/generate.h"
+#include "host/objwriter.h"
+#include "host/pointobject.h"
+#include "host/splinedata.h"

@@ -169,24 +169,26 @@ std::string stageItems(Int32 k) {
 }
 
 void addControls(std::vector<Entry>& out) {
-  out.push_back({OHEAD_EYE_SURROUND_RESET, 3, line("BUTTON", OHEAD_EYE_SURROUND_RESET, "OHEAD_EYE_SURROUND_RESET",
-                                                   "Reset Eye Surround")});
+  out.push_back({OHEAD_EYE_SURROUND_RESET, 3,
+                 line("BUTTON", OHEAD_EYE_SURROUND_RESET, "OHEAD_EYE_SURROUND_RESET", "Reset Eye Surround")});
   const auto lists = StageLists();
   for (Int32 k = 0; k < kStageListCount; ++k) {
     const StageList& list = lists[static_cast<size_t>(k)];
-    const std::string more = "MIN " + std::to_string(std::min(list.none, list.previousSentinel ? list.previousSentinel
-                                                                                                : list.firstItem)) +
-                             " MAX " + std::to_string(list.nextSentinel ? list.nextSentinel : list.lastItem) +
-                             " ITEMS " + quoted(stageItems(k));
+    const std::string more =
+        "MIN " + std::to_string(std::min(list.none, list.previousSentinel ? list.previousSentinel : list.firstItem)) +
+        " MAX " + std::to_string(list.nextSentinel ? list.nextSentinel : list.lastItem) + " ITEMS " +
+        quoted(stageItems(k));
     out.push_back({list.id, 0,
                    line("CYCLE", list.id, "OHEAD_STAGE_LIST" + std::to_string(k + 1),
                         "Build " + stageText(list.FirstStage(), list.LastStage()), more)});
   }
   out.push_back({OHEAD_FIX, 0, line("BUTTON", OHEAD_FIX, "OHEAD_FIX", "Fix")});
   out.push_back({OHEAD_RESET, 0, line("BUTTON", OHEAD_RESET, "OHEAD_RESET", "Reset")});
-  out.push_back({OHEAD_EXPORT_DEFAULTS, 0, line("BUTTON", OHEAD_EXPORT_DEFAULTS, "OHEAD_EXPORT_DEFAULTS", "Export Defaults")});
+  out.push_back(
+      {OHEAD_EXPORT_DEFAULTS, 0, line("BUTTON", OHEAD_EXPORT_DEFAULTS, "OHEAD_EXPORT_DEFAULTS", "Export Defaults")});
   out.push_back({OHEAD_RIG_LINK, 0, line("LINK", OHEAD_RIG_LINK, "OHEAD_RIG_LINK", "Head Rig", "ACCEPT OheadBld")});
-  out.push_back({OHEAD_SPLINE_GUI_SIZE, 0, line("LONG", OHEAD_SPLINE_GUI_SIZE, "OHEAD_SPLINE_GUI_SIZE", "Spline Editor Size")});
+  out.push_back(
+      {OHEAD_SPLINE_GUI_SIZE, 0, line("LONG", OHEAD_SPLINE_GUI_SIZE, "OHEAD_SPLINE_GUI_SIZE", "Spline Editor Size")});
 }
 }  // namespace
 
@@ -213,7 +215,8 @@ std::string HeadDescriptionText() {
   for (const Entry& e : entries) {
     if (e.region != region) {
       region = e.region;
-      const auto t = std::find_if(regions.begin(), regions.end(), [&](const RegionTable* r) { return r->number == region; });
+      const auto t =
+          std::find_if(regions.begin(), regions.end(), [&](const RegionTable* r) { return r->number == region; });
       if (t != regions.end())
         text += "# " + std::to_string(region) + " " + (*t)->word + ": " + (*t)->title + "\n";
       else

@@ -1,5 +1,14 @@
 // Geometry derived from the head record, shared by the build stages and the rig. Each formula is
-// evaluated in the order written, with the fields as stored.
+// evaluated in the order written, with the fields as stored, so that the stages and the rig agree to
+// the last bit.
+//
+// Divisors that can vanish, and what each operation answers then (never NaN or infinity):
+// - the base skull's sin(cmDefSubAngle1 + cmDefSubAngle2): computed as cos(pi/2 - a), it is never
+//   exactly 0 in 64-bit arithmetic (at a sum of 0 it is 6.123233995736766e-17), so EyeSocketOuterX
+//   stays finite and keeps agreeing with the skull that stage 0 builds from the same quotient;
+// - an empty eye-line range (EyeSocketOuterX equal to the nose bridge's half width): MapRange answers
+//   its output start, so the eye line keeps the depth of its inner end at every x;
+// - a ratio block summing to 0: RatioSums::Share spaces the points evenly over their span.
 #include <cmath>
 
 #include "headParamSet.h"
@@ -16,6 +25,8 @@ Float HeadParamSet::EyeSocketOuterX() const {
          g.effectiveVCEyeSktOu;
 }
 
+Float HeadParamSet::EyeBaseLineY() const { return -eye.cmL_DefBrowBtmToEyeBL; }
+
 Float HeadParamSet::EyeLineDepthAt(Float x) const {
   RangeMap map;
   map.inStart = uNose.cmW_DefNoseBridgeBtm;
@@ -31,4 +42,20 @@ Vector* HeadParamSet::EyeballCenter(Vector* out) const {
   out->y = eye.cmH_Eyeball - eye.cmL_DefBrowBtmToEyeBL;
   out->z = EyeLineDepthAt(out->x) + r - eye.cmD_DefEyeball;
   return out;
+}
+
+// Share multiplies the running sum by the width before dividing by the total, the order the lip
+// lines are specified in.
+Float HeadParamSet::UprLipOuPtWidth(Int32 i) const { return mouth.uprLipOuSums.Share(i, mouth.cmW_DefLips); }
+Float HeadParamSet::UprLipMdPtWidth(Int32 i) const { return mouth.uprLipMdSums.Share(i, mouth.cmW_DefLips); }
+Float HeadParamSet::UprLipInPtWidth(Int32 i) const { return mouth.uprLipInSums.Share(i, mouth.cmW_DefLips); }
+Float HeadParamSet::LwrLipInPtWidth(Int32 i) const { return mouth.lwrLipInSums.Share(i, mouth.cmW_DefLips); }
+Float HeadParamSet::LwrLipMdPtWidth(Int32 i) const { return mouth.lwrLipMdSums.Share(i, mouth.cmW_DefLips); }
+Float HeadParamSet::LwrLipOuPtWidth(Int32 i) const { return mouth.lwrLipOuSums.Share(i, mouth.cmW_DefLips); }
+Float HeadParamSet::LwrLipArdPtWidth(Int32 i) const { return mouth.lwrLipArdSums.Share(i, mouth.cmW_DefLips); }
+
+// (last - first) * S_i / T + first: the product of two factors is the same either way round, so
+// Share's S_i * (last - first) gives the same bits.
+Float HeadParamSet::LJawCorpusLwrPtDepth(Int32 i, Float first, Float last) const {
+  return lJaw.corpusLwrSums.Share(i, last - first) + first;
 }

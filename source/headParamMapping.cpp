@@ -8,9 +8,7 @@
 namespace {
 Float scaleOf(const FieldRow& row) { return row.storage == Storage::Half ? 2.0 : 1.0; }
 
-Float& component(Vector& v, VectorPart part) {
-  return part == VectorPart::X ? v.x : part == VectorPart::Y ? v.y : v.z;
-}
+Float& component(Vector& v, VectorPart part) { return part == VectorPart::X ? v.x : part == VectorPart::Y ? v.y : v.z; }
 
 // The Vector parameter that the part rows with row's id make up, at shown size.
 Vector assembledVector(const RegionTable& table, const FieldRow& row, const void* record) {
@@ -120,8 +118,7 @@ void ReadHeadParams(const BaseContainer& bc, HeadParamSet& record) {
 }
 
 void WriteHeadParams(BaseContainer& bc, const HeadParamSet& record, Bool initMode) {
-  record.ForEachRegion([&bc](const auto& region) {
-    WriteRegionParams(bc, std::remove_cvref_t<decltype(region)>::kTable, &region);
-  });
+  record.ForEachRegion(
+      [&bc](const auto& region) { WriteRegionParams(bc, std::remove_cvref_t<decltype(region)>::kTable, &region); });
   if (initMode) WriteBuildStageLimit(bc, record.buildStageLimit);
 }

@@ -50,10 +50,25 @@ struct HeadParamSet {
   // outer eye-socket width as the last build applied it.
   Float EyeSocketOuterX() const;
   // z of the eye line at x: linear from the nose bridge's half width to EyeSocketOuterX, and
-  // beyond both ends along the same line.
+  // beyond both ends along the same line; when that range is empty, the inner end's depth at every x.
   Float EyeLineDepthAt(Float x) const;
   // The eyeball centre in the head object's space (the half at x >= 0); returns out.
   Vector* EyeballCenter(Vector* out) const;
+  // y of the eye base line: cmL_DefBrowBtmToEyeBL below the forehead bottom.
+  Float EyeBaseLineY() const;
+  // x of point i on a lip line: its ratio block's share of the stored half mouth width (point 0 on
+  // the middle plane, point 5 at the mouth corner); a block summing to 0 spaces its points evenly.
+  // Contract: 0 <= i <= 5.
+  Float UprLipOuPtWidth(Int32 i) const;
+  Float UprLipMdPtWidth(Int32 i) const;
+  Float UprLipInPtWidth(Int32 i) const;
+  Float LwrLipInPtWidth(Int32 i) const;
+  Float LwrLipMdPtWidth(Int32 i) const;
+  Float LwrLipOuPtWidth(Int32 i) const;
+  Float LwrLipArdPtWidth(Int32 i) const;
+  // z of point i on the jaw's lower edge: point 0 at first, point 4 at last, the lower-edge ratios
+  // dividing the way between them (evenly when they sum to 0). Contract: 0 <= i <= 4.
+  Float LJawCorpusLwrPtDepth(Int32 i, Float first, Float last) const;
 
   // The one check before a build, the export and the rig's eye placement (headParamValidate.cpp):
   // the eye base line may lie at most sin(30 degrees) times the half head height below the forehead

@@ -1,6 +1,6 @@
-#include "headParamSet.h"
-
 #include <cmath>
+
+#include "headParamSet.h"
 
 Bool HeadParamSet::Validate(Bool clamp, Bool* changed) {
   if (changed) *changed = false;

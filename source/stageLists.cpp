@@ -33,8 +33,7 @@ Int32 ReadBuildStageLimit(const BaseContainer& bc) {
     if (item != list.none) {
       // Int64: an item far below the offset must not wrap around to a high stage.
       const Int64 stage = static_cast<Int64>(item) - list.offset;
-      return stage < std::numeric_limits<Int32>::min() ? std::numeric_limits<Int32>::min()
-                                                       : static_cast<Int32>(stage);
+      return stage < std::numeric_limits<Int32>::min() ? std::numeric_limits<Int32>::min() : static_cast<Int32>(stage);
     }
   }
   return kEveryStage;

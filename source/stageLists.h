@@ -8,11 +8,11 @@
 #include "host/types.h"
 
 struct StageList {
-  Int32 id;              // description id (OHEAD_STAGE_LIST1 .. 7)
-  Int32 none;            // the item that leaves the list out
-  Int32 firstItem;       // the items firstItem .. lastItem stand for stages
+  Int32 id;         // description id (OHEAD_STAGE_LIST1 .. 7)
+  Int32 none;       // the item that leaves the list out
+  Int32 firstItem;  // the items firstItem .. lastItem stand for stages
   Int32 lastItem;
-  Int32 offset;          // stage = item - offset
+  Int32 offset;            // stage = item - offset
   Int32 previousSentinel;  // 0: none (list 1)
   Int32 nextSentinel;      // 0: none (list 7)
 

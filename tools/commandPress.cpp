@@ -1,24 +1,28 @@
 // `press`: presses a button of a plug-in object (message 18) in a fresh document and shows the
-// dialogs it brought up and the parameters it changed.
+// dialogs it brought up and the parameters it changed. A rig is evaluated before the press, since it
+// makes its members then; for it the command also shows what the button changed in the scene.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "commands.h"
+#include "host/generate.h"
 #include "json.h"
 #include "sceneArgs.h"
+#include "sceneState.h"
 
 namespace {
 const char* const kUsage =
     "usage: quorventa-host press OBJECT BUTTON [--answer yes|no] [--set ID=VALUE]... [--json]\n"
-    "  OBJECT: eyeball or head; BUTTON: the button's id or symbol\n";
+    "  OBJECT: eyeball, head or rig; BUTTON: the button's id or symbol\n";
 
 // Objects the command can press buttons on, by the name the user gives.
 struct PressTarget {
   const char* name;
   const char* description;
+  bool evaluateFirst;  // evaluated before the press; its scene changes are shown
 };
-const PressTarget kTargets[] = {{"eyeball", "Oeyeball"}, {"head", "Ohead"}};
+const PressTarget kTargets[] = {{"eyeball", "Oeyeball", false}, {"head", "Ohead", false}, {"rig", "OheadBld", true}};
 
 struct PressArgs {
   std::string object;
@@ -71,7 +75,8 @@ std::vector<Change> changedParameters(const Description& description, const Base
 }
 
 void printJson(const std::string& object, const DescriptionEntry& button,
-               const std::vector<hostdialogs::Shown>& dialogs, const std::vector<Change>& changes) {
+               const std::vector<hostdialogs::Shown>& dialogs, const std::vector<Change>& changes,
+               const std::vector<SceneChange>* sceneChanges) {
   JsonWriter w;
   w.BeginObject();
   w.Key("object");
@@ -108,11 +113,29 @@ void printJson(const std::string& object, const DescriptionEntry& button,
     w.EndObject();
   }
   w.EndArray();
+  if (sceneChanges) {
+    w.Key("scene");
+    w.BeginArray();
+    for (const SceneChange& c : *sceneChanges) {
+      w.BeginObject();
+      w.Key("object");
+      w.Text(c.object);
+      w.Key("what");
+      w.Text(c.what);
+      w.Key("before");
+      w.Text(c.before);
+      w.Key("after");
+      w.Text(c.after);
+      w.EndObject();
+    }
+    w.EndArray();
+  }
   w.EndObject();
   std::printf("%s\n", w.Output().c_str());
 }
 
-void printText(const std::vector<hostdialogs::Shown>& dialogs, const std::vector<Change>& changes) {
+void printText(const std::vector<hostdialogs::Shown>& dialogs, const std::vector<Change>& changes,
+               const std::vector<SceneChange>* sceneChanges) {
   for (const auto& d : dialogs) {
     if (d.question)
       std::printf("question \"%s\" answered %s\n", d.text.c_str(), d.answer ? "yes" : "no");
@@ -122,6 +145,10 @@ void printText(const std::vector<hostdialogs::Shown>& dialogs, const std::vector
   if (changes.empty()) std::printf("no parameter changed\n");
   for (const Change& c : changes)
     std::printf("changed %s (%d): %s -> %s\n", c.entry->symbol.c_str(), c.entry->id, c.before.c_str(), c.after.c_str());
+  if (!sceneChanges) return;
+  if (sceneChanges->empty()) std::printf("nothing changed in the scene\n");
+  for (const SceneChange& c : *sceneChanges)
+    std::printf("scene: %s %s: %s -> %s\n", c.object.c_str(), c.what.c_str(), c.before.c_str(), c.after.c_str());
 }
 }  // namespace
 
@@ -156,19 +183,30 @@ int RunPress(HostSession&, const std::vector<std::string>& args) {
     std::fprintf(stderr, "quorventa-host: press: '%s' is no button of %s\n", a.button.c_str(), a.object.c_str());
     return kExitUsage;
   }
+  // The document is the one the user works in; buttons that act on the view find it active.
+  SetActiveDocument(scene.Document());
+  if (target->evaluateFirst) ExecutePasses(scene.Document());
+  NodeData* data = scene.Object()->GetNodeData();
+  if (!data->GetDEnabling(scene.Object(), DescID(button->id), GeData(), DESCFLAGS_ENABLE::NONE, nullptr)) {
+    std::fprintf(stderr, "quorventa-host: press: %s is disabled\n", button->symbol.c_str());
+    return kExitUsage;
+  }
 
   hostdialogs::ClearLog();
   hostdialogs::SetDefaultAnswer(a.answer);
   const BaseContainer before = *bc;
+  const SceneState sceneBefore = CaptureScene(scene.Document());
   DescriptionCommand command;
   command.id = DescID(button->id);
   scene.Object()->Message(MSG_DESCRIPTION_COMMAND, &command);
   const auto dialogs = hostdialogs::Log();
   const auto changes = changedParameters(scene.Parameters(), before, *bc);
+  const auto sceneChanges = CompareScenes(sceneBefore, CaptureScene(scene.Document()));
+  const std::vector<SceneChange>* shownScene = target->evaluateFirst ? &sceneChanges : nullptr;
 
   if (a.json)
-    printJson(a.object, *button, dialogs, changes);
+    printJson(a.object, *button, dialogs, changes, shownScene);
   else
-    printText(dialogs, changes);
+    printText(dialogs, changes, shownScene);
   return kExitOk;
 }

@@ -11,3 +11,4 @@ int RunEyeball(HostSession& session, const std::vector<std::string>& args);
 int RunPress(HostSession& session, const std::vector<std::string>& args);
 int RunHead(HostSession& session, const std::vector<std::string>& args);
 int RunExport(HostSession& session, const std::vector<std::string>& args);
+int RunRig(HostSession& session, const std::vector<std::string>& args);

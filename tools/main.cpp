@@ -18,7 +18,10 @@ void usage() {
                "  head    [--set ID=VALUE]... [--stage-limit N] [--obj FILE] [--json]\n"
                "          generate a head up to build stage N and show it (or write it as OBJ)\n"
                "  export  [--set ID=VALUE]...\n"
-               "          export a head's parameters as header files beside the module\n");
+               "          export a head's parameters as header files beside the module\n"
+               "  rig     [--set ID=VALUE]... [--head-set ID=VALUE]... [--eye-set ID=VALUE]... [--obj FILE] [--json]\n"
+               "          add a head rig to an empty scene, evaluate it and show every object (or write\n"
+               "          the generated head and eyes as one OBJ)\n");
 }
 }  // namespace
 
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
   if (command == "press") run = RunPress;
   if (command == "head") run = RunHead;
   if (command == "export") run = RunExport;
+  if (command == "rig") run = RunRig;
   if (!run) {
     std::fprintf(stderr, "quorventa-host: unknown command '%s'\n", command.c_str());
     usage();

@@ -115,8 +115,7 @@ Int32 PgObjBaseOperator<T>::FindPentagon3(Int32 a, Int32 b, Int32 c, Int32* outl
 
 template <typename T>
 Int32 PgObjBaseOperator<T>::FindPentagon4(Int32 a, Int32 b, Int32 c, Int32 d, Int32* outline5, Int32 start) const {
-  return FindPentagon(PolygonOp(), outline5, start,
-                      [&](const Int32* o) { return Pentagon4Matches(o, a, b, c, d); });
+  return FindPentagon(PolygonOp(), outline5, start, [&](const Int32* o) { return Pentagon4Matches(o, a, b, c, d); });
 }
 
 template <typename T>

@@ -24,8 +24,8 @@ template <typename T>
 Bool PgObjEdgeLoopCut<T>::SplitRecords(Int32 a1, Int32 b1, CutRecord& cut1, Int32 a2, Int32 b2, CutRecord& cut2,
                                        Int32 capacity, Int32* newPoints, Int32* newCount) {
   const Int32 before = *newCount;
-  if (!SplitBetweenCuts(a1, b1, cut1.index, cut1.point, cut1.position, a2, b2, cut2.index, cut2.point,
-                        cut2.position, capacity, newPoints, newCount))
+  if (!SplitBetweenCuts(a1, b1, cut1.index, cut1.point, cut1.position, a2, b2, cut2.index, cut2.point, cut2.position,
+                        capacity, newPoints, newCount))
     return false;
   // The split lists the first cut's new point before the second's.
   Int32 next = before;
@@ -71,8 +71,7 @@ Bool PgObjEdgeLoopCut<T>::CutAlongPath(Int32 nEdges, const Int32* edges, Int32 n
 
 template <typename T>
 Bool PgObjEdgeLoopCut<T>::CutPolygonBetweenEdges(Int32 a1, Int32 b1, const CutSpec& s1, Int32 a2, Int32 b2,
-                                                 const CutSpec& s2, Int32 capacity, Int32* newPoints,
-                                                 Int32* newCount) {
+                                                 const CutSpec& s2, Int32 capacity, Int32* newPoints, Int32* newCount) {
   *newCount = 0;
   CutRecord cut1, cut2;
   if (!Cut(a1, b1, s1, nullptr, cut1)) return false;

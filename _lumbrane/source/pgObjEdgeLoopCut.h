@@ -5,9 +5,10 @@
 //
 // A path is nEdges edges given as point pairs (edge k runs edges[2k] -> edges[2k + 1]); all point
 // the same way across the strip. Edge k takes specs[k % nSpecs]. Every point a call adds is listed
-// in newPoints (capacity entries) in the order of adding, and newCount counts them (0 at the start
-// of each call). A failure leaves the splits and points made before it; the points added stay
-// listed up to newCount. Invalidates array pointers and the polygon indices the splits touch.
+// in newPoints (capacity entries) in the order of adding, and newCount counts them; CutAlongPath and
+// CutPolygonBetweenEdges start the list empty. A failure leaves the splits and points made before
+// it; the points added stay listed up to newCount. Invalidates array pointers and the polygon
+// indices the splits touch.
 #include "cutSpec.h"
 #include "host/types.h"
 #include "host/vector.h"

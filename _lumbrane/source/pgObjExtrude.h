@@ -21,8 +21,7 @@ class PgObjExtrude {
   // k = 0..3 and the cap (t0, t1, t2, t3), each unless its flag is set. False at the first step the
   // host refuses; earlier steps stay. Invalidates array pointers; a deletion renumbers polygons
   // above polygon.
-  Bool ExtrudePolygon(const Int32 corners[4], Int32 polygon, const Vector& offset, const Bool* flags,
-                      Int32* newPoints);
+  Bool ExtrudePolygon(const Int32 corners[4], Int32 polygon, const Vector& offset, const Bool* flags, Int32* newPoints);
 
  protected:
   PgObjExtrude() = default;

@@ -41,7 +41,7 @@ Bool PgObjMeltOperations<T>::MeltGroups(Int32 n, const Entry* entries, Bool fail
 
 template <typename T>
 Bool PgObjMeltOperations<T>::MeltPolygonGroups(Int32 n, const Int32 (*entries)[4]) {
-  return MeltGroups(n, entries, true, [this](const Int32 (&e)[4]) {
+  return MeltGroups(n, entries, true, [this](const Int32(&e)[4]) {
     if (e[3] == -1 || e[3] == e[2]) return Self().FindTriangle(e[0], e[1], e[2], 0);
     return Self().FindQuad(e[0], e[1], e[2], e[3], 0);
   });
@@ -54,8 +54,7 @@ Bool PgObjMeltOperations<T>::MeltPolygonGroupsByIndex(Int32 n, const Int32* poly
 
 template <typename T>
 Bool PgObjMeltOperations<T>::MeltTriangleGroups(Int32 n, const Int32 (*entries)[3]) {
-  return MeltGroups(n, entries, false,
-                    [this](const Int32 (&e)[3]) { return Self().FindTriangle(e[0], e[1], e[2], 0); });
+  return MeltGroups(n, entries, false, [this](const Int32(&e)[3]) { return Self().FindTriangle(e[0], e[1], e[2], 0); });
 }
 
 template class PgObjMeltOperations<PolygonObjectEx>;

@@ -51,11 +51,11 @@ Bool PgObjSplitCases<T>::Split(SplitCut first, SplitCut second, const Int32 corn
   auto at = [&corner](SplitCorner c) { return corner[Index(c)]; };
   const bool aShared = at(SplitCorner::a1) == at(SplitCorner::a2);
   const bool bShared = at(SplitCorner::b1) == at(SplitCorner::b2);
-  if ((sc->failWhenAShared && aShared) || (sc->failWhenBShared && bShared)) return false;
+  const SplitPreTest& pre = sc->preTest;
+  if ((pre.failWhenAShared && aShared) || (pre.failWhenBShared && bShared)) return false;
   // A triangle of a pentagon n-gon must not be split as a plain triangle.
-  if (Holds(sc->pentagonTestWhen, aShared, bShared) &&
-      Self().FindPentagon3(at(sc->pentagonTest[0]), at(sc->pentagonTest[1]), at(sc->pentagonTest[2]), nullptr, 0) >=
-          0)
+  if (Holds(pre.pentagonWhen, aShared, bShared) &&
+      Self().FindPentagon3(at(pre.pentagon[0]), at(pre.pentagon[1]), at(pre.pentagon[2]), nullptr, 0) >= 0)
     return false;
 
   // The pentagon with both crossed edges is searched once; once found it decides the case by its
@@ -91,8 +91,7 @@ Bool PgObjSplitCases<T>::Split(SplitCut first, SplitCut second, const Int32 corn
         p = Self().FindTriangle(at(shape.outline[0]), at(shape.outline[1]), at(shape.outline[2]), 0);
         break;
       case SplitSearch::quad:
-        p = Self().FindQuad(at(shape.outline[0]), at(shape.outline[1]), at(shape.outline[2]), at(shape.outline[3]),
-                            0);
+        p = Self().FindQuad(at(shape.outline[0]), at(shape.outline[1]), at(shape.outline[2]), at(shape.outline[3]), 0);
         break;
       case SplitSearch::quadByCorner: {
         Int32 fourth = -1;

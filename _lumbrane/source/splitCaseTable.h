@@ -52,13 +52,18 @@ struct SplitRow {
   SplitStep steps[5];
 };
 
+// What fails a case at once, before P is searched.
+struct SplitPreTest {
+  bool failWhenAShared;    // a1 = a2
+  bool failWhenBShared;    // b1 = b2
+  SplitWhen pentagonWhen;  // when this holds: a pentagon holding pentagon[0..2] in a row
+  SplitCorner pentagon[3];
+};
+
 struct SplitCase {
   SplitCut first;
   SplitCut second;
-  bool failWhenAShared;       // a1 = a2 fails at once
-  bool failWhenBShared;       // b1 = b2 fails at once
-  SplitWhen pentagonTestWhen;  // when a pentagon holding pentagonTest in a row fails at once
-  SplitCorner pentagonTest[3];
+  SplitPreTest preTest;
   SplitRow rows[8];
 };
 

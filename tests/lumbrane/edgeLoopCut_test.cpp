@@ -116,6 +116,7 @@ struct SplitCaseRow {
 
 using enum Cut;
 
+// clang-format off
 const SplitCaseRow kSplitCases[] = {
     // Plain quad a1, b1, b2, a2 = 0, 1, 2, 3.
     {"start end quad", Mesh::quad, 0, 1, 3, 2, start, end, true, {B0, {0, 1, 2}, B1, {0, 2, 3}}, {}},
@@ -129,93 +130,75 @@ const SplitCaseRow kSplitCases[] = {
     {"end end has no quad row with a1 apart", Mesh::quad, 0, 1, 3, 2, end, end, false, {}, {}},
     // Quad a1, b1, x, b2 = 0, 1, 2, 3 with a1 = a2.
     {"end end quad a shared", Mesh::quadSharedA, 0, 1, 0, 3, end, end, true, {B0, {0, 1, 3}, B1, {1, 2, 3}}, {}},
-    {"end mid quad a shared", Mesh::quadSharedA, 0, 1, 0, 3, end, mid, true, {B0, {M2, 1, 2, 3}, B1, {0, 1, M2}}, {}},
-    {"mid end quad a shared", Mesh::quadSharedA, 0, 1, 0, 3, mid, end, true, {B0, {M1, 1, 2, 3}, B1, {0, M1, 3}}, {}},
-    {"mid mid quad a shared",
-     Mesh::quadSharedA, 0, 1, 0, 3, mid, mid, true,
-     {B0, {M1, 1, 2, 3}, B1, {0, M1, M2}, {M1, 3, M2}},
-     {{M1, 1, 2, 3, M2}}},
+    {"end mid quad a shared", Mesh::quadSharedA, 0, 1, 0, 3, end, mid, true,
+     {B0, {M2, 1, 2, 3}, B1, {0, 1, M2}}, {}},
+    {"mid end quad a shared", Mesh::quadSharedA, 0, 1, 0, 3, mid, end, true,
+     {B0, {M1, 1, 2, 3}, B1, {0, M1, 3}}, {}},
+    {"mid mid quad a shared", Mesh::quadSharedA, 0, 1, 0, 3, mid, mid, true,
+     {B0, {M1, 1, 2, 3}, B1, {0, M1, M2}, {M1, 3, M2}}, {{M1, 1, 2, 3, M2}}},
     // Quad a1, b1, a2, y = 0, 1, 2, 3 with b1 = b2.
-    {"start start quad b shared", Mesh::quadSharedB, 0, 1, 2, 1, start, start, true, {B0, {0, 1, 2}, B1, {0, 2, 3}},
-     {}},
-    {"start mid quad b shared", Mesh::quadSharedB, 0, 1, 2, 1, start, mid, true, {B0, {0, M2, 2, 3}, B1, {0, 1, M2}},
-     {}},
-    {"mid start quad b shared", Mesh::quadSharedB, 0, 1, 2, 1, mid, start, true, {B0, {0, M1, 2, 3}, B1, {M1, 1, 2}},
-     {}},
-    {"mid mid quad b shared",
-     Mesh::quadSharedB, 0, 1, 2, 1, mid, mid, true,
-     {B0, {0, M1, 2, 3}, B1, {M1, 1, M2}, {M1, M2, 2}},
-     {{0, M1, M2, 2, 3}}},
+    {"start start quad b shared", Mesh::quadSharedB, 0, 1, 2, 1, start, start, true,
+     {B0, {0, 1, 2}, B1, {0, 2, 3}}, {}},
+    {"start mid quad b shared", Mesh::quadSharedB, 0, 1, 2, 1, start, mid, true,
+     {B0, {0, M2, 2, 3}, B1, {0, 1, M2}}, {}},
+    {"mid start quad b shared", Mesh::quadSharedB, 0, 1, 2, 1, mid, start, true,
+     {B0, {0, M1, 2, 3}, B1, {M1, 1, 2}}, {}},
+    {"mid mid quad b shared", Mesh::quadSharedB, 0, 1, 2, 1, mid, mid, true,
+     {B0, {0, M1, 2, 3}, B1, {M1, 1, M2}, {M1, M2, 2}}, {{0, M1, M2, 2, 3}}},
     // Triangle a1, b1, b2 = 0, 1, 2 with a1 = a2.
     {"end mid triangle", Mesh::triangle, 0, 1, 0, 2, end, mid, true, {B0, {0, 1, M2}, B1, {1, 2, M2}}, {}},
     {"mid end triangle", Mesh::triangle, 0, 1, 0, 2, mid, end, true, {B0, {0, M1, 2}, B1, {M1, 1, 2}}, {}},
-    {"mid mid triangle a shared", Mesh::triangle, 0, 1, 0, 2, mid, mid, true, {B0, {0, M1, M2}, B1, {1, 2, M2, M1}},
-     {}},
+    {"mid mid triangle a shared", Mesh::triangle, 0, 1, 0, 2, mid, mid, true,
+     {B0, {0, M1, M2}, B1, {1, 2, M2, M1}}, {}},
     // Triangle a1, b1, a2 = 0, 1, 2 with b1 = b2.
     {"start mid triangle", Mesh::triangle, 0, 1, 2, 1, start, mid, true, {B0, {0, 1, M2}, B1, {0, M2, 2}}, {}},
     {"mid start triangle", Mesh::triangle, 0, 1, 2, 1, mid, start, true, {B0, {0, M1, 2}, B1, {M1, 1, 2}}, {}},
-    {"mid mid triangle b shared", Mesh::triangle, 0, 1, 2, 1, mid, mid, true, {B0, {M1, 1, M2}, B1, {0, M1, M2, 2}},
-     {}},
-    // Pentagon a1, b1, b2, a2, x = 0, 1, 2, 3, 4 (b2 third after a1).
-    {"start start pentagon", Mesh::pentagon, 0, 1, 3, 2, start, start, true, {B0, B1, {0, 1, 2, 3}, {0, 3, 4}}, {}},
-    {"start end pentagon b2 third", Mesh::pentagon, 0, 1, 3, 2, start, end, true, {B0, B1, {0, 1, 2}, {0, 2, 3, 4}},
-     {}},
-    {"end start pentagon b2 third", Mesh::pentagon, 0, 1, 3, 2, end, start, true, {B0, B1, {0, 1, 3, 4}, {1, 2, 3}},
-     {}},
-    {"start mid pentagon b2 third",
-     Mesh::pentagon, 0, 1, 3, 2, start, mid, true,
-     {B0, B1, {0, 1, 2, M2}, {0, M2, 3, 4}},
-     {}},
-    {"end mid pentagon b2 third",
-     Mesh::pentagon, 0, 1, 3, 2, end, mid, true,
-     {B0, B1, {1, 2, M2}, {1, M2, 3}, {0, 1, 3, 4}},
-     {{0, 1, M2, 3, 4}}},
-    {"mid start pentagon b2 third",
-     Mesh::pentagon, 0, 1, 3, 2, mid, start, true,
-     {B0, B1, {0, M1, 3, 4}, {M1, 1, 2, 3}},
-     {}},
-    {"mid end pentagon b2 third",
-     Mesh::pentagon, 0, 1, 3, 2, mid, end, true,
-     {B0, B1, {M1, 1, 2}, {0, M1, 2}, {0, 2, 3, 4}},
-     {{0, M1, 2, 3, 4}}},
-    {"mid mid pentagon b2 third",
-     Mesh::pentagon, 0, 1, 3, 2, mid, mid, true,
-     {B0, B1, {M1, 1, 2, M2}, {0, M1, M2, 3}, {0, 3, 4}},
-     {{0, M1, M2, 3, 4}}},
+    {"mid mid triangle b shared", Mesh::triangle, 0, 1, 2, 1, mid, mid, true,
+     {B0, {M1, 1, M2}, B1, {0, M1, M2, 2}}, {}},
+    // Pentagon a1, b1, b2, a2, x = 0, 1, 2, 3, 4 (b2 third after a1). P is deleted, so the
+    // bystanders close up and every piece is appended.
+    {"start start pentagon", Mesh::pentagon, 0, 1, 3, 2, start, start, true,
+     {B0, B1, {0, 1, 2, 3}, {0, 3, 4}}, {}},
+    {"start end pentagon b2 third", Mesh::pentagon, 0, 1, 3, 2, start, end, true,
+     {B0, B1, {0, 1, 2}, {0, 2, 3, 4}}, {}},
+    {"end start pentagon b2 third", Mesh::pentagon, 0, 1, 3, 2, end, start, true,
+     {B0, B1, {0, 1, 3, 4}, {1, 2, 3}}, {}},
+    {"start mid pentagon b2 third", Mesh::pentagon, 0, 1, 3, 2, start, mid, true,
+     {B0, B1, {0, 1, 2, M2}, {0, M2, 3, 4}}, {}},
+    {"end mid pentagon b2 third", Mesh::pentagon, 0, 1, 3, 2, end, mid, true,
+     {B0, B1, {1, 2, M2}, {1, M2, 3}, {0, 1, 3, 4}}, {{0, 1, M2, 3, 4}}},
+    {"mid start pentagon b2 third", Mesh::pentagon, 0, 1, 3, 2, mid, start, true,
+     {B0, B1, {0, M1, 3, 4}, {M1, 1, 2, 3}}, {}},
+    {"mid end pentagon b2 third", Mesh::pentagon, 0, 1, 3, 2, mid, end, true,
+     {B0, B1, {M1, 1, 2}, {0, M1, 2}, {0, 2, 3, 4}}, {{0, M1, 2, 3, 4}}},
+    {"mid mid pentagon b2 third", Mesh::pentagon, 0, 1, 3, 2, mid, mid, true,
+     {B0, B1, {M1, 1, 2, M2}, {0, M1, M2, 3}, {0, 3, 4}}, {{0, M1, M2, 3, 4}}},
     {"end end pentagon b2 third fails", Mesh::pentagon, 0, 1, 3, 2, end, end, false, {}, {}},
     // Pentagon a1, b1, x, b2, a2 = 0, 1, 2, 3, 4 (b2 fourth after a1).
     {"start start pentagon b2 fourth fails", Mesh::pentagon, 0, 1, 4, 3, start, start, false, {}, {}},
-    {"start end pentagon b2 fourth", Mesh::pentagon, 0, 1, 4, 3, start, end, true, {B0, B1, {0, 1, 2, 3}, {0, 3, 4}},
-     {}},
-    {"end start pentagon b2 fourth", Mesh::pentagon, 0, 1, 4, 3, end, start, true, {B0, B1, {0, 1, 4}, {1, 2, 3, 4}},
-     {}},
-    {"end end pentagon b2 fourth", Mesh::pentagon, 0, 1, 4, 3, end, end, true, {B0, B1, {0, 1, 3, 4}, {1, 2, 3}}, {}},
-    {"start mid pentagon b2 fourth",
-     Mesh::pentagon, 0, 1, 4, 3, start, mid, true,
-     {B0, B1, {0, M2, 4}, {0, 3, M2}, {0, 1, 2, 3}},
-     {{0, 1, 2, 3, M2}}},
-    {"end mid pentagon b2 fourth",
-     Mesh::pentagon, 0, 1, 4, 3, end, mid, true,
-     {B0, B1, {1, 2, 3, M2}, {1, M2, 4, 0}},
-     {}},
-    {"mid start pentagon b2 fourth",
-     Mesh::pentagon, 0, 1, 4, 3, mid, start, true,
-     {B0, B1, {0, M1, 4}, {M1, 3, 4}, {M1, 1, 2, 3}},
-     {{M1, 1, 2, 3, 4}}},
-    {"mid end pentagon b2 fourth",
-     Mesh::pentagon, 0, 1, 4, 3, mid, end, true,
-     {B0, B1, {0, M1, 3, 4}, {M1, 1, 2, 3}},
-     {}},
-    {"mid mid pentagon b2 fourth",
-     Mesh::pentagon, 0, 1, 4, 3, mid, mid, true,
-     {B0, B1, {0, M1, M2, 4}, {M1, 1, 3, M2}, {1, 2, 3}},
-     {{M1, 1, 2, 3, M2}}},
+    {"start end pentagon b2 fourth", Mesh::pentagon, 0, 1, 4, 3, start, end, true,
+     {B0, B1, {0, 1, 2, 3}, {0, 3, 4}}, {}},
+    {"end start pentagon b2 fourth", Mesh::pentagon, 0, 1, 4, 3, end, start, true,
+     {B0, B1, {0, 1, 4}, {1, 2, 3, 4}}, {}},
+    {"end end pentagon b2 fourth", Mesh::pentagon, 0, 1, 4, 3, end, end, true,
+     {B0, B1, {0, 1, 3, 4}, {1, 2, 3}}, {}},
+    {"start mid pentagon b2 fourth", Mesh::pentagon, 0, 1, 4, 3, start, mid, true,
+     {B0, B1, {0, M2, 4}, {0, 3, M2}, {0, 1, 2, 3}}, {{0, 1, 2, 3, M2}}},
+    {"end mid pentagon b2 fourth", Mesh::pentagon, 0, 1, 4, 3, end, mid, true,
+     {B0, B1, {1, 2, 3, M2}, {1, M2, 4, 0}}, {}},
+    {"mid start pentagon b2 fourth", Mesh::pentagon, 0, 1, 4, 3, mid, start, true,
+     {B0, B1, {0, M1, 4}, {M1, 3, 4}, {M1, 1, 2, 3}}, {{M1, 1, 2, 3, 4}}},
+    {"mid end pentagon b2 fourth", Mesh::pentagon, 0, 1, 4, 3, mid, end, true,
+     {B0, B1, {0, M1, 3, 4}, {M1, 1, 2, 3}}, {}},
+    {"mid mid pentagon b2 fourth", Mesh::pentagon, 0, 1, 4, 3, mid, mid, true,
+     {B0, B1, {0, M1, M2, 4}, {M1, 1, 3, M2}, {1, 2, 3}}, {{M1, 1, 2, 3, M2}}},
     // Pentagons with a shared corner, found by three corners in a row.
     {"start start pentagon b shared", Mesh::pentagon, 0, 1, 2, 1, start, start, true,
      {B0, B1, {0, 1, 2}, {0, 2, 3, 4}}, {}},
-    {"end end pentagon a shared", Mesh::pentagon, 0, 1, 0, 4, end, end, true, {B0, B1, {0, 1, 4}, {1, 2, 3, 4}}, {}},
-    // Pre-tests that fail at once. The triangle 0, 1, 4 of the fan pentagon would otherwise be
-    // split as a plain triangle (its crossed edge 4 -> 1 or 0 -> 4 is the pentagon's inner edge).
+    {"end end pentagon a shared", Mesh::pentagon, 0, 1, 0, 4, end, end, true,
+     {B0, B1, {0, 1, 4}, {1, 2, 3, 4}}, {}},
+    // Pre-tests that fail at once. The triangle 0, 1, 4 of the fan pentagon (inner edge 1 - 4) and
+    // the triangle 0, 1, 2 of the other one would otherwise be split as plain triangles.
     {"start mid meets a pentagon's triangle", Mesh::pentagonFan, 0, 1, 4, 1, start, mid, false, {}, {}},
     {"end mid meets a pentagon's triangle", Mesh::pentagonFan, 0, 1, 0, 4, end, mid, false, {}, {}},
     {"mid end meets a pentagon's triangle", Mesh::pentagonFan, 0, 1, 0, 4, mid, end, false, {}, {}},
@@ -230,6 +213,7 @@ const SplitCaseRow kSplitCases[] = {
     {"mid start a shared", Mesh::triangle, 0, 1, 0, 2, mid, start, false, {}, {}},
     {"mid end b shared", Mesh::triangle, 0, 1, 2, 1, mid, end, false, {}, {}},
 };
+// clang-format on
 
 class SplitCases : public EdgeLoopCut {
  protected:
@@ -335,21 +319,34 @@ TEST_F(SplitCases, NewCasesAddThePointAndSplitWithIt) {
     std::vector<Corners> polygons;
   };
   const NewCase cases[] = {
-      {"start new", [&](PolygonObjectEx& e, Int32*, Int32* n2) { return e.SplitStartNew(0, 1, 3, 2, v2, n2); },
-       {v2}, {B0, {0, 1, 2, 26}, B1, {0, 26, 3}}},
-      {"end new", [&](PolygonObjectEx& e, Int32*, Int32* n2) { return e.SplitEndNew(0, 1, 3, 2, v2, n2); },
-       {v2}, {B0, {0, 1, 26, 3}, B1, {1, 2, 26}}},
-      {"new start", [&](PolygonObjectEx& e, Int32* n1, Int32*) { return e.SplitNewStart(0, 1, v1, 3, 2, n1); },
-       {v1}, {B0, {26, 1, 2, 3}, B1, {0, 26, 3}}},
-      {"new end", [&](PolygonObjectEx& e, Int32* n1, Int32*) { return e.SplitNewEnd(0, 1, v1, 3, 2, n1); },
-       {v1}, {B0, {0, 26, 2, 3}, B1, {26, 1, 2}}},
-      {"new mid", [&](PolygonObjectEx& e, Int32* n1, Int32*) { return e.SplitNewMid(0, 1, v1, 3, 2, M2, n1); },
-       {v1}, {B0, {0, 26, M2, 3}, B1, {1, 2, M2, 26}}},
-      {"mid new", [&](PolygonObjectEx& e, Int32*, Int32* n2) { return e.SplitMidNew(0, 1, M1, 3, 2, v2, n2); },
-       {v2}, {B0, {0, M1, 26, 3}, B1, {1, 2, 26, M1}}},
+      {"start new",
+       [&](PolygonObjectEx& e, Int32*, Int32* n2) { return e.SplitStartNew(0, 1, 3, 2, v2, n2); },
+       {v2},
+       {B0, {0, 1, 2, 26}, B1, {0, 26, 3}}},
+      {"end new",
+       [&](PolygonObjectEx& e, Int32*, Int32* n2) { return e.SplitEndNew(0, 1, 3, 2, v2, n2); },
+       {v2},
+       {B0, {0, 1, 26, 3}, B1, {1, 2, 26}}},
+      {"new start",
+       [&](PolygonObjectEx& e, Int32* n1, Int32*) { return e.SplitNewStart(0, 1, v1, 3, 2, n1); },
+       {v1},
+       {B0, {26, 1, 2, 3}, B1, {0, 26, 3}}},
+      {"new end",
+       [&](PolygonObjectEx& e, Int32* n1, Int32*) { return e.SplitNewEnd(0, 1, v1, 3, 2, n1); },
+       {v1},
+       {B0, {0, 26, 2, 3}, B1, {26, 1, 2}}},
+      {"new mid",
+       [&](PolygonObjectEx& e, Int32* n1, Int32*) { return e.SplitNewMid(0, 1, v1, 3, 2, M2, n1); },
+       {v1},
+       {B0, {0, 26, M2, 3}, B1, {1, 2, M2, 26}}},
+      {"mid new",
+       [&](PolygonObjectEx& e, Int32*, Int32* n2) { return e.SplitMidNew(0, 1, M1, 3, 2, v2, n2); },
+       {v2},
+       {B0, {0, M1, 26, 3}, B1, {1, 2, 26, M1}}},
       {"new new",
        [&](PolygonObjectEx& e, Int32* n1, Int32* n2) { return e.SplitNewNew(0, 1, v1, 3, 2, v2, n1, n2); },
-       {v1, v2}, {B0, {0, 26, 27, 3}, B1, {1, 2, 27, 26}}},
+       {v1, v2},
+       {B0, {0, 26, 27, 3}, B1, {1, 2, 27, 26}}},
   };
   for (const NewCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -397,9 +394,11 @@ TEST_F(SplitCases, SplitBetweenCutsSelectsTheCaseAndListsNewPoints) {
     std::vector<Int32> listed;  // newPoints[0 .. newCount - 1] after
     std::vector<Corners> polygons;
   };
+  // clang-format off
   const Dispatch cases[] = {
       {"start end", -1, CUTPOS_START, -1, CUTPOS_END, 1, 1, true, {-5}, {B0, {0, 1, 2}, B1, {0, 2, 3}}},
-      {"mid new", M1, CUTPOS_INSIDE, -1, CUTPOS_INSIDE, 1, 2, true, {-5, 26}, {B0, {0, M1, 26, 3}, B1, {1, 2, 26, M1}}},
+      {"mid new", M1, CUTPOS_INSIDE, -1, CUTPOS_INSIDE, 1, 2, true, {-5, 26},
+       {B0, {0, M1, 26, 3}, B1, {1, 2, 26, M1}}},
       {"another code is inside", -1, 7, -1, CUTPOS_END, 0, 1, true, {26}, {B0, {0, 26, 2, 3}, B1, {26, 1, 2}}},
       {"new new", -1, CUTPOS_INSIDE, -1, CUTPOS_INSIDE, 1, 3, true, {-5, 26, 27},
        {B0, {0, 26, 27, 3}, B1, {1, 2, 27, 26}}},
@@ -408,6 +407,7 @@ TEST_F(SplitCases, SplitBetweenCutsSelectsTheCaseAndListsNewPoints) {
       {"no room for one", M1, CUTPOS_INSIDE, -1, CUTPOS_INSIDE, 2, 2, false, {-5, -5}, {}},
       {"no room for two", -1, CUTPOS_INSIDE, -1, CUTPOS_INSIDE, 1, 2, false, {-5}, {}},
   };
+  // clang-format on
   const Vector v1(0.5, 7, 0), v2(2.5, 7, 0);
   for (const Dispatch& c : cases) {
     SCOPED_TRACE(c.what);
@@ -509,8 +509,9 @@ TEST_F(EdgeLoopCut, ClosedRingWithoutRoomStopsAfterTheEarlierSplits) {
   EXPECT_FALSE(ex->CutAlongPath(n, edges, 1, &kHalf, 3, newPoints, &newCount, true));
   EXPECT_EQ(newCount, 3);
   EXPECT_EQ(op->GetPointCount(), 11);
-  EXPECT_EQ(StoredPolygons(op.get()),
-            (std::vector<Corners>{{0, 8, 9, 1}, {1, 9, 10, 2}, {2, 6, 7, 3}, {3, 7, 4, 0}, {4, 5, 9, 8}, {5, 6, 10, 9}}));
+  EXPECT_EQ(
+      StoredPolygons(op.get()),
+      (std::vector<Corners>{{0, 8, 9, 1}, {1, 9, 10, 2}, {2, 6, 7, 3}, {3, 7, 4, 0}, {4, 5, 9, 8}, {5, 6, 10, 9}}));
   EXPECT_EQ(CheckMesh(op.get()), "");
 }
 

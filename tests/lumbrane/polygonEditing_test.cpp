@@ -209,18 +209,18 @@ TEST_F(PolygonEditing, PentagonFindersReadTheOutlineCyclically) {
   for (const PentagonCase& c : cases) {
     SCOPED_TRACE(c.what);
     Int32 outline[5] = {-1, -1, -1, -1, -1};
-    const Int32 found = c.corners.size() == 3
-                            ? ex->FindPentagon3(c.corners[0], c.corners[1], c.corners[2], outline, c.start)
-                            : ex->FindPentagon4(c.corners[0], c.corners[1], c.corners[2], c.corners[3], outline,
-                                                c.start);
+    const Int32 found =
+        c.corners.size() == 3
+            ? ex->FindPentagon3(c.corners[0], c.corners[1], c.corners[2], outline, c.start)
+            : ex->FindPentagon4(c.corners[0], c.corners[1], c.corners[2], c.corners[3], outline, c.start);
     EXPECT_EQ(found, c.found);
     if (found >= 0) {
       EXPECT_EQ(Corners(outline, outline + 5), NgonOutline(op.get(), found));
     }
-    const Int32 again = c.corners.size() == 3
-                            ? ex->FindPentagon3(c.corners[0], c.corners[1], c.corners[2], nullptr, c.start)
-                            : ex->FindPentagon4(c.corners[0], c.corners[1], c.corners[2], c.corners[3], nullptr,
-                                                c.start);
+    const Int32 again =
+        c.corners.size() == 3
+            ? ex->FindPentagon3(c.corners[0], c.corners[1], c.corners[2], nullptr, c.start)
+            : ex->FindPentagon4(c.corners[0], c.corners[1], c.corners[2], c.corners[3], nullptr, c.start);
     EXPECT_EQ(again, c.found);
   }
 }
@@ -242,8 +242,8 @@ TEST_F(PolygonEditing, PentagonSearchStopsAtAnOutlineThatIsNotFivePoints) {
 // ----- n-gon helpers -----
 
 TEST_F(PolygonEditing, NgonReaderListsOutlineAndPolygons) {
-  Make(LinePoints(12), {CPolygon(1, 2, 3, 5), CPolygon(3, 4, 5), CPolygon(6, 7, 8, 11), CPolygon(8, 9, 10),
-                        CPolygon(8, 10, 11)});
+  Make(LinePoints(12),
+       {CPolygon(1, 2, 3, 5), CPolygon(3, 4, 5), CPolygon(6, 7, 8, 11), CPolygon(8, 9, 10), CPolygon(8, 10, 11)});
   MeltByHost({0, 1});
   MeltByHost({2, 3, 4});
   const Pgon* ngons = op->GetNgonBase()->GetNgons();
@@ -404,8 +404,8 @@ TEST_F(PolygonEditing, DeletePointsKeepsEveryEntryValid) {
     SCOPED_TRACE(c.what);
     Make(LinePoints(10), {CPolygon(0, 1, 2, 3), CPolygon(4, 5, 6, 7), CPolygon(7, 6, 8, 9)});
     std::vector<Int32> table = c.table;
-    ASSERT_TRUE(ex->DeletePoints(static_cast<Int32>(c.slots.size()), c.slots.data(),
-                                 static_cast<Int32>(table.size()), table.data()));
+    ASSERT_TRUE(ex->DeletePoints(static_cast<Int32>(c.slots.size()), c.slots.data(), static_cast<Int32>(table.size()),
+                                 table.data()));
     EXPECT_EQ(op->GetPointCount(), 10 - static_cast<Int32>(c.deleted.size()));
     ExpectTableFollowsPoints(op.get(), LinePoints(10), c.table, table, c.deleted);
     for (Int32 slot : c.slots) EXPECT_EQ(table[static_cast<size_t>(slot)], -1);
@@ -445,7 +445,7 @@ TEST_F(PolygonEditing, DeletePointListDeletesExactlyTheListedPoints) {
 // A 2 x 2 strip of quads over a 3 x 3 grid of points, then a fan of triangles around point 9.
 std::vector<CPolygon> StripAndFan() {
   return {CPolygon(0, 1, 4, 3), CPolygon(1, 2, 5, 4), CPolygon(3, 4, 7, 6), CPolygon(4, 5, 8, 7),
-          CPolygon(9, 10, 11), CPolygon(9, 11, 12), CPolygon(9, 12, 13)};
+          CPolygon(9, 10, 11),  CPolygon(9, 11, 12),  CPolygon(9, 12, 13)};
 }
 
 struct DeleteCase {
@@ -457,12 +457,18 @@ struct DeleteCase {
 };
 
 TEST_F(PolygonEditing, DeleteTriangleAndQuadFindThenDelete) {
-  const std::vector<Corners> all = {{0, 1, 4, 3}, {1, 2, 5, 4},  {3, 4, 7, 6}, {4, 5, 8, 7},
-                                    {9, 10, 11},  {9, 11, 12}, {9, 12, 13}};
+  const std::vector<Corners> all = {{0, 1, 4, 3}, {1, 2, 5, 4}, {3, 4, 7, 6}, {4, 5, 8, 7},
+                                    {9, 10, 11},  {9, 11, 12},  {9, 12, 13}};
   const DeleteCase cases[] = {
-      {"quad by another start", Finder::quad, {4, 3, 0, 1}, true,
+      {"quad by another start",
+       Finder::quad,
+       {4, 3, 0, 1},
+       true,
        {{1, 2, 5, 4}, {3, 4, 7, 6}, {4, 5, 8, 7}, {9, 10, 11}, {9, 11, 12}, {9, 12, 13}}},
-      {"triangle in the middle", Finder::triangle, {12, 9, 11}, true,
+      {"triangle in the middle",
+       Finder::triangle,
+       {12, 9, 11},
+       true,
        {{0, 1, 4, 3}, {1, 2, 5, 4}, {3, 4, 7, 6}, {4, 5, 8, 7}, {9, 10, 11}, {9, 12, 13}}},
       {"reversed quad", Finder::quad, {3, 4, 1, 0}, false, all},
       {"reversed triangle", Finder::triangle, {11, 10, 9}, false, all},
@@ -495,8 +501,8 @@ TEST_F(PolygonEditing, DeletePolygonsKeepsOrderAndDropsTouchedNgons) {
 
 TEST_F(PolygonEditing, DeletePentagonRemovesRecordAndPolygons) {
   // A quad, the pentagon 1, 2, 3, 4, 5 (polygons 1 and 2), a second pentagon (3 and 4).
-  Make(LinePoints(16), {CPolygon(12, 13, 14, 15), CPolygon(1, 2, 3, 5), CPolygon(3, 4, 5), CPolygon(6, 7, 8, 10),
-                        CPolygon(8, 9, 10)});
+  Make(LinePoints(16),
+       {CPolygon(12, 13, 14, 15), CPolygon(1, 2, 3, 5), CPolygon(3, 4, 5), CPolygon(6, 7, 8, 10), CPolygon(8, 9, 10)});
   MeltByHost({1, 2});
   MeltByHost({3, 4});
   EXPECT_TRUE(ex->DeletePentagon(0));
@@ -531,8 +537,8 @@ struct MeltCase {
 // The strip of four quads and the fan of three triangles: melting two triangles makes one plain
 // quad (the host's rule for an outline of four corners), a larger group an n-gon.
 TEST_F(PolygonEditing, MeltPolygonGroupsTable) {
-  const std::vector<Corners> all = {{0, 1, 4, 3}, {1, 2, 5, 4},  {3, 4, 7, 6}, {4, 5, 8, 7},
-                                    {9, 10, 11},  {9, 11, 12}, {9, 12, 13}};
+  const std::vector<Corners> all = {{0, 1, 4, 3}, {1, 2, 5, 4}, {3, 4, 7, 6}, {4, 5, 8, 7},
+                                    {9, 10, 11},  {9, 11, 12},  {9, 12, 13}};
   const MeltCase cases[] = {
       {"two triangles, then a quad alone",
        {{9, 10, 11, -1}, {11, 12, 9, 9}, {-1, 0, 0, 0}, {0, 1, 4, 3}},
@@ -587,8 +593,9 @@ TEST_F(PolygonEditing, MeltByIndexAndTrianglesIgnoreFailedMelts) {
   Make(LinePoints(14), StripAndFan());
   const Int32 triangles[][3] = {{9, 10, 11}, {12, 13, 9}, {-1, 0, 0}, {11, 12, 9}, {10, 11, 9}};
   EXPECT_TRUE(ex->MeltTriangleGroups(5, triangles));
-  EXPECT_EQ(StoredPolygons(op.get()),
-            (std::vector<Corners>{{0, 1, 4, 3}, {1, 2, 5, 4}, {3, 4, 7, 6}, {4, 5, 8, 7}, {9, 10, 11, 12}, {9, 12, 13}}));
+  EXPECT_EQ(
+      StoredPolygons(op.get()),
+      (std::vector<Corners>{{0, 1, 4, 3}, {1, 2, 5, 4}, {3, 4, 7, 6}, {4, 5, 8, 7}, {9, 10, 11, 12}, {9, 12, 13}}));
   EXPECT_EQ(CheckMesh(op.get()), "");
   const Int32 missing[][3] = {{9, 12, 13}, {11, 10, 9}};
   EXPECT_FALSE(ex->MeltTriangleGroups(2, missing));
@@ -607,13 +614,9 @@ TEST_F(PolygonEditing, ExtrudePolygonWithoutFlagsAddsFourPointsAndFivePolygons) 
   EXPECT_EQ(Corners(added, added + 4), (Corners{5, 6, 7, 8}));
   EXPECT_EQ(P(5), Vector(0, 0, 2));
   EXPECT_EQ(P(7), Vector(1, 1, 2));
-  EXPECT_EQ(StoredPolygons(op.get()), (std::vector<Corners>{{4, 1, 0},
-                                                            {0, 1, 2, 3},
-                                                            {0, 1, 6, 5},
-                                                            {1, 2, 7, 6},
-                                                            {2, 3, 8, 7},
-                                                            {3, 0, 5, 8},
-                                                            {5, 6, 7, 8}}));
+  EXPECT_EQ(StoredPolygons(op.get()),
+            (std::vector<Corners>{
+                {4, 1, 0}, {0, 1, 2, 3}, {0, 1, 6, 5}, {1, 2, 7, 6}, {2, 3, 8, 7}, {3, 0, 5, 8}, {5, 6, 7, 8}}));
 }
 
 TEST_F(PolygonEditing, ExtrudePolygonFlagsDropPolygonSidesAndCap) {

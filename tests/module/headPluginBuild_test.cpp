@@ -2,7 +2,6 @@
 // eye-socket width), its failure paths, the message to the rig, the rig's read of the parameters,
 // and the header export with its three outcomes.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,15 +11,15 @@
 #include <vector>
 
 #include "headParamMapping.h"
-#include "host/generate.h"
 #include "headPluginFixture.h"
+#include "host/generate.h"
 #include "stageLists.h"
 #include "support/meshCheck.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr Int32 kBrowToEyeBaseLine = 1041;  // cmL_DefBrowBtmToEyeBL
+constexpr Int32 kBrowToEyeBaseLine = 1041;    // cmL_DefBrowBtmToEyeBL
 constexpr Int32 kEyeSocketOuterWidth = 1029;  // cmW_DefVCEyeSktOu
 
 // A stand-in for a plug-in that counts the relayout messages it is sent.
@@ -53,8 +52,8 @@ class HeadBuild : public HeadPlugin {
   // A plug-in of type id whose data counts relayout messages, inserted into the document.
   BaseObject* counterObject(Int32 id) {
     if (!hostplugins::Find(id)) {
-      EXPECT_TRUE(RegisterObjectPlugin(id, String("Counter"), 0, RelayoutCounter::Alloc, String("OheadBld"), nullptr,
-                                       0))
+      EXPECT_TRUE(
+          RegisterObjectPlugin(id, String("Counter"), 0, RelayoutCounter::Alloc, String("OheadBld"), nullptr, 0))
           << hostplugins::LastError();
     }
     BaseObject* op = BaseObject::Alloc(id);

@@ -56,11 +56,11 @@ TEST_F(HeadDescription, EveryIdIsDescribedOnceWithItsKind) {
     for (const FieldRow& row : table.fields) {
       const DescriptionEntry* e = find(row.id);
       ASSERT_NE(e, nullptr) << row.name;
-      const char* type = row.part != VectorPart::None        ? "VECTOR"
-                         : row.ref.kind == FieldKind::Float  ? "REAL"
-                         : row.ref.kind == FieldKind::Bool   ? "BOOL"
-                         : row.ref.kind == FieldKind::Int32  ? "LONG"
-                                                             : "VECTOR";
+      const char* type = row.part != VectorPart::None       ? "VECTOR"
+                         : row.ref.kind == FieldKind::Float ? "REAL"
+                         : row.ref.kind == FieldKind::Bool  ? "BOOL"
+                         : row.ref.kind == FieldKind::Int32 ? "LONG"
+                                                            : "VECTOR";
       EXPECT_EQ(e->type.Str(), type) << row.name;
       EXPECT_EQ(attribute(*e, "UNIT"), row.storage == Storage::Radians ? "DEGREE" : "") << row.name;
       if (row.part == VectorPart::None && row.mapping == Mapping::ReadWrite) {
@@ -81,9 +81,12 @@ TEST_F(HeadDescription, ButtonsRigLinkAndEditorSize) {
     const char* type;
     const char* symbol;
   } rows[] = {
-      {1064, "BUTTON", "OHEAD_EYE_SURROUND_RESET"}, {1559, "BUTTON", "OHEAD_FIX"},
-      {1560, "BUTTON", "OHEAD_RESET"},              {1561, "BUTTON", "OHEAD_EXPORT_DEFAULTS"},
-      {1562, "LINK", "OHEAD_RIG_LINK"},             {1563, "LONG", "OHEAD_SPLINE_GUI_SIZE"},
+      {1064, "BUTTON", "OHEAD_EYE_SURROUND_RESET"},
+      {1559, "BUTTON", "OHEAD_FIX"},
+      {1560, "BUTTON", "OHEAD_RESET"},
+      {1561, "BUTTON", "OHEAD_EXPORT_DEFAULTS"},
+      {1562, "LINK", "OHEAD_RIG_LINK"},
+      {1563, "LONG", "OHEAD_SPLINE_GUI_SIZE"},
       {1000, "VECTOR", "OHEAD_HEAD_SIZE"},
   };
   for (const Row& r : rows) {
@@ -101,12 +104,15 @@ TEST_F(HeadDescription, StageListsOfferNoneTheirStagesAndTheSentinels) {
     Int32 id;
     const char* items;
   } rows[] = {
-      {1552, "1600 None;1601 Stage 0;1602 Stage 1;1603 Stage 2;1604 Stage 3;1605 Stage 4;1606 Stage 5;1607 Stage 6;"
-             "1608 Stage 7;1609 Stage 8;1610 Stage 9;1611 Stage 10;1612 Stage 11;1613 Stages 12-18 >"},
-      {1553, "1650 None;1651 < Stages 0-11;1652 Stage 12;1653 Stage 13;1654 Stage 14;1655 Stage 15;1656 Stage 16;"
-             "1657 Stage 17;1658 Stage 18;1659 Stages 19-38 >"},
-      {1558, "1900 None;1901 < Stages 88-104;1902 Stage 105;1903 Stage 106;1904 Stage 107;1905 Stage 108;"
-             "1906 Stage 109;1907 Stage 110;1908 Stage 111;1909 Stage 112"},
+      {1552,
+       "1600 None;1601 Stage 0;1602 Stage 1;1603 Stage 2;1604 Stage 3;1605 Stage 4;1606 Stage 5;1607 Stage 6;"
+       "1608 Stage 7;1609 Stage 8;1610 Stage 9;1611 Stage 10;1612 Stage 11;1613 Stages 12-18 >"},
+      {1553,
+       "1650 None;1651 < Stages 0-11;1652 Stage 12;1653 Stage 13;1654 Stage 14;1655 Stage 15;1656 Stage 16;"
+       "1657 Stage 17;1658 Stage 18;1659 Stages 19-38 >"},
+      {1558,
+       "1900 None;1901 < Stages 88-104;1902 Stage 105;1903 Stage 106;1904 Stage 107;1905 Stage 108;"
+       "1906 Stage 109;1907 Stage 110;1908 Stage 111;1909 Stage 112"},
   };
   for (const Row& r : rows) {
     const DescriptionEntry* e = find(r.id);

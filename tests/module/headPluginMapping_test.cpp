@@ -10,8 +10,8 @@
 
 #include "headParamMapping.h"
 #include "headParamSet.h"
-#include "stageLists.h"
 #include "headPluginFixture.h"
+#include "stageLists.h"
 
 namespace {
 constexpr Int32 kAll = std::numeric_limits<Int32>::max();
@@ -155,9 +155,9 @@ TEST(HeadParamMapping, StoredHalvesAndAnglesKeepTheirShownValue) {
   HeadParamSet defaults(1);
   WriteHeadParams(bc, defaults, true);
   bc.SetVector(1000, Vector(15.3, 21.7, 19.1));
-  bc.SetFloat(1042, 3.3);    // cmW_DefEyeIn, stored half
-  bc.SetFloat(1003, 0.5);    // cmDefSubAngle1, radians in the container and the record
-  bc.SetFloat(1029, 2.75);   // read into two fields
+  bc.SetFloat(1042, 3.3);   // cmW_DefEyeIn, stored half
+  bc.SetFloat(1003, 0.5);   // cmDefSubAngle1, radians in the container and the record
+  bc.SetFloat(1029, 2.75);  // read into two fields
   HeadParamSet read(0);
   ReadHeadParams(bc, read);
   EXPECT_EQ(read.general.cmDefXSize, 15.3 * 0.5);
@@ -248,10 +248,9 @@ TEST(StageLists, WriteSetsOneListAndTheOthersToNone) {
     Int32 id;  // the list that holds it (0: none)
     Int32 item;
   } cases[] = {
-      {kAll, 0, 0},     {-5, 1552, 1596}, {0, 1552, 1601},  {11, 1552, 1612}, {12, 1553, 1652},
-      {18, 1553, 1658}, {19, 1554, 1702}, {38, 1554, 1721}, {39, 1555, 1752}, {65, 1555, 1778},
-      {66, 1556, 1802}, {87, 1556, 1823}, {88, 1557, 1852}, {104, 1557, 1868}, {105, 1558, 1902},
-      {112, 1558, 1909},
+      {kAll, 0, 0},     {-5, 1552, 1596},  {0, 1552, 1601},   {11, 1552, 1612},  {12, 1553, 1652}, {18, 1553, 1658},
+      {19, 1554, 1702}, {38, 1554, 1721},  {39, 1555, 1752},  {65, 1555, 1778},  {66, 1556, 1802}, {87, 1556, 1823},
+      {88, 1557, 1852}, {104, 1557, 1868}, {105, 1558, 1902}, {112, 1558, 1909},
   };
   for (const Case& c : cases) {
     BaseContainer bc;

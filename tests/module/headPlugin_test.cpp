@@ -118,10 +118,10 @@ TEST_F(HeadPlugin, EveryCurveParameterGetsTheSplineEditorSettings) {
     DA type;
     Float value;
   } keys[] = {
-      {10000, DA::LONG, 1},    {10001, DA::LONG, 1},    {10014, DA::LONG, 1},    {10015, DA::LONG, 1},
-      {10012, DA::LONG, 1},    {10013, DA::LONG, 1},    {10002, DA::LONG, 1},    {10003, DA::LONG, 1},
-      {10016, DA::LONG, 120},  {10017, DA::LONG, 180},  {10004, DA::LONG, 1},    {10005, DA::LONG, 1},
-      {10006, DA::REAL, 0.0},  {10007, DA::REAL, 1.0},  {10008, DA::REAL, 0.001},
+      {10000, DA::LONG, 1},   {10001, DA::LONG, 1},   {10014, DA::LONG, 1},     {10015, DA::LONG, 1},
+      {10012, DA::LONG, 1},   {10013, DA::LONG, 1},   {10002, DA::LONG, 1},     {10003, DA::LONG, 1},
+      {10016, DA::LONG, 120}, {10017, DA::LONG, 180}, {10004, DA::LONG, 1},     {10005, DA::LONG, 1},
+      {10006, DA::REAL, 0.0}, {10007, DA::REAL, 1.0}, {10008, DA::REAL, 0.001},
   };
   Int32 curves = 0;
   for (const DescriptionEntry& e : description.Entries()) {

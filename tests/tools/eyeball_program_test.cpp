@@ -100,7 +100,7 @@ TEST(EyeballProgram, UsageErrors) {
       {"eyeball --frobnicate", "usage: quorventa-host eyeball"},
       {"press eyeball", "usage: quorventa-host press"},
       {"press eyeball OEYEBALL_DIAMETER", "is no button"},
-      {"press head OEYEBALL_FIX", "unknown object 'head'"},
+      {"press skull OEYEBALL_FIX", "unknown object 'skull'"},
       {"press eyeball OEYEBALL_RESET --answer maybe", "usage: quorventa-host press"},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,5 @@
 // `quorventa-host head`, `press head` and `export` run as a user runs them.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>

@@ -1,0 +1,182 @@
+// `rig`: what a user gets when they add a head rig to an empty scene. The rig makes its members in
+// the first execution pass; the head's and the eyes' own settings are applied to them as a user would
+// set them; then the scene is evaluated (the head is generated, tells its rig, and the eyes move into
+// its sockets) and evaluated once more, as the host does after an evaluation that changed the scene.
+// Shows every object of the scene (a listing, or one JSON object) and writes the generated objects
+// as one OBJ file on request.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "host/generate.h"
+#include "host/objwriter.h"
+#include "json.h"
+#include "sceneArgs.h"
+#include "sceneState.h"
+
+namespace {
+const char* const kUsage =
+    "usage: quorventa-host rig [--set ID=VALUE]... [--head-set ID=VALUE]... [--eye-set ID=VALUE]... [--obj FILE] "
+    "[--json]\n"
+    "  --set: the rig (OheadBld); --head-set: its head (Ohead); --eye-set: both of its eyes (Oeyeball)\n";
+
+// The rig's links to the members that the member settings go to, by their description symbols.
+const char* const kLinkHead = "OHEADBLD_LINK_HEAD";
+const char* const kLinkEyePos = "OHEADBLD_LINK_EYE_POS";
+const char* const kLinkEyeNeg = "OHEADBLD_LINK_EYE_NEG";
+// Flag of message 17 for a value the user set.
+constexpr Int32 kUserChange = 0x10;
+
+struct RigArgs {
+  std::vector<std::string> rigAssignments;
+  std::vector<std::string> headAssignments;
+  std::vector<std::string> eyeAssignments;
+  std::string objFile;
+  bool json = false;
+};
+
+bool parseArgs(const std::vector<std::string>& args, RigArgs& out) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--set" && hasValue) {
+      out.rigAssignments.push_back(args[++i]);
+    } else if (a == "--head-set" && hasValue) {
+      out.headAssignments.push_back(args[++i]);
+    } else if (a == "--eye-set" && hasValue) {
+      out.eyeAssignments.push_back(args[++i]);
+    } else if (a == "--obj" && hasValue) {
+      out.objFile = args[++i];
+    } else if (a == "--json") {
+      out.json = true;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Sets the assignments on a member as the user would in the host: the value, then the host's
+// message that the user set it. False with a reason.
+bool setOnMember(BaseObject* member, const char* what, const std::vector<std::string>& assignments,
+                 std::string* error) {
+  if (assignments.empty()) return true;
+  if (!member) {
+    *error = std::string("the rig has no ") + what;
+    return false;
+  }
+  Description description;
+  if (!description.LoadDescription(member->GetType())) {
+    *error = std::string("the ") + what + "'s description is not loaded";
+    return false;
+  }
+  for (const std::string& s : assignments) {
+    if (!ApplyAssignment(description, *member->GetDataInstance(), s, error)) {
+      *error = std::string(what) + ": " + *error;
+      return false;
+    }
+    const DescID id(FindParameter(description, s.substr(0, s.find('=')))->id);
+    DescriptionPostSetValue set;
+    set.flags = kUserChange;
+    set.descid = &id;
+    member->Message(MSG_DESCRIPTION_VALIDATE, &set);
+  }
+  return true;
+}
+
+void printListing(const SceneState& scene) {
+  std::vector<int> depth(scene.objects.size(), 0);
+  for (size_t i = 0; i < scene.objects.size(); ++i) {
+    const ObjectState& s = scene.objects[i];
+    if (s.parent >= 0) depth[i] = depth[static_cast<size_t>(s.parent)] + 1;
+    std::printf("%*s%s \"%s\" at %s turned %s", depth[i] * 2, "", s.typeName.c_str(), s.name.c_str(),
+                VectorText(s.position).c_str(), VectorText(s.rotation).c_str());
+    for (const TagState& t : s.tags) std::printf(" [%s]", t.typeName.c_str());
+    if (s.generator) {
+      if (s.generated.built)
+        std::printf(": %d points, %d polygons, %d n-gons", s.generated.points, s.generated.polygons, s.generated.ngons);
+      else
+        std::printf(": nothing generated");
+    }
+    std::printf("\n");
+  }
+}
+
+// The member that the rig's link parameter (by symbol) names, or null.
+BaseObject* member(const PluginScene& scene, const char* linkSymbol) {
+  const DescriptionEntry* e = FindParameter(scene.Parameters(), linkSymbol);
+  return e ? scene.Object()->GetDataInstance()->GetObjectLink(e->id, scene.Document()) : nullptr;
+}
+
+// Every generator's object with the generator's world matrix and name, in scene order.
+std::vector<WavefrontObjEntry> generatedObjects(const BaseDocument* doc) {
+  std::vector<WavefrontObjEntry> out;
+  for (const BaseObject* op : doc->CollectObjects())
+    if (const auto* poly = dynamic_cast<const PolygonObject*>(op->GetCache()))
+      out.push_back({poly, op->GetMg(), op->GetName()});
+  return out;
+}
+}  // namespace
+
+int RunRig(HostSession&, const std::vector<std::string>& args) {
+  RigArgs a;
+  if (!parseArgs(args, a)) {
+    std::fprintf(stderr, "%s", kUsage);
+    return kExitUsage;
+  }
+  PluginScene scene;
+  std::string error;
+  if (!scene.Create("OheadBld", &error)) {
+    std::fprintf(stderr, "quorventa-host: rig: %s\n", error.c_str());
+    return kExitModuleFailed;
+  }
+  BaseDocument* doc = scene.Document();
+  BaseObject* rig = scene.Object();
+  for (const std::string& s : a.rigAssignments) {
+    if (!ApplyAssignment(scene.Parameters(), *rig->GetDataInstance(), s, &error)) {
+      std::fprintf(stderr, "quorventa-host: rig: %s\n", error.c_str());
+      return kExitUsage;
+    }
+  }
+
+  RunExecutionPass(doc);
+  if (!setOnMember(member(scene, kLinkHead), "head", a.headAssignments, &error) ||
+      !setOnMember(member(scene, kLinkEyePos), "eye at +x", a.eyeAssignments, &error) ||
+      !setOnMember(member(scene, kLinkEyeNeg), "eye at -x", a.eyeAssignments, &error)) {
+    std::fprintf(stderr, "quorventa-host: rig: %s\n", error.c_str());
+    return kExitUsage;
+  }
+  RunGeneratePass(doc);
+  ExecutePasses(doc);
+  if (!member(scene, kLinkHead) || !member(scene, kLinkEyePos) || !member(scene, kLinkEyeNeg)) {
+    std::fprintf(stderr, "quorventa-host: rig: the rig could not make its head and eyes\n");
+    return kExitModuleFailed;
+  }
+
+  const SceneState state = CaptureScene(doc);
+  if (a.json) {
+    JsonWriter w;
+    WriteSceneJson(w, state);
+    std::printf("%s\n", w.Output().c_str());
+  } else {
+    printListing(state);
+  }
+  std::vector<std::string> missing;
+  for (const ObjectState& s : state.objects)
+    if (s.generator && !s.generated.built) missing.push_back(s.Label());
+  if (!missing.empty()) {
+    std::fprintf(stderr, "quorventa-host: rig: nothing was generated for");
+    for (const std::string& m : missing) std::fprintf(stderr, " \"%s\"", m.c_str());
+    std::fprintf(stderr, " (see `quorventa-host head` or `eyeball` with the same settings for the reason)\n");
+    return kExitModuleFailed;
+  }
+  if (!a.objFile.empty()) {
+    String reason;
+    if (!WriteWavefrontObj(generatedObjects(doc), Filename(String(a.objFile)), &reason)) {
+      std::fprintf(stderr, "quorventa-host: rig: cannot write %s: %s\n", a.objFile.c_str(), reason.c_str());
+      return kExitModuleFailed;
+    }
+  }
+  return kExitOk;
+}
