@@ -14,7 +14,7 @@ class PriorityList;
 
 struct HierarchyHelp {};
 
-enum class DESCFLAGS_DESC : Int32 { NONE = 0, LOADED = 1 };
+enum class DESCFLAGS_DESC : Int32 { NONE = 0, LOADED = 2 };
 enum class DESCFLAGS_ENABLE : Int32 { NONE = 0 };
 enum class EXECUTIONFLAGS : Int32 { NONE = 0 };
 enum class EXECUTIONRESULT : Int32 { OK = 0, USERBREAK = 1, OUTOFMEMORY = 2 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the release configuration and runs the main job: the module's declarations, then a default
-# head and a default eyeball written as OBJ files into out/.
+# Builds the release configuration and runs the main job: the module's declarations, then the scene a
+# user gets by adding the head rig (its head and both eyes in place, out/scene.obj), and a default
+# head and a default eyeball on their own, all written as OBJ files into out/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -11,6 +12,7 @@ host="$build/bin/quorventa-host"
 "$host" info
 out="$root/out"
 mkdir -p "$out"
+"$host" rig --obj "$out/scene.obj"
 "$host" head --obj "$out/head.obj"
 "$host" eyeball --obj "$out/eyeball.obj"
-echo "OBJ files: $out/head.obj $out/eyeball.obj"
+echo "OBJ files: $out/scene.obj $out/head.obj $out/eyeball.obj"

@@ -111,7 +111,8 @@ struct CreatedAuxiliaries {
 };
 
 // An eye placed at centre c (the head's space): position in the rig's space, diameter, and the turn
-// toward target. The angles take target in the rig's space and c in the head's, as they always have.
+// toward target. The angles deliberately take target in the rig's space and c in the head's, and
+// target's z on its own: the rig's eyes have always been turned by exactly these numbers.
 void placeEye(BaseObjectEx& rig, BaseObject* head, BaseObject* eye, const Vector& c, Float radius,
               const Vector& target) {
   eye->SetRelPos(rig.MapPointFromObject(head, c));
