@@ -32,6 +32,9 @@ struct DescriptionCommand {
   DescID id;
 };
 
+// Flag of message 17: the user set the parameter (as opposed to a program).
+constexpr Int32 DESCFLAGS_USERCHANGE = 0x10;
+
 // Data of message 17 (a parameter was set).
 struct DescriptionPostSetValue {
   Int32 flags = 0;

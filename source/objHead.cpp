@@ -11,9 +11,6 @@
 #include "stageLists.h"
 
 namespace {
-// Flag of message 17 that marks a value the user set.
-constexpr Int32 kPostSetUserChange = 0x10;
-
 // Ids whose curve parameters get the spline-editor settings.
 constexpr Int32 kFirstCurveId = 1000;
 constexpr Int32 kLastCurveId = 1962;
@@ -84,7 +81,7 @@ Bool ObjHeadData::Message(GeListNode* node, Int32 type, void* data) {
   if (!data) return true;
   if (type == MSG_DESCRIPTION_VALIDATE) {
     const auto* set = static_cast<const DescriptionPostSetValue*>(data);
-    if ((set->flags & kPostSetUserChange) != 0 && set->descid) OnParameterChanged(node, (*set->descid)[0].id);
+    if ((set->flags & DESCFLAGS_USERCHANGE) != 0 && set->descid) OnParameterChanged(node, (*set->descid)[0].id);
     return true;
   }
   if (type != MSG_DESCRIPTION_COMMAND) return true;

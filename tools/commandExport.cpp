@@ -4,67 +4,31 @@
 #include <string>
 #include <vector>
 
+#include "commandErrors.h"
+#include "commandOptions.h"
+#include "commandScene.h"
 #include "commands.h"
-#include "sceneArgs.h"
+#include "parameterText.h"
+#include "userActions.h"
 
 namespace {
 const char* const kUsage = "usage: quorventa-host [--module FILE] export [--set ID=VALUE]...\n";
 
-// Flag of message 17 for a value the user set.
-constexpr Int32 kUserChange = 0x10;
 // The module's string of a successful export.
 constexpr Int32 kExportDoneString = 10015;
-
-bool parseArgs(const std::vector<std::string>& args, std::vector<std::string>& assignments) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--set" && i + 1 < args.size())
-      assignments.push_back(args[++i]);
-    else
-      return false;
-  }
-  return true;
-}
 }  // namespace
 
 int RunExport(HostSession&, const std::vector<std::string>& args) {
   std::vector<std::string> assignments;
-  if (!parseArgs(args, assignments)) {
-    std::fprintf(stderr, "%s", kUsage);
-    return kExitUsage;
-  }
+  if (!ParseCommandOptions(args, {{"--set", &assignments}})) return UsageError(kUsage);
   PluginScene scene;
-  std::string error;
-  if (!scene.Create("Ohead", &error)) {
-    std::fprintf(stderr, "quorventa-host: export: %s\n", error.c_str());
-    return kExitModuleFailed;
-  }
-  BaseObject* op = scene.Object();
-  for (const std::string& s : assignments) {
-    if (!ApplyAssignment(scene.Parameters(), *op->GetDataInstance(), s, &error)) {
-      std::fprintf(stderr, "quorventa-host: export: %s\n", error.c_str());
-      return kExitUsage;
-    }
-    const DescID id(FindParameter(scene.Parameters(), s.substr(0, s.find('=')))->id);
-    DescriptionPostSetValue set;
-    set.flags = kUserChange;
-    set.descid = &id;
-    op->Message(MSG_DESCRIPTION_VALIDATE, &set);
-  }
+  const int setUp = SetUpCommandScene(scene, "export", "Ohead", assignments, SetBy::kUser);
+  if (setUp != kExitOk) return setUp;
   const DescriptionEntry* button = FindParameter(scene.Parameters(), "OHEAD_EXPORT_DEFAULTS");
-  if (!button) {
-    std::fprintf(stderr, "quorventa-host: export: the head has no export button\n");
-    return kExitModuleFailed;
-  }
+  if (!button) return CommandFailed("export", "the head has no export button", kExitModuleFailed);
 
-  hostdialogs::ClearLog();
-  DescriptionCommand command;
-  command.id = DescID(button->id);
-  op->Message(MSG_DESCRIPTION_COMMAND, &command);
-  const auto dialogs = hostdialogs::Log();
-  if (dialogs.empty()) {
-    std::fprintf(stderr, "quorventa-host: export: the head showed no message\n");
-    return kExitModuleFailed;
-  }
+  const auto dialogs = PressButton(scene.Object(), button->id);
+  if (dialogs.empty()) return CommandFailed("export", "the head showed no message", kExitModuleFailed);
   for (const auto& d : dialogs) std::printf("%s\n", d.text.c_str());
 
   GeResource strings;

@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "commandErrors.h"
+#include "commandOptions.h"
+#include "commandScene.h"
 #include "commands.h"
-#include "host/generate.h"
-#include "host/objwriter.h"
+#include "generatedObject.h"
 #include "json.h"
-#include "sceneArgs.h"
+#include "meshCounts.h"
+#include "objOutput.h"
+#include "parameterText.h"
+#include "tagTypeNames.h"
 
 namespace {
 const char* const kUsage =
@@ -24,22 +29,9 @@ struct EyeballArgs {
 };
 
 bool parseArgs(const std::vector<std::string>& args, EyeballArgs& out) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (a == "--set" && hasValue) {
-      out.assignments.push_back(args[++i]);
-    } else if (a == "--material" && hasValue) {
-      out.materials.push_back(args[++i]);
-    } else if (a == "--obj" && hasValue) {
-      out.objFile = args[++i];
-    } else if (a == "--json") {
-      out.json = true;
-    } else {
-      return false;
-    }
-  }
-  return true;
+  return ParseCommandOptions(
+      args,
+      {{"--set", &out.assignments}, {"--material", &out.materials}, {"--obj", &out.objFile}, {"--json", &out.json}});
 }
 
 // Links a new material of the document to the part's material parameter (OEYEBALL_<PART>_MATERIAL).
@@ -63,21 +55,6 @@ bool linkMaterial(PluginScene& scene, const std::string& part, std::string* erro
   return true;
 }
 
-const char* tagTypeName(Int32 type) {
-  switch (type) {
-    case Tpolygonselection:
-      return "polygonselection";
-    case Tpointselection:
-      return "pointselection";
-    case Ttexture:
-      return "texture";
-    case Tphong:
-      return "phong";
-    default:
-      return "other";
-  }
-}
-
 struct TagSummary {
   std::string type;
   std::string name;
@@ -90,7 +67,8 @@ std::vector<TagSummary> summarizeTags(const BaseObject* op) {
   std::vector<TagSummary> out;
   for (const BaseTag* tag : op->GetTags()) {
     TagSummary t;
-    t.type = tagTypeName(tag->GetType());
+    const char* typeName = TagTypeName(tag->GetType());
+    t.type = typeName ? typeName : "other";
     t.name = tag->GetName().Str();
     if (const auto* sel = dynamic_cast<const SelectionTag*>(tag)) t.selected = sel->GetBaseSelect()->GetCount();
     if (const auto* tex = dynamic_cast<const TextureTag*>(tag)) {
@@ -111,12 +89,7 @@ void printJson(PolygonObject* result) {
   if (result) {
     w.Key("name");
     w.Text(result->GetName().Str());
-    w.Key("points");
-    w.Integer(result->GetPointCount());
-    w.Key("polygons");
-    w.Integer(result->GetPolygonCount());
-    w.Key("ngons");
-    w.Integer(result->GetNgonCount());
+    WriteMeshCounts(w, CountsOf(*result));
     w.Key("hiddenPoints");
     w.Integer(result->GetPointH()->GetCount());
     w.Key("hiddenPolygons");
@@ -151,9 +124,9 @@ void printJson(PolygonObject* result) {
 }
 
 void printSummary(PolygonObject* result) {
-  std::printf("eyeball \"%s\": %d points, %d polygons, %d n-gons, hidden %d points and %d polygons\n",
-              result->GetName().c_str(), result->GetPointCount(), result->GetPolygonCount(), result->GetNgonCount(),
-              result->GetPointH()->GetCount(), result->GetPolygonH()->GetCount());
+  std::printf("eyeball \"%s\": %s, hidden %d points and %d polygons\n", result->GetName().c_str(),
+              MeshCountsText(CountsOf(*result)).c_str(), result->GetPointH()->GetCount(),
+              result->GetPolygonH()->GetCount());
   for (const TagSummary& t : summarizeTags(result)) {
     std::printf("tag %s \"%s\"", t.type.c_str(), t.name.c_str());
     if (t.selected >= 0) std::printf(" selects %d", t.selected);
@@ -163,62 +136,28 @@ void printSummary(PolygonObject* result) {
     std::printf("\n");
   }
 }
-
-// Why the generator answered nothing: values outside their limits, else the record's validation.
-void explainNoResult(const PluginScene& scene) {
-  const auto outside = ParametersOutsideLimits(scene.Parameters(), *scene.Object()->GetDataInstance());
-  std::fprintf(stderr, "quorventa-host: eyeball: no object was generated: ");
-  if (outside.empty()) {
-    std::fprintf(stderr,
-                 "the parameters are inconsistent or produce no finite mesh "
-                 "(press OEYEBALL_FIX to clamp them)\n");
-    return;
-  }
-  std::fprintf(stderr, "parameters outside their limits:\n");
-  for (const std::string& text : outside) std::fprintf(stderr, "  %s\n", text.c_str());
-}
 }  // namespace
 
 int RunEyeball(HostSession&, const std::vector<std::string>& args) {
   EyeballArgs a;
-  if (!parseArgs(args, a)) {
-    std::fprintf(stderr, "%s", kUsage);
-    return kExitUsage;
-  }
+  if (!parseArgs(args, a)) return UsageError(kUsage);
   PluginScene scene;
+  const int setUp = SetUpCommandScene(scene, "eyeball", "Oeyeball", a.assignments, SetBy::kValue);
+  if (setUp != kExitOk) return setUp;
   std::string error;
-  if (!scene.Create("Oeyeball", &error)) {
-    std::fprintf(stderr, "quorventa-host: eyeball: %s\n", error.c_str());
-    return kExitModuleFailed;
-  }
-  for (const std::string& s : a.assignments) {
-    if (!ApplyAssignment(scene.Parameters(), *scene.Object()->GetDataInstance(), s, &error)) {
-      std::fprintf(stderr, "quorventa-host: eyeball: %s\n", error.c_str());
-      return kExitUsage;
-    }
-  }
-  for (const std::string& part : a.materials) {
-    if (!linkMaterial(scene, part, &error)) {
-      std::fprintf(stderr, "quorventa-host: eyeball: %s\n", error.c_str());
-      return kExitUsage;
-    }
-  }
+  for (const std::string& part : a.materials)
+    if (!linkMaterial(scene, part, &error)) return CommandFailed("eyeball", error, kExitUsage);
 
-  ExecutePasses(scene.Document());
-  auto* result = dynamic_cast<PolygonObject*>(scene.Object()->GetCache());
+  PolygonObject* result = GenerateObject(scene);
   if (!result) {
     if (a.json) printJson(nullptr);
-    explainNoResult(scene);
+    ExplainNothingGenerated("eyeball", scene,
+                            "the parameters are inconsistent or produce no finite mesh "
+                            "(press OEYEBALL_FIX to clamp them)");
     return kExitModuleFailed;
   }
-  if (!a.objFile.empty()) {
-    String reason;
-    const std::vector<WavefrontObjEntry> entries{{result, scene.Object()->GetMg(), result->GetName()}};
-    if (!WriteWavefrontObj(entries, Filename(String(a.objFile)), &reason)) {
-      std::fprintf(stderr, "quorventa-host: eyeball: cannot write %s: %s\n", a.objFile.c_str(), reason.c_str());
-      return kExitModuleFailed;
-    }
-  }
+  if (!a.objFile.empty() && !WriteObjFile("eyeball", {{result, scene.Object()->GetMg(), result->GetName()}}, a.objFile))
+    return kExitModuleFailed;
   if (a.json)
     printJson(result);
   else

@@ -6,19 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "commandErrors.h"
+#include "commandOptions.h"
+#include "commandScene.h"
 #include "commands.h"
-#include "host/generate.h"
-#include "host/objwriter.h"
+#include "generatedObject.h"
 #include "json.h"
-#include "sceneArgs.h"
+#include "meshCounts.h"
+#include "objOutput.h"
+#include "parameterText.h"
+#include "userActions.h"
 
 namespace {
 const char* const kUsage =
     "usage: quorventa-host head [--set ID=VALUE]... [--stage-limit N] [--obj FILE] [--json]\n"
     "  N: the last build stage (0-112), picked in the stage lists; every stage by default\n";
 
-// Flag of message 17 for a value the user set.
-constexpr Int32 kUserChange = 0x10;
 constexpr int kStageListCount = 7;
 
 struct HeadArgs {
@@ -28,36 +31,21 @@ struct HeadArgs {
   bool json = false;
 };
 
-bool parseArgs(const std::vector<std::string>& args, HeadArgs& out) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (a == "--set" && hasValue) {
-      out.assignments.push_back(args[++i]);
-    } else if (a == "--stage-limit" && hasValue) {
-      const std::string& v = args[++i];
-      char* end = nullptr;
-      const long n = std::strtol(v.c_str(), &end, 10);
-      if (v.empty() || *end != '\0' || n < 0 || n > 112) return false;
-      out.stageLimit = static_cast<int>(n);
-    } else if (a == "--obj" && hasValue) {
-      out.objFile = args[++i];
-    } else if (a == "--json") {
-      out.json = true;
-    } else {
-      return false;
-    }
-  }
+// A stage number 0 to 112, as the user gives it.
+bool parseStageLimit(const std::string& v, int& out) {
+  char* end = nullptr;
+  const long n = std::strtol(v.c_str(), &end, 10);
+  if (v.empty() || *end != '\0' || n < 0 || n > 112) return false;
+  out = static_cast<int>(n);
   return true;
 }
 
-// Tells the object that the user set id, as the host does after an edit in its attribute manager.
-void announceSet(BaseObject* op, Int32 id) {
-  const DescID descId(id);
-  DescriptionPostSetValue set;
-  set.flags = kUserChange;
-  set.descid = &descId;
-  op->Message(MSG_DESCRIPTION_VALIDATE, &set);
+bool parseArgs(const std::vector<std::string>& args, HeadArgs& out) {
+  return ParseCommandOptions(
+      args, {{"--set", &out.assignments},
+             {"--stage-limit", [&out](const std::string& v) { return parseStageLimit(v, out.stageLimit); }},
+             {"--obj", &out.objFile},
+             {"--json", &out.json}});
 }
 
 // One choice of a stage list as its description offers it.
@@ -117,14 +105,12 @@ bool stageListsOf(const Description& description, std::vector<StageListView>& ou
 // Picks value in a stage list as a user would: only while the list is enabled, then the host's
 // message that the user set it.
 bool pick(BaseObject* op, const StageListView& list, Int32 value, std::string* error) {
-  NodeData* data = op->GetNodeData();
-  const DescID id(list.entry->id);
-  if (!data->GetDEnabling(op, id, GeData(), DESCFLAGS_ENABLE::NONE, nullptr)) {
+  if (!IsEnabled(op, list.entry->id)) {
     *error = list.entry->symbol.Str() + " is disabled";
     return false;
   }
   op->GetDataInstance()->SetInt32(list.entry->id, value);
-  announceSet(op, list.entry->id);
+  AnnounceUserChange(op, list.entry->id);
   return true;
 }
 
@@ -185,78 +171,41 @@ void printJson(PolygonObject* result, const std::string& stages) {
   if (result) {
     w.Key("name");
     w.Text(result->GetName().Str());
-    w.Key("points");
-    w.Integer(result->GetPointCount());
-    w.Key("polygons");
-    w.Integer(result->GetPolygonCount());
-    w.Key("ngons");
-    w.Integer(result->GetNgonCount());
+    WriteMeshCounts(w, CountsOf(*result));
     w.Key("tags");
     w.Integer(static_cast<long long>(result->GetTags().size()));
   }
   w.EndObject();
   std::printf("%s\n", w.Output().c_str());
 }
-
-void explainNoResult(const PluginScene& scene) {
-  const auto outside = ParametersOutsideLimits(scene.Parameters(), *scene.Object()->GetDataInstance());
-  std::fprintf(stderr, "quorventa-host: head: no object was generated: ");
-  if (outside.empty()) {
-    std::fprintf(stderr,
-                 "the parameters fail the check (press OHEAD_FIX to clamp them) or produce no finite "
-                 "mesh\n");
-    return;
-  }
-  std::fprintf(stderr, "parameters outside their limits:\n");
-  for (const std::string& text : outside) std::fprintf(stderr, "  %s\n", text.c_str());
-}
 }  // namespace
 
 int RunHead(HostSession&, const std::vector<std::string>& args) {
   HeadArgs a;
-  if (!parseArgs(args, a)) {
-    std::fprintf(stderr, "%s", kUsage);
-    return kExitUsage;
-  }
+  if (!parseArgs(args, a)) return UsageError(kUsage);
   PluginScene scene;
-  std::string error;
-  if (!scene.Create("Ohead", &error)) {
-    std::fprintf(stderr, "quorventa-host: head: %s\n", error.c_str());
-    return kExitModuleFailed;
-  }
+  const int setUp = SetUpCommandScene(scene, "head", "Ohead", a.assignments, SetBy::kUser);
+  if (setUp != kExitOk) return setUp;
   BaseObject* op = scene.Object();
-  for (const std::string& s : a.assignments) {
-    if (!ApplyAssignment(scene.Parameters(), *op->GetDataInstance(), s, &error)) {
-      std::fprintf(stderr, "quorventa-host: head: %s\n", error.c_str());
-      return kExitUsage;
-    }
-    announceSet(op, FindParameter(scene.Parameters(), s.substr(0, s.find('=')))->id);
-  }
-  if (a.stageLimit >= 0 && !chooseStageLimit(op, scene.Parameters(), a.stageLimit, &error)) {
-    std::fprintf(stderr, "quorventa-host: head: %s\n", error.c_str());
-    return kExitUsage;
-  }
+  std::string error;
+  if (a.stageLimit >= 0 && !chooseStageLimit(op, scene.Parameters(), a.stageLimit, &error))
+    return CommandFailed("head", error, kExitUsage);
   const std::string stages = stageLimitText(*op->GetDataInstance(), scene.Parameters());
 
-  ExecutePasses(scene.Document());
-  auto* result = dynamic_cast<PolygonObject*>(op->GetCache());
+  PolygonObject* result = GenerateObject(scene);
   if (!result) {
     if (a.json) printJson(nullptr, stages);
-    explainNoResult(scene);
+    ExplainNothingGenerated("head", scene,
+                            "the parameters fail the check (press OHEAD_FIX to clamp them) or produce no finite "
+                            "mesh");
     return kExitModuleFailed;
   }
-  if (!a.objFile.empty()) {
-    String reason;
-    const std::vector<WavefrontObjEntry> entries{{result, op->GetMg(), result->GetName()}};
-    if (!WriteWavefrontObj(entries, Filename(String(a.objFile)), &reason)) {
-      std::fprintf(stderr, "quorventa-host: head: cannot write %s: %s\n", a.objFile.c_str(), reason.c_str());
-      return kExitModuleFailed;
-    }
-  }
+  if (!a.objFile.empty() && !WriteObjFile("head", {{result, op->GetMg(), result->GetName()}}, a.objFile))
+    return kExitModuleFailed;
   if (a.json)
     printJson(result, stages);
   else
-    std::printf("head \"%s\" (stages: %s): %d points, %d polygons, %d n-gons\n", result->GetName().c_str(),
-                stages.c_str(), result->GetPointCount(), result->GetPolygonCount(), result->GetNgonCount());
+    std::printf("head \"%s\" (stages: %s): %s\n", result->GetName().c_str(), stages.c_str(),
+                MeshCountsText(CountsOf(*result)).c_str());
   return kExitOk;
 }

@@ -11,8 +11,8 @@ int RunInfo(HostSession&, const std::vector<std::string>& args) {
     return kExitUsage;
   }
   for (const ModuleDeclaration* m : hostmodules::Declared()) {
-    std::printf("module %s flags 0x%x unit %s flags 0x%x", m->identifier, m->flags,
-                m->unit.name ? m->unit.name : "-", m->unit.flags);
+    std::printf("module %s flags 0x%x unit %s flags 0x%x", m->identifier, m->flags, m->unit.name ? m->unit.name : "-",
+                m->unit.flags);
     if (m->unit.header) std::printf(" header %s", m->unit.header);
     std::printf("\n");
     for (Int32 i = 0; i < m->dependencyCount; ++i)

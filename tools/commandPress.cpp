@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "commandErrors.h"
+#include "commandOptions.h"
+#include "commandScene.h"
 #include "commands.h"
 #include "host/generate.h"
 #include "json.h"
-#include "sceneArgs.h"
+#include "parameterText.h"
 #include "sceneState.h"
+#include "userActions.h"
 
 namespace {
 const char* const kUsage =
@@ -33,25 +37,15 @@ struct PressArgs {
 };
 
 bool parseArgs(const std::vector<std::string>& args, PressArgs& out) {
+  const auto answer = [&out](const std::string& v) {
+    if (v != "yes" && v != "no") return false;
+    out.answer = v == "yes";
+    return true;
+  };
   std::vector<std::string> words;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (a == "--answer" && hasValue) {
-      const std::string& v = args[++i];
-      if (v != "yes" && v != "no") return false;
-      out.answer = v == "yes";
-    } else if (a == "--set" && hasValue) {
-      out.assignments.push_back(args[++i]);
-    } else if (a == "--json") {
-      out.json = true;
-    } else if (a.rfind("--", 0) == 0) {
-      return false;
-    } else {
-      words.push_back(a);
-    }
-  }
-  if (words.size() != 2) return false;
+  if (!ParseCommandOptions(args, {{"--answer", answer}, {"--set", &out.assignments}, {"--json", &out.json}}, &words) ||
+      words.size() != 2)
+    return false;
   out.object = words[0];
   out.button = words[1];
   return true;
@@ -154,52 +148,31 @@ void printText(const std::vector<hostdialogs::Shown>& dialogs, const std::vector
 
 int RunPress(HostSession&, const std::vector<std::string>& args) {
   PressArgs a;
-  if (!parseArgs(args, a)) {
-    std::fprintf(stderr, "%s", kUsage);
-    return kExitUsage;
-  }
+  if (!parseArgs(args, a)) return UsageError(kUsage);
   const PressTarget* target = nullptr;
   for (const PressTarget& t : kTargets)
     if (a.object == t.name) target = &t;
   if (!target) {
-    std::fprintf(stderr, "quorventa-host: press: unknown object '%s'\n%s", a.object.c_str(), kUsage);
-    return kExitUsage;
+    CommandFailed("press", "unknown object '" + a.object + "'", kExitUsage);
+    return UsageError(kUsage);
   }
   PluginScene scene;
-  std::string error;
-  if (!scene.Create(target->description, &error)) {
-    std::fprintf(stderr, "quorventa-host: press: %s\n", error.c_str());
-    return kExitModuleFailed;
-  }
-  BaseContainer* bc = scene.Object()->GetDataInstance();
-  for (const std::string& s : a.assignments) {
-    if (!ApplyAssignment(scene.Parameters(), *bc, s, &error)) {
-      std::fprintf(stderr, "quorventa-host: press: %s\n", error.c_str());
-      return kExitUsage;
-    }
-  }
+  const int setUp = SetUpCommandScene(scene, "press", target->description, a.assignments, SetBy::kValue);
+  if (setUp != kExitOk) return setUp;
   const DescriptionEntry* button = FindParameter(scene.Parameters(), a.button);
-  if (!button || button->type.Str() != "BUTTON") {
-    std::fprintf(stderr, "quorventa-host: press: '%s' is no button of %s\n", a.button.c_str(), a.object.c_str());
-    return kExitUsage;
-  }
+  if (!button || button->type.Str() != "BUTTON")
+    return CommandFailed("press", "'" + a.button + "' is no button of " + a.object, kExitUsage);
   // The document is the one the user works in; buttons that act on the view find it active.
   SetActiveDocument(scene.Document());
   if (target->evaluateFirst) ExecutePasses(scene.Document());
-  NodeData* data = scene.Object()->GetNodeData();
-  if (!data->GetDEnabling(scene.Object(), DescID(button->id), GeData(), DESCFLAGS_ENABLE::NONE, nullptr)) {
-    std::fprintf(stderr, "quorventa-host: press: %s is disabled\n", button->symbol.c_str());
-    return kExitUsage;
-  }
+  if (!IsEnabled(scene.Object(), button->id))
+    return CommandFailed("press", button->symbol.Str() + " is disabled", kExitUsage);
 
-  hostdialogs::ClearLog();
   hostdialogs::SetDefaultAnswer(a.answer);
+  const BaseContainer* bc = scene.Object()->GetDataInstance();
   const BaseContainer before = *bc;
   const SceneState sceneBefore = CaptureScene(scene.Document());
-  DescriptionCommand command;
-  command.id = DescID(button->id);
-  scene.Object()->Message(MSG_DESCRIPTION_COMMAND, &command);
-  const auto dialogs = hostdialogs::Log();
+  const auto dialogs = PressButton(scene.Object(), button->id);
   const auto changes = changedParameters(scene.Parameters(), before, *bc);
   const auto sceneChanges = CompareScenes(sceneBefore, CaptureScene(scene.Document()));
   const std::vector<SceneChange>* shownScene = target->evaluateFirst ? &sceneChanges : nullptr;

@@ -8,12 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "commandErrors.h"
+#include "commandOptions.h"
+#include "commandScene.h"
 #include "commands.h"
 #include "host/generate.h"
-#include "host/objwriter.h"
 #include "json.h"
-#include "sceneArgs.h"
+#include "numberText.h"
+#include "objOutput.h"
+#include "parameterText.h"
 #include "sceneState.h"
+#include "userActions.h"
 
 namespace {
 const char* const kUsage =
@@ -25,8 +30,6 @@ const char* const kUsage =
 const char* const kLinkHead = "OHEADBLD_LINK_HEAD";
 const char* const kLinkEyePos = "OHEADBLD_LINK_EYE_POS";
 const char* const kLinkEyeNeg = "OHEADBLD_LINK_EYE_NEG";
-// Flag of message 17 for a value the user set.
-constexpr Int32 kUserChange = 0x10;
 
 struct RigArgs {
   std::vector<std::string> rigAssignments;
@@ -37,24 +40,11 @@ struct RigArgs {
 };
 
 bool parseArgs(const std::vector<std::string>& args, RigArgs& out) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (a == "--set" && hasValue) {
-      out.rigAssignments.push_back(args[++i]);
-    } else if (a == "--head-set" && hasValue) {
-      out.headAssignments.push_back(args[++i]);
-    } else if (a == "--eye-set" && hasValue) {
-      out.eyeAssignments.push_back(args[++i]);
-    } else if (a == "--obj" && hasValue) {
-      out.objFile = args[++i];
-    } else if (a == "--json") {
-      out.json = true;
-    } else {
-      return false;
-    }
-  }
-  return true;
+  return ParseCommandOptions(args, {{"--set", &out.rigAssignments},
+                                    {"--head-set", &out.headAssignments},
+                                    {"--eye-set", &out.eyeAssignments},
+                                    {"--obj", &out.objFile},
+                                    {"--json", &out.json}});
 }
 
 // Sets the assignments on a member as the user would in the host: the value, then the host's
@@ -71,18 +61,9 @@ bool setOnMember(BaseObject* member, const char* what, const std::vector<std::st
     *error = std::string("the ") + what + "'s description is not loaded";
     return false;
   }
-  for (const std::string& s : assignments) {
-    if (!ApplyAssignment(description, *member->GetDataInstance(), s, error)) {
-      *error = std::string(what) + ": " + *error;
-      return false;
-    }
-    const DescID id(FindParameter(description, s.substr(0, s.find('=')))->id);
-    DescriptionPostSetValue set;
-    set.flags = kUserChange;
-    set.descid = &id;
-    member->Message(MSG_DESCRIPTION_VALIDATE, &set);
-  }
-  return true;
+  if (SetAsUser(member, description, assignments, error)) return true;
+  *error = std::string(what) + ": " + *error;
+  return false;
 }
 
 void printListing(const SceneState& scene) {
@@ -95,7 +76,7 @@ void printListing(const SceneState& scene) {
     for (const TagState& t : s.tags) std::printf(" [%s]", t.typeName.c_str());
     if (s.generator) {
       if (s.generated.built)
-        std::printf(": %d points, %d polygons, %d n-gons", s.generated.points, s.generated.polygons, s.generated.ngons);
+        std::printf(": %s", MeshCountsText(s.generated.counts).c_str());
       else
         std::printf(": nothing generated");
     }
@@ -121,38 +102,22 @@ std::vector<WavefrontObjEntry> generatedObjects(const BaseDocument* doc) {
 
 int RunRig(HostSession&, const std::vector<std::string>& args) {
   RigArgs a;
-  if (!parseArgs(args, a)) {
-    std::fprintf(stderr, "%s", kUsage);
-    return kExitUsage;
-  }
+  if (!parseArgs(args, a)) return UsageError(kUsage);
   PluginScene scene;
-  std::string error;
-  if (!scene.Create("OheadBld", &error)) {
-    std::fprintf(stderr, "quorventa-host: rig: %s\n", error.c_str());
-    return kExitModuleFailed;
-  }
+  const int setUp = SetUpCommandScene(scene, "rig", "OheadBld", a.rigAssignments, SetBy::kValue);
+  if (setUp != kExitOk) return setUp;
   BaseDocument* doc = scene.Document();
-  BaseObject* rig = scene.Object();
-  for (const std::string& s : a.rigAssignments) {
-    if (!ApplyAssignment(scene.Parameters(), *rig->GetDataInstance(), s, &error)) {
-      std::fprintf(stderr, "quorventa-host: rig: %s\n", error.c_str());
-      return kExitUsage;
-    }
-  }
 
   RunExecutionPass(doc);
+  std::string error;
   if (!setOnMember(member(scene, kLinkHead), "head", a.headAssignments, &error) ||
       !setOnMember(member(scene, kLinkEyePos), "eye at +x", a.eyeAssignments, &error) ||
-      !setOnMember(member(scene, kLinkEyeNeg), "eye at -x", a.eyeAssignments, &error)) {
-    std::fprintf(stderr, "quorventa-host: rig: %s\n", error.c_str());
-    return kExitUsage;
-  }
+      !setOnMember(member(scene, kLinkEyeNeg), "eye at -x", a.eyeAssignments, &error))
+    return CommandFailed("rig", error, kExitUsage);
   RunGeneratePass(doc);
   ExecutePasses(doc);
-  if (!member(scene, kLinkHead) || !member(scene, kLinkEyePos) || !member(scene, kLinkEyeNeg)) {
-    std::fprintf(stderr, "quorventa-host: rig: the rig could not make its head and eyes\n");
-    return kExitModuleFailed;
-  }
+  if (!member(scene, kLinkHead) || !member(scene, kLinkEyePos) || !member(scene, kLinkEyeNeg))
+    return CommandFailed("rig", "the rig could not make its head and eyes", kExitModuleFailed);
 
   const SceneState state = CaptureScene(doc);
   if (a.json) {
@@ -162,21 +127,14 @@ int RunRig(HostSession&, const std::vector<std::string>& args) {
   } else {
     printListing(state);
   }
-  std::vector<std::string> missing;
+  std::string missing;
   for (const ObjectState& s : state.objects)
-    if (s.generator && !s.generated.built) missing.push_back(s.Label());
-  if (!missing.empty()) {
-    std::fprintf(stderr, "quorventa-host: rig: nothing was generated for");
-    for (const std::string& m : missing) std::fprintf(stderr, " \"%s\"", m.c_str());
-    std::fprintf(stderr, " (see `quorventa-host head` or `eyeball` with the same settings for the reason)\n");
-    return kExitModuleFailed;
-  }
-  if (!a.objFile.empty()) {
-    String reason;
-    if (!WriteWavefrontObj(generatedObjects(doc), Filename(String(a.objFile)), &reason)) {
-      std::fprintf(stderr, "quorventa-host: rig: cannot write %s: %s\n", a.objFile.c_str(), reason.c_str());
-      return kExitModuleFailed;
-    }
-  }
+    if (s.generator && !s.generated.built) missing += " \"" + s.Label() + "\"";
+  if (!missing.empty())
+    return CommandFailed("rig",
+                         "nothing was generated for" + missing +
+                             " (see `quorventa-host head` or `eyeball` with the same settings for the reason)",
+                         kExitModuleFailed);
+  if (!a.objFile.empty() && !WriteObjFile("rig", generatedObjects(doc), a.objFile)) return kExitModuleFailed;
   return kExitOk;
 }

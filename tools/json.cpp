@@ -1,8 +1,9 @@
 #include "json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "numberText.h"
 
 void JsonWriter::Key(std::string_view name) {
   beforeValue();
@@ -22,9 +23,7 @@ void JsonWriter::Number(double v) {
     return;
   }
   beforeValue();
-  char buffer[32];
-  const auto r = std::to_chars(buffer, buffer + sizeof(buffer), v);  // shortest text that reads back as v
-  out_.append(buffer, r.ptr);
+  out_ += NumberText(v);
 }
 
 void JsonWriter::Integer(long long v) {

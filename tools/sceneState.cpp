@@ -1,31 +1,16 @@
 #include "sceneState.h"
 
-#include <charconv>
 #include <map>
 
 #include "host/generate.h"
 #include "host/pointobject.h"
+#include "numberText.h"
+#include "tagTypeNames.h"
 
 namespace {
-std::string number(Float v) {
-  char buffer[32];
-  const auto r = std::to_chars(buffer, buffer + sizeof(buffer), v);
-  return std::string(buffer, r.ptr);
-}
-
 std::string tagTypeName(Int32 type) {
-  switch (type) {
-    case Tphong:
-      return "phong";
-    case Ttexture:
-      return "texture";
-    case Tpolygonselection:
-      return "polygonselection";
-    case Tpointselection:
-      return "pointselection";
-    default:
-      return std::to_string(type);
-  }
+  const char* name = TagTypeName(type);
+  return name ? name : std::to_string(type);
 }
 
 std::string objectTypeName(Int32 type) {
@@ -78,8 +63,6 @@ void writeVector(JsonWriter& w, const Vector& v) {
 }
 }  // namespace
 
-std::string VectorText(const Vector& v) { return number(v.x) + "," + number(v.y) + "," + number(v.z); }
-
 SceneState CaptureScene(const BaseDocument* doc) {
   SceneState scene;
   if (!doc) return scene;
@@ -97,7 +80,7 @@ SceneState CaptureScene(const BaseDocument* doc) {
     s.tags = tagsOf(op);
     s.generator = IsGenerator(op);
     if (const auto* poly = dynamic_cast<const PolygonObject*>(op->GetCache())) {
-      s.generated = {true, poly->GetPointCount(), poly->GetPolygonCount(), poly->GetNgonCount(), tagsOf(poly)};
+      s.generated = {true, CountsOf(*poly), tagsOf(poly)};
     }
     index[op] = static_cast<int>(scene.objects.size());
     scene.objects.push_back(s);
@@ -162,12 +145,7 @@ void WriteSceneJson(JsonWriter& w, const SceneState& scene) {
         w.Null();
       } else {
         w.BeginObject();
-        w.Key("points");
-        w.Integer(s.generated.points);
-        w.Key("polygons");
-        w.Integer(s.generated.polygons);
-        w.Key("ngons");
-        w.Integer(s.generated.ngons);
+        WriteMeshCounts(w, s.generated.counts);
         w.Key("tags");
         writeTags(w, s.generated.tags);
         w.EndObject();

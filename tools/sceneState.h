@@ -7,6 +7,7 @@
 
 #include "host/host.h"
 #include "json.h"
+#include "meshCounts.h"
 
 struct TagState {
   Int32 type = 0;
@@ -16,9 +17,7 @@ struct TagState {
 
 struct GeneratedState {
   bool built = false;
-  Int32 points = 0;
-  Int32 polygons = 0;
-  Int32 ngons = 0;
+  MeshCounts counts;
   std::vector<TagState> tags;
 };
 
@@ -55,9 +54,6 @@ struct SceneChange {
   std::string after;
 };
 std::vector<SceneChange> CompareScenes(const SceneState& before, const SceneState& after);
-
-// "x,y,z" with each number in the shortest form that reads back exactly.
-std::string VectorText(const Vector& v);
 
 // The scene's objects as one JSON object {"objects": [...]}.
 void WriteSceneJson(JsonWriter& w, const SceneState& scene);

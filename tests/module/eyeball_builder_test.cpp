@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "eyeballObject.h"
+#include "eyeballRecordTesting.h"
 #include "support/meshCheck.h"
 #include "support/meshFixture.h"
 
@@ -21,12 +22,6 @@ using Block = std::array<Int32, 11>;
 Block fields(const MeshBlockInfo& b) {
   return {b.firstPoint,    b.pointCount,   b.startPole,    b.endPole,     b.firstRingPoint, b.ringCount,
           b.pointsPerRing, b.firstPolygon, b.polygonCount, b.polygonRows, b.polygonsPerRow};
-}
-
-EyeballParams defaults() {
-  EyeballParams p;
-  p.SetDefaults();
-  return p;
 }
 
 // A polygon object with a builder over it; the builder is destroyed before the object.
@@ -65,7 +60,7 @@ Float distance(const Vector& a, const Vector& b) { return (a - b).GetLength(); }
 // Counts of the default eye: sclera 31 rings + pole, iris 12 rings, cup 17 rings + pole, cornea
 // 7 rings + pole, 72 segments; bridges one row each.
 TEST(EyeballBuilder, DefaultEyeLayout) {
-  Eye eye(defaults());
+  Eye eye(DefaultEyeballParams());
   EyeballObject& b = eye.builder();
   ASSERT_TRUE(b.Build());
   EXPECT_EQ(b.scleraRingCount, 31);
@@ -121,7 +116,7 @@ TEST(EyeballBuilder, DefaultEyeLayout) {
 }
 
 TEST(EyeballBuilder, DefaultEyeGeometry) {
-  Eye eye(defaults());
+  Eye eye(DefaultEyeballParams());
   EyeballObject& b = eye.builder();
   ASSERT_TRUE(b.Build());
   const Float kTol = 1e-12;
@@ -181,7 +176,7 @@ TEST(EyeballBuilder, PupilDepthFades) {
     if (c.offsets.empty())
       for (Int32 r = 0; r < 12; ++r) c.offsets.push_back(-0.06 * std::pow((r + 1) / 12.0, 2));
     SCOPED_TRACE(testing::Message() << "fade rows " << c.fadeRows << " exponent " << c.exponent);
-    EyeballParams flat = defaults();
+    EyeballParams flat = DefaultEyeballParams();
     flat.pupilDepth = 0.0;
     flat.pupilFadeRows = c.fadeRows;
     EyeballParams deep = flat;
@@ -203,7 +198,7 @@ TEST(EyeballBuilder, PupilDepthFades) {
 }
 
 TEST(EyeballBuilder, PupilDepthZeroKeepsTheIrisOnItsSphere) {
-  EyeballParams p = defaults();
+  EyeballParams p = DefaultEyeballParams();
   p.pupilDepth = 0.0;
   Eye eye(p);
   EyeballObject& b = eye.builder();
@@ -217,7 +212,7 @@ TEST(EyeballBuilder, PupilDepthZeroKeepsTheIrisOnItsSphere) {
 // A cornea base between two regular rings gets a sclera ring of its own; the regular rings after
 // it move up one index.
 TEST(EyeballBuilder, ExtraCorneaRingShiftsTheScleraRings) {
-  EyeballParams p = defaults();
+  EyeballParams p = DefaultEyeballParams();
   p.corneaBaseRadius = 0.8;
   Eye eye(p);
   EyeballObject& b = eye.builder();
@@ -271,7 +266,7 @@ TEST(EyeballBuilder, HiddenPartsFollowTheHideTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EyeballParams p = defaults();
+    EyeballParams p = DefaultEyeballParams();
     p.showSclera = c.sclera;
     p.showIris = c.iris;
     p.showPupil = c.pupil;
@@ -288,7 +283,7 @@ TEST(EyeballBuilder, HiddenPartsFollowTheHideTable) {
 }
 
 TEST(EyeballBuilder, PartSelectionsReplaceEachOther) {
-  Eye eye(defaults());
+  Eye eye(DefaultEyeballParams());
   EyeballObject& b = eye.builder();
   ASSERT_TRUE(b.Build());
   struct Case {
@@ -312,7 +307,7 @@ TEST(EyeballBuilder, PartSelectionsReplaceEachOther) {
 }
 
 TEST(EyeballBuilder, SmallestEyeInsideTheLimits) {
-  EyeballParams p = defaults();
+  EyeballParams p = DefaultEyeballParams();
   p.ringSegments = 3;
   p.irisRows = 1;
   p.pupilFadeRows = 1;
@@ -358,7 +353,7 @@ TEST(EyeballBuilder, RefusesRecordsItCannotBuild) {
       {"cornea base far inside the iris (unvalidated)", [](EyeballParams& p) { p.corneaBaseRadius = 0.5; }},
   };
   for (const Case& c : cases) {
-    EyeballParams p = defaults();
+    EyeballParams p = DefaultEyeballParams();
     c.change(p);
     Eye eye(p);
     EXPECT_FALSE(eye.builder().Build()) << c.name;
@@ -366,7 +361,7 @@ TEST(EyeballBuilder, RefusesRecordsItCannotBuild) {
 }
 
 TEST(EyeballBuilder, MarksTheObjectChanged) {
-  Eye eye(defaults());
+  Eye eye(DefaultEyeballParams());
   const UInt32 before = eye.poly()->GetDirty(DIRTYFLAGS::DATA);
   ASSERT_TRUE(eye.builder().Build());
   EXPECT_GT(eye.poly()->GetDirty(DIRTYFLAGS::DATA), before);

@@ -6,29 +6,10 @@
 #include <limits>
 #include <numbers>
 
-#include "eyeballParams.h"
-
-namespace {
-EyeballParams defaults() {
-  EyeballParams p;
-  p.SetDefaults();
-  return p;
-}
-
-// Field-by-field equality (the record has padding, so no memcmp).
-bool sameRecord(const EyeballParams& a, const EyeballParams& b) {
-  return a.ringSegments == b.ringSegments && a.showSclera == b.showSclera && a.eyeballRadius == b.eyeballRadius &&
-         a.scleraLatStep == b.scleraLatStep && a.showIris == b.showIris && a.irisRadius == b.irisRadius &&
-         a.irisSphereRadius == b.irisSphereRadius && a.irisRows == b.irisRows && a.pupilDepth == b.pupilDepth &&
-         a.pupilFadeRows == b.pupilFadeRows && a.pupilFadeExponent == b.pupilFadeExponent &&
-         a.showPupil == b.showPupil && a.pupilRadius == b.pupilRadius && a.pupilLatStep == b.pupilLatStep &&
-         a.showCornea == b.showCornea && a.corneaBaseRadius == b.corneaBaseRadius &&
-         a.corneaSphereRadius == b.corneaSphereRadius && a.corneaRows == b.corneaRows;
-}
-}  // namespace
+#include "eyeballRecordTesting.h"
 
 TEST(EyeballParams, DefaultsAreTheDocumentedEye) {
-  const EyeballParams p = defaults();
+  const EyeballParams p = DefaultEyeballParams();
   EXPECT_EQ(p.ringSegments, 72);
   EXPECT_EQ(p.eyeballRadius, 1.4);
   EXPECT_EQ(p.scleraLatStep, 0.08726646259971647);
@@ -81,7 +62,7 @@ TEST(EyeballParams, ValidateClampsInOrderOrRejects) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EyeballParams input = defaults();
+    EyeballParams input = DefaultEyeballParams();
     c.change(input);
     EyeballParams expected = input;
     c.clamped(expected);
@@ -90,19 +71,19 @@ TEST(EyeballParams, ValidateClampsInOrderOrRejects) {
     Bool changed = true;
     EXPECT_FALSE(rejected.Validate(false, &changed));
     EXPECT_FALSE(changed);
-    EXPECT_TRUE(sameRecord(rejected, input));
+    EXPECT_TRUE(SameEyeballRecord(rejected, input));
 
     EyeballParams fixed = input;
     changed = false;
     EXPECT_TRUE(fixed.Validate(true, &changed));
     EXPECT_TRUE(changed);
-    EXPECT_TRUE(sameRecord(fixed, expected));
+    EXPECT_TRUE(SameEyeballRecord(fixed, expected));
     EXPECT_TRUE(fixed.Validate(false, nullptr)) << "a clamped record passes";
   }
 }
 
 TEST(EyeballParams, ValidateAcceptsANullChangedFlag) {
-  EyeballParams p = defaults();
+  EyeballParams p = DefaultEyeballParams();
   p.irisRadius = 2.0;
   EXPECT_TRUE(p.Validate(true, nullptr));
   EXPECT_EQ(p.irisRadius, 1.4);
@@ -139,7 +120,7 @@ TEST(EyeballParams, BuildLimits) {
        true},
   };
   for (const Case& c : cases) {
-    EyeballParams p = defaults();
+    EyeballParams p = DefaultEyeballParams();
     c.change(p);
     EXPECT_EQ(p.InBuildLimits(), c.inLimits) << c.name;
   }

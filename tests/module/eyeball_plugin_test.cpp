@@ -7,91 +7,35 @@
 #include <string>
 #include <vector>
 
-#include "eyeballParams.h"
+#include "eyeballRecordTesting.h"
 #include "host/generate.h"
 #include "host/host.h"
 #include "host/pointobject.h"
 #include "objEyeball.h"
 #include "pluginIds.h"
+#include "pluginObjectFixture.h"
 #include "resourceStrings.h"
 
 namespace {
 constexpr Float kFiveDegrees = 0.08726646259971647;
 
-class EyeballPlugin : public testing::Test {
+class EyeballPlugin : public PluginObjectTest {
  protected:
-  void SetUp() override {
-    hostplugins::Clear();
-    hostfiles::SetPluginPath(Filename(String(QV_PLUGIN_DIR)));
-    ASSERT_TRUE(ModuleResource().Init(Filename(String(QV_PLUGIN_DIR))));
-    ASSERT_TRUE(RegisterObjEyeball()) << hostplugins::LastError();
-    hostdialogs::ClearLog();
-    doc_ = BaseDocument::Alloc();
-    ASSERT_NE(doc_, nullptr);
-    op_ = BaseObject::Alloc(ID_OEYEBALL);
-    ASSERT_NE(op_, nullptr);
-    op_->SetName("Left Eye");
-    doc_->InsertObject(op_, nullptr, nullptr);
-  }
-  void TearDown() override {
-    hostmem::FailAllocationAfter(0);
-    BaseDocument::Free(doc_);
-    hostplugins::Clear();
-    ModuleResource().Free();
-    hostdialogs::ClearLog();
-    hostdialogs::SetDefaultAnswer(false);
-  }
+  EyeballPlugin() : PluginObjectTest(RegisterObjEyeball, ID_OEYEBALL, "Left Eye") {}
 
   ObjEyeballData* data() { return static_cast<ObjEyeballData*>(op_->GetNodeData()); }
-  BaseContainer* bc() { return op_->GetDataInstance(); }
-  Bool press(Int32 button) {
-    DescriptionCommand command;
-    command.id = DescID(button);
-    return op_->Message(MSG_DESCRIPTION_COMMAND, &command);
-  }
   BaseMaterial* newMaterial(const char* name) {
     BaseMaterial* mat = BaseMaterial::Alloc();
     mat->SetName(name);
     doc_->InsertMaterial(mat);
     return mat;
   }
-  // Builds without touching the cache; the caller owns the answer.
-  BaseObject* generateOnce() {
-    HierarchyHelp hh;
-    return data()->GetVirtualObjects(op_, &hh);
-  }
-
-  BaseDocument* doc_ = nullptr;
-  BaseObject* op_ = nullptr;
 };
-
-struct OwnedObject {
-  BaseObject* op;
-  ~OwnedObject() { BaseObject::Free(op); }
-  PolygonObject* poly() const { return dynamic_cast<PolygonObject*>(op); }
-};
-
-std::vector<const BaseTag*> tagsOfType(const BaseObject* op, Int32 type) {
-  std::vector<const BaseTag*> out;
-  for (const BaseTag* t : op->GetTags())
-    if (t->GetType() == type) out.push_back(t);
-  return out;
-}
 
 const SelectionTag* selectionTagNamed(const BaseObject* op, const String& name) {
-  for (const BaseTag* t : tagsOfType(op, Tpolygonselection))
+  for (const BaseTag* t : TagsOfType(op, Tpolygonselection))
     if (t->GetName() == name) return static_cast<const SelectionTag*>(t);
   return nullptr;
-}
-
-bool sameRecord(const EyeballParams& a, const EyeballParams& b) {
-  return a.ringSegments == b.ringSegments && a.showSclera == b.showSclera && a.eyeballRadius == b.eyeballRadius &&
-         a.scleraLatStep == b.scleraLatStep && a.showIris == b.showIris && a.irisRadius == b.irisRadius &&
-         a.irisSphereRadius == b.irisSphereRadius && a.irisRows == b.irisRows && a.pupilDepth == b.pupilDepth &&
-         a.pupilFadeRows == b.pupilFadeRows && a.pupilFadeExponent == b.pupilFadeExponent &&
-         a.showPupil == b.showPupil && a.pupilRadius == b.pupilRadius && a.pupilLatStep == b.pupilLatStep &&
-         a.showCornea == b.showCornea && a.corneaBaseRadius == b.corneaBaseRadius &&
-         a.corneaSphereRadius == b.corneaSphereRadius && a.corneaRows == b.corneaRows;
 }
 }  // namespace
 
@@ -187,7 +131,7 @@ TEST_F(EyeballPlugin, ParametersRoundTripThroughTheContainer) {
 
   EyeballParams back{};
   data()->ReadParams(op_, back);
-  EXPECT_TRUE(sameRecord(back, p));
+  EXPECT_TRUE(SameEyeballRecord(back, p));
 }
 
 TEST_F(EyeballPlugin, AbsentParametersReadAsZero) {
@@ -217,7 +161,7 @@ TEST_F(EyeballPlugin, DefaultGenerateMakesFourPartTags) {
       Int32 name;
       Int32 polygons;
     } parts[] = {{IDS_SEL_SCLERA, 2232}, {IDS_SEL_IRIS, 864}, {IDS_SEL_PUPIL, 1296}, {IDS_SEL_CORNEA, 576}};
-    EXPECT_EQ(tagsOfType(poly, Tpolygonselection).size(), 4u);
+    EXPECT_EQ(TagsOfType(poly, Tpolygonselection).size(), 4u);
     for (const Part& part : parts) {
       const SelectionTag* tag = selectionTagNamed(poly, GeLoadString(part.name));
       ASSERT_NE(tag, nullptr) << GeLoadString(part.name).Str();
@@ -227,9 +171,9 @@ TEST_F(EyeballPlugin, DefaultGenerateMakesFourPartTags) {
     const auto iris = selectionTagNamed(poly, GeLoadString(IDS_SEL_IRIS))->GetBaseSelect()->GetIndices();
     EXPECT_EQ(iris.front(), 2232);
     EXPECT_EQ(iris.back(), 3095);
-    EXPECT_TRUE(tagsOfType(poly, Ttexture).empty());
+    EXPECT_TRUE(TagsOfType(poly, Ttexture).empty());
     // The generator's phong tag comes along.
-    ASSERT_EQ(tagsOfType(poly, Tphong).size(), 1u);
+    ASSERT_EQ(TagsOfType(poly, Tphong).size(), 1u);
     EXPECT_EQ(poly->GetTag(Tphong)->GetDataInstance()->GetFloat(PHONGTAG_PHONG_ANGLE), 1.0471975511965976);
     // The part selections live only in the tags.
     EXPECT_EQ(poly->GetPointS()->GetCount(), 0);
@@ -259,7 +203,7 @@ TEST_F(EyeballPlugin, EachMaterialLinkGivesOneTextureTagRestrictedToItsPart) {
     bc()->SetLink(part.link, mat);
     OwnedObject result{generateOnce()};
     ASSERT_NE(result.poly(), nullptr);
-    const auto textures = tagsOfType(result.op, Ttexture);
+    const auto textures = TagsOfType(result.op, Ttexture);
     ASSERT_EQ(textures.size(), 1u);
     const auto* tex = static_cast<const TextureTag*>(textures[0]);
     EXPECT_EQ(tex->GetName(), GeLoadString(part.textureName));
@@ -296,7 +240,7 @@ TEST_F(EyeballPlugin, ResetAsksFirst) {
   EyeballParams defaults;
   defaults.SetDefaults();
   data()->ReadParams(op_, read);
-  EXPECT_TRUE(sameRecord(read, defaults));
+  EXPECT_TRUE(SameEyeballRecord(read, defaults));
 }
 
 TEST_F(EyeballPlugin, FixClampsOnlyWhatIsInvalid) {
@@ -341,8 +285,8 @@ TEST_F(EyeballPlugin, EveryFailedAllocationAnswersNullWithoutLeaks) {
   BaseObject* clean = generateOnce();
   const Int calls = hostmem::AllocationCalls();
   ASSERT_NE(clean, nullptr);
-  EXPECT_EQ(tagsOfType(clean, Ttexture).size(), 1u);
-  EXPECT_EQ(tagsOfType(clean, Tpolygonselection).size(), 5u);
+  EXPECT_EQ(TagsOfType(clean, Ttexture).size(), 1u);
+  EXPECT_EQ(TagsOfType(clean, Tpolygonselection).size(), 5u);
   BaseObject::Free(clean);
   ASSERT_EQ(hostmem::LiveCount(), baseline);
   ASSERT_GE(calls, 1 + 7 + 4 + 1 + 2) << "object, resizes, tags, copies";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "headObject.h"
+#include "support/leakCheckedTest.h"
 #include "support/meshCheck.h"
 #include "support/meshFixture.h"
 
@@ -101,13 +102,9 @@ int TJunctionCount(const PolygonObject* op) {
   return static_cast<int>(junctions.size());
 }
 
-class HeadBuildTest : public ::testing::Test {
+class HeadBuildTest : public LeakCheckedTest {
  protected:
-  void SetUp() override { live_ = hostmem::LiveCount(); }
-  void TearDown() override { EXPECT_EQ(hostmem::LiveCount(), live_) << "host blocks leaked"; }
-
   HeadParamSet defaults_{1};
-  Int live_ = 0;
 };
 
 TEST_F(HeadBuildTest, EveryStageLimitBuildsTheMeshAsFarAsItGoes) {

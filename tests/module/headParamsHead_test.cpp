@@ -1,166 +1,70 @@
 // The head, side-face and bottom-face regions: defaults, ids and their header files.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 
-#include "headParamSet.h"
-#include "headerFormat.h"
-
-namespace fs = std::filesystem;
+#include "exactDefaults.h"
+#include "regionExportTesting.h"
 
 namespace {
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using HeadRegionsTest = RegionExportTest;
 
-// Files with the defaults, written by hand from the files' descriptions (code page 932).
-std::string Golden(const char* name) { return ReadFile(fs::path(QV_SOURCE_DIR) / "tests/module/golden" / name); }
-
-// The file text up to the write that holds the block of the curve named name (its heading, or the
-// section before it for a block without heading).
-std::size_t BeforeBlockHeading(const std::string& text, const std::string& name) {
-  const std::size_t block = text.find("#define " + name + "B ");
-  return text.rfind("\n\n//\t", block) + 1;
-}
-
-class HeadRegionsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("qv_headregions_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    live_ = hostmem::LiveCount();
-  }
-  void TearDown() override {
-    hostfiles::ClearFailures();
-    EXPECT_EQ(hostmem::LiveCount(), live_) << "host blocks leaked";
-    fs::remove_all(dir_);
-  }
-  String Folder() const { return String(dir_.string()); }
-
-  fs::path dir_;
-  Int live_ = 0;
-};
-
-struct FileCase {
-  const char* file;
-  std::function<Bool(const HeadParamSet&, const String&)> exportDef;
-  Int writes;  // writes of the complete file
-};
-
-const FileCase kFiles[] = {
+const RegionFile kFiles[] = {
     {"exHeadParams12_HeadDef.h", [](const HeadParamSet& r, const String& d) { return r.head.ExportDef(d); }, 33},
     {"exHeadParams13_SideFaceDef.h", [](const HeadParamSet& r, const String& d) { return r.sideFace.ExportDef(d); },
      36},
     {"exHeadParams14_BtmFaceDef.h", [](const HeadParamSet& r, const String& d) { return r.btmFace.ExportDef(d); }, 29},
 };
 
-TEST_F(HeadRegionsTest, FilesWithTheDefaultsMatchTheGoldenFiles) {
-  HeadParamSet r(1);
-  for (const FileCase& c : kFiles) {
-    const std::string golden = Golden(c.file);
-    ASSERT_FALSE(golden.empty()) << c.file;
-    ASSERT_TRUE(c.exportDef(r, Folder())) << c.file;
-    EXPECT_EQ(ReadFile(dir_ / c.file), golden) << c.file;
-  }
-}
+TEST_F(HeadRegionsTest, FilesWithTheDefaultsMatchTheGoldenFiles) { ExpectExportsMatchGolden(kFiles); }
 
 // A writer whose k-th write fails answers false and leaves exactly its first k - 1 writes; the
 // head file's side-head curves go out with their section in one write, the other files write each
 // sub-section and each block on its own.
 TEST_F(HeadRegionsTest, AFailedWriteLeavesExactlyTheWritesBeforeIt) {
+  ExpectEachFailedWriteLeavesTheWritesBefore(kFiles);
   HeadParamSet r(1);
-  for (const FileCase& c : kFiles) {
-    const std::string golden = Golden(c.file);
-    std::size_t previous = 0;
-    for (Int k = 1; k <= c.writes; ++k) {
-      hostfiles::FailOn(hostfiles::Op::Write, k);
-      EXPECT_FALSE(c.exportDef(r, Folder())) << c.file << " " << k;
-      hostfiles::ClearFailures();
-      const std::string text = ReadFile(dir_ / c.file);
-      ASSERT_EQ(text, golden.substr(0, text.size())) << c.file << " " << k;
-      if (k > 1) {
-        EXPECT_GT(text.size(), previous) << c.file << " " << k;
-        EXPECT_EQ(text.back(), '\n') << c.file << " " << k;
-      }
-      previous = text.size();
-    }
-    // The last write completes the file.
-    hostfiles::FailOn(hostfiles::Op::Write, c.writes + 1);
-    EXPECT_TRUE(c.exportDef(r, Folder())) << c.file;
-    hostfiles::ClearFailures();
-    EXPECT_EQ(ReadFile(dir_ / c.file), golden) << c.file;
-  }
   // Write 31 is the second side-head curve with its section line.
   hostfiles::FailOn(hostfiles::Op::Write, 31);
   EXPECT_FALSE(r.head.ExportDef(Folder()));
-  const std::string golden = Golden("exHeadParams12_HeadDef.h");
-  EXPECT_EQ(ReadFile(dir_ / "exHeadParams12_HeadDef.h"),
+  const std::string golden = GoldenFile("exHeadParams12_HeadDef.h");
+  EXPECT_EQ(Written("exHeadParams12_HeadDef.h"),
             golden.substr(0, golden.find("\n/////", golden.find("#define cmDefSHV5AXC_TE"))));
 }
 
 // A curve with another knot count than its row's has no block: the file ends before its heading.
 TEST_F(HeadRegionsTest, ACurveWithAnotherKnotCountEndsItsFileBeforeItsHeading) {
-  const struct {
-    const char* file;
-    const char* name;
-    std::function<SplineDataDC&(HeadParamSet&)> curve;
-    std::function<Bool(const HeadParamSet&, const String&)> exportDef;
-  } cases[] = {
-      {"exHeadParams13_SideFaceDef.h", "cmDefSideFaceU5ZXC_",
+  const AddedKnotCase cases[] = {
+      {"exHeadParams13_SideFaceDef.h", "cmDefSideFaceU5ZXC_", 0.75,
        [](HeadParamSet& r) -> SplineDataDC& { return r.sideFace.cmDefSideFaceUZXC_[2]; }, kFiles[1].exportDef},
-      {"exHeadParams14_BtmFaceDef.h", "cmDefBtmFaceV5eXYC_",
+      {"exHeadParams14_BtmFaceDef.h", "cmDefBtmFaceV5eXYC_", 0.75,
        [](HeadParamSet& r) -> SplineDataDC& { return r.btmFace.cmDefBtmFaceV5eXYC_; }, kFiles[2].exportDef},
   };
-  for (const auto& c : cases) {
-    HeadParamSet r(1);
-    ASSERT_GE(c.curve(r).GetData()->InsertKnot(0.75, 0.0), 0);  // a fourth knot
-    EXPECT_FALSE(c.exportDef(r, Folder())) << c.file;
-    const std::string golden = Golden(c.file);
-    EXPECT_EQ(ReadFile(dir_ / c.file), golden.substr(0, BeforeBlockHeading(golden, c.name))) << c.file;
-  }
+  for (const AddedKnotCase& c : cases) ExpectAddedKnotEndsTheFileBeforeItsBlock(c);  // a fourth knot
   // The head file's blocks have no heading: the file ends before the block's section line.
   HeadParamSet r(1);
   ASSERT_GE(r.head.cmDefSHVAXC_[3].GetData()->InsertKnot(0.8, 0.0), 0);  // V8, a fifth knot
   EXPECT_FALSE(r.head.ExportDef(Folder()));
-  const std::string golden = Golden("exHeadParams12_HeadDef.h");
-  EXPECT_EQ(ReadFile(dir_ / "exHeadParams12_HeadDef.h"),
+  const std::string golden = GoldenFile("exHeadParams12_HeadDef.h");
+  EXPECT_EQ(Written("exHeadParams12_HeadDef.h"),
             golden.substr(0, golden.find("\n/////", golden.find("#define cmDefSHV7AXC_TE"))));
 }
 
 // Values as given, to the bit, and the tangents off the rule as they reach the curves.
 TEST(HeadRegionDefaults, ExactValuesAndTangentExceptions) {
   HeadParamSet r(1);
-  const struct {
-    const char* label;
-    Float actual;
-    Float expected;
-  } values[] = {
+  const ExpectedValue values[] = {
       {"V1", r.head.cmHeadRadiusV[0], 1.0},    {"V2", r.head.cmHeadRadiusV[1], 1.025},
       {"V4", r.head.cmHeadRadiusV[3], 1.037},  {"V8", r.head.cmHeadRadiusV[7], 1.0},
       {"U1", r.head.cmHeadRadiusU[0], 1.006},  {"U10", r.head.cmHeadRadiusU[9], 0.991},
       {"U13", r.head.cmHeadRadiusU[12], 1.03}, {"U15", r.head.cmHeadRadiusU[14], 1.042},
       {"U18", r.head.cmHeadRadiusU[17], 1.0},
   };
-  for (const auto& v : values) EXPECT_EQ(v.actual, v.expected) << v.label;
+  ExpectValues(values);
 
   // clang-format off
-  const struct {
-    const char* label;
-    const SplineDataDC& curve;
-    Int32 knot;
-    Vector pos, left, right;
-  } knots[] = {
+  const ExpectedKnot knots[] = {
       {"SHV5 last", r.head.cmDefSHVAXC_[0], 3, {1, -0.25, 0}, {-0.1, 0.236, 0}, {0, 0, 0}},
       {"SHV6 middle 2", r.head.cmDefSHVAXC_[1], 2, {0.66, 0.3, 0}, {-0.1, 0, 0}, {0.1, 0, 0}},
       {"SideFace U3 ZY first", r.sideFace.cmDefSideFaceUZYC_[0], 0, {0, 0, 0}, {0, 0, 0}, {0.1, 0.5, 0}},
@@ -177,13 +81,7 @@ TEST(HeadRegionDefaults, ExactValuesAndTangentExceptions) {
       {"BtmFace V9 XZ middle", r.btmFace.cmDefBtmFaceVXZC_[3], 1, {0.499, 0.597, 0}, {-0.1, 0, 0}, {0.1, 0, 0}},
   };
   // clang-format on
-  for (const auto& k : knots) {
-    ASSERT_NE(k.curve.GetData(), nullptr) << k.label;
-    const CustomSplineKnot* knot = k.curve.GetData()->GetKnot(k.knot);
-    EXPECT_EQ(knot->vPos, k.pos) << k.label;
-    EXPECT_EQ(knot->vTangentLeft, k.left) << k.label;
-    EXPECT_EQ(knot->vTangentRight, k.right) << k.label;
-  }
+  ExpectKnots(knots);
 }
 
 // Ids run in pairs per line while the record groups the slots by kind; each row reaches the slot

@@ -1,116 +1,29 @@
 // The upper and lower jaw regions: defaults, ids, the lower-edge ratio sums and their header files.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "headParamSet.h"
-#include "headerFormat.h"
-
-namespace fs = std::filesystem;
+#include "exactDefaults.h"
+#include "regionExportTesting.h"
+#include "regionTableLookup.h"
 
 namespace {
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using JawRegionsTest = RegionExportTest;
 
-// Files with the defaults, written from the files' descriptions (code page 932).
-std::string Golden(const char* name) { return ReadFile(fs::path(QV_SOURCE_DIR) / "tests/module/golden" / name); }
-
-std::string Cp932(const char* utf8) {
-  std::string out;
-  EXPECT_TRUE(ToCp932(utf8, out)) << utf8;
-  return out;
-}
-
-// The length of the file text before the write that holds the block of the curve named name.
-std::size_t BeforeBlockHeading(const std::string& text, const std::string& name) {
-  const std::size_t block = text.find("#define " + name + "B ");
-  return text.rfind("\n\n//\t", block) + 1;
-}
-
-class JawRegionsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("qv_jaw_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    live_ = hostmem::LiveCount();
-  }
-  void TearDown() override {
-    hostfiles::ClearFailures();
-    EXPECT_EQ(hostmem::LiveCount(), live_) << "host blocks leaked";
-    fs::remove_all(dir_);
-  }
-  String Folder() const { return String(dir_.string()); }
-
-  fs::path dir_;
-  Int live_ = 0;
-};
-
-struct FileCase {
-  const char* file;
-  std::function<Bool(const HeadParamSet&, const String&)> exportDef;
-  Int writes;  // writes of the complete file: one per step, one per sub-section and one per curve block
-};
-
-const FileCase kFiles[] = {
+const RegionFile kFiles[] = {
     {"exHeadParams09_UJawDef.h", [](const HeadParamSet& r, const String& d) { return r.uJaw.ExportDef(d); }, 33},
     {"exHeadParams11_LJawDef.h", [](const HeadParamSet& r, const String& d) { return r.lJaw.ExportDef(d); }, 40},
 };
 
-TEST_F(JawRegionsTest, FilesWithTheDefaultsMatchTheGoldenFiles) {
-  HeadParamSet r(1);
-  for (const FileCase& c : kFiles) {
-    const std::string golden = Golden(c.file);
-    ASSERT_FALSE(golden.empty()) << c.file;
-    ASSERT_TRUE(c.exportDef(r, Folder())) << c.file;
-    EXPECT_EQ(ReadFile(dir_ / c.file), golden) << c.file;
-  }
-}
+TEST_F(JawRegionsTest, FilesWithTheDefaultsMatchTheGoldenFiles) { ExpectExportsMatchGolden(kFiles); }
 
 TEST_F(JawRegionsTest, AFailedWriteLeavesExactlyTheWritesBeforeIt) {
-  HeadParamSet r(1);
-  for (const FileCase& c : kFiles) {
-    const std::string golden = Golden(c.file);
-    std::size_t previous = 0;
-    for (Int k = 1; k <= c.writes; ++k) {
-      hostfiles::FailOn(hostfiles::Op::Write, k);
-      EXPECT_FALSE(c.exportDef(r, Folder())) << c.file << " " << k;
-      hostfiles::ClearFailures();
-      const std::string text = ReadFile(dir_ / c.file);
-      ASSERT_EQ(text, golden.substr(0, text.size())) << c.file << " " << k;
-      if (k > 1) {
-        EXPECT_GT(text.size(), previous) << c.file << " " << k;
-        EXPECT_EQ(text.back(), '\n') << c.file << " " << k;
-      }
-      previous = text.size();
-    }
-    hostfiles::FailOn(hostfiles::Op::Write, c.writes + 1);
-    EXPECT_TRUE(c.exportDef(r, Folder())) << c.file;
-    hostfiles::ClearFailures();
-    EXPECT_EQ(ReadFile(dir_ / c.file), golden) << c.file;
-  }
+  ExpectEachFailedWriteLeavesTheWritesBefore(kFiles);
 }
 
 TEST_F(JawRegionsTest, ACurveWithAnotherKnotCountEndsItsFileBeforeItsHeading) {
-  const struct {
-    const char* file;
-    const char* name;
-    Float knotX;
-    std::function<SplineDataDC&(HeadParamSet&)> curve;
-    std::function<Bool(const HeadParamSet&, const String&)> exportDef;
-  } cases[] = {
+  const AddedKnotCase cases[] = {
       {"exHeadParams09_UJawDef.h", "cmDefFaceU4XZC_", 0.8,
        [](HeadParamSet& r) -> SplineDataDC& { return r.uJaw.cmDefFaceUXZC_[1]; }, kFiles[0].exportDef},
       {"exHeadParams09_UJawDef.h", "cmDefPltrmHlwOuYZC_", 0.25,
@@ -121,15 +34,7 @@ TEST_F(JawRegionsTest, ACurveWithAnotherKnotCountEndsItsFileBeforeItsHeading) {
       {"exHeadParams11_LJawDef.h", "cmDefFaceV5LZC_", 0.6,
        [](HeadParamSet& r) -> SplineDataDC& { return r.lJaw.cmDefFaceVLZC_[3]; }, kFiles[1].exportDef},
   };
-  for (const auto& c : cases) {
-    HeadParamSet r(1);
-    ASSERT_GE(c.curve(r).GetData()->InsertKnot(c.knotX, 0.0), 0);
-    EXPECT_FALSE(c.exportDef(r, Folder())) << c.name;
-    const std::string golden = Golden(c.file);
-    const std::size_t cut = BeforeBlockHeading(golden, c.name);
-    ASSERT_LT(cut, golden.size()) << c.name;
-    EXPECT_EQ(ReadFile(dir_ / c.file), golden.substr(0, cut)) << c.name;
-  }
+  for (const AddedKnotCase& c : cases) ExpectAddedKnotEndsTheFileBeforeItsBlock(c);
 }
 
 // The upper jaw's fixed lines: "//" and a line of 81 '/' after the philtrum curves, and the
@@ -137,7 +42,7 @@ TEST_F(JawRegionsTest, ACurveWithAnotherKnotCountEndsItsFileBeforeItsHeading) {
 TEST_F(JawRegionsTest, TheUpperJawFileHasItsFixedLines) {
   HeadParamSet r(1);
   ASSERT_TRUE(r.uJaw.ExportDef(Folder()));
-  const std::string text = ReadFile(dir_ / "exHeadParams09_UJawDef.h");
+  const std::string text = Written("exHeadParams09_UJawDef.h");
   const std::string rule = "\n\n//\n" + std::string(81, '/') + "\n\n#define cmL_DefNasolabialExt\t";
   EXPECT_NE(text.find(std::string("\t//\t") + Cp932("停止点の接線値") + rule), std::string::npos);
   const std::string outer = "#define cmDefOuterNasolabial\t 0.300\t\t\t//\t" + Cp932("ほうれい線外側線の位置") + "\n";
@@ -151,7 +56,7 @@ TEST_F(JawRegionsTest, TheUpperJawFileHasItsFixedLines) {
 TEST_F(JawRegionsTest, TheLowerJawFileHasOnlyTheCurvesItsRowsOwn) {
   HeadParamSet r(1);
   ASSERT_TRUE(r.lJaw.ExportDef(Folder()));
-  const std::string text = ReadFile(dir_ / "exHeadParams11_LJawDef.h");
+  const std::string text = Written("exHeadParams11_LJawDef.h");
   for (int k = 8; k <= 12; ++k) {
     const std::string u = "cmDefFaceU" + std::to_string(k);
     EXPECT_EQ(text.find(u + "XYC_"), std::string::npos) << k;
@@ -164,11 +69,7 @@ TEST_F(JawRegionsTest, TheLowerJawFileHasOnlyTheCurvesItsRowsOwn) {
 
 TEST(JawDefaults, StoredValuesAreTheLiteralsOfTheTables) {
   HeadParamSet r(1);
-  const struct {
-    const char* label;
-    Float actual;
-    Float expected;
-  } cases[] = {
+  const ExpectedValue cases[] = {
       {"cmL_DefNoseBtmToMouthC", r.uJaw.cmL_DefNoseBtmToMouthC, 2.0},
       {"cmW_DefPhiltrumHollow", r.uJaw.cmW_DefPhiltrumHollow, 0.224},
       {"cmD_DefPltrmHlwOu", r.uJaw.cmD_DefPltrmHlwOu, -0.064},
@@ -183,7 +84,7 @@ TEST(JawDefaults, StoredValuesAreTheLiteralsOfTheTables) {
       {"cmW_DefChinBtm", r.lJaw.cmW_DefChinBtm, 2.1},
       {"cmD_DefChinBtmTip", r.lJaw.cmD_DefChinBtmTip, -0.6},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.label;
+  ExpectValues(cases);
 }
 
 // The jaw's default setter writes its sums as constants; they must be what the recomputation gives,
@@ -240,37 +141,27 @@ TEST(JawIds, RangesAreFilledAndOrdersDiffer) {
     Int32 first;
     Int32 last;
   } ranges[] = {{&UJawParams::kTable, 1254, 1279}, {&LJawParams::kTable, 1376, 1412}};
-  for (const auto& g : ranges) {
-    std::set<Int32> ids, expected;
-    for (const FieldRow& f : g.table->fields) EXPECT_TRUE(ids.insert(f.id).second) << f.name;
-    for (const CurveRow& c : g.table->curves) EXPECT_TRUE(ids.insert(c.id).second) << c.pattern << c.number;
-    for (Int32 id = g.first; id <= g.last; ++id) expected.insert(id);
-    EXPECT_EQ(ids, expected) << g.table->word;
-  }
+  for (const auto& g : ranges) EXPECT_EQ(UniqueIdsOf(*g.table), IdRange(g.first, g.last)) << g.table->word;
   std::vector<Int32> fieldIds;
   for (const FieldRow& f : UJawParams::kTable.fields) fieldIds.push_back(f.id);
   EXPECT_EQ(fieldIds, (std::vector<Int32>{1254, 1255, 1256, 1257, 1259, 1260, 1262, 1263}));
-  const auto idOf = [](const RegionTable& t, const char* pattern, Int32 k) {
-    const Int32 i = FindCurve(t, pattern, k);
-    return i < 0 ? -1 : t.curves[static_cast<std::size_t>(i)].id;
-  };
-  EXPECT_EQ(idOf(UJawParams::kTable, "cmDefPltrmHlwInYZC_", 0), 1258);
+  EXPECT_EQ(CurveIdOf(UJawParams::kTable, "cmDefPltrmHlwInYZC_", 0), 1258);
   for (Int32 k = 3; k <= 5; ++k) {
-    EXPECT_EQ(idOf(UJawParams::kTable, "cmDefFaceU%dXYC_", k), 1264 + 2 * (k - 3));
-    EXPECT_EQ(idOf(UJawParams::kTable, "cmDefFaceU%dXZC_", k), 1265 + 2 * (k - 3));
+    EXPECT_EQ(CurveIdOf(UJawParams::kTable, "cmDefFaceU%dXYC_", k), 1264 + 2 * (k - 3));
+    EXPECT_EQ(CurveIdOf(UJawParams::kTable, "cmDefFaceU%dXZC_", k), 1265 + 2 * (k - 3));
   }
   for (Int32 k = 1; k <= 5; ++k) {
-    EXPECT_EQ(idOf(UJawParams::kTable, "cmDefFaceV%dUprYXC_", k), 1270 + 2 * (k - 1));
-    EXPECT_EQ(idOf(UJawParams::kTable, "cmDefFaceV%dUprYZC_", k), 1271 + 2 * (k - 1));
+    EXPECT_EQ(CurveIdOf(UJawParams::kTable, "cmDefFaceV%dUprYXC_", k), 1270 + 2 * (k - 1));
+    EXPECT_EQ(CurveIdOf(UJawParams::kTable, "cmDefFaceV%dUprYZC_", k), 1271 + 2 * (k - 1));
   }
   for (Int32 k = 8; k <= 11; ++k) {
-    EXPECT_EQ(idOf(LJawParams::kTable, "cmDefFaceU%dLXC_", k), 1396 + 2 * (k - 8));
-    EXPECT_EQ(idOf(LJawParams::kTable, "cmDefFaceU%dLZC_", k), 1397 + 2 * (k - 8));
+    EXPECT_EQ(CurveIdOf(LJawParams::kTable, "cmDefFaceU%dLXC_", k), 1396 + 2 * (k - 8));
+    EXPECT_EQ(CurveIdOf(LJawParams::kTable, "cmDefFaceU%dLZC_", k), 1397 + 2 * (k - 8));
   }
-  EXPECT_EQ(idOf(LJawParams::kTable, "cmDefFaceU%dLZC_", 12), 1404);
+  EXPECT_EQ(CurveIdOf(LJawParams::kTable, "cmDefFaceU%dLZC_", 12), 1404);
   for (Int32 k = 2; k <= 5; ++k) {
-    EXPECT_EQ(idOf(LJawParams::kTable, "cmDefFaceV%dLPC_", k), 1405 + 2 * (k - 2));
-    EXPECT_EQ(idOf(LJawParams::kTable, "cmDefFaceV%dLZC_", k), 1406 + 2 * (k - 2));
+    EXPECT_EQ(CurveIdOf(LJawParams::kTable, "cmDefFaceV%dLPC_", k), 1405 + 2 * (k - 2));
+    EXPECT_EQ(CurveIdOf(LJawParams::kTable, "cmDefFaceV%dLZC_", k), 1406 + 2 * (k - 2));
   }
 }
 
@@ -278,14 +169,10 @@ TEST(JawIds, RangesAreFilledAndOrdersDiffer) {
 TEST(JawCurveSlots, RowsReachTheirArrayElements) {
   UJawParams u;
   LJawParams l;
-  const auto slot = [](const RegionTable& t, const void* record, const char* pattern, Int32 k) -> const void* {
-    const Int32 i = FindCurve(t, pattern, k);
-    return i < 0 ? nullptr : t.curves[static_cast<std::size_t>(i)].at(const_cast<void*>(record));
-  };
-  EXPECT_EQ(slot(UJawParams::kTable, &u, "cmDefFaceU%dXZC_", 3), &u.cmDefFaceUXZC_[0]);
-  EXPECT_EQ(slot(UJawParams::kTable, &u, "cmDefFaceV%dUprYZC_", 5), &u.cmDefFaceVUprYZC_[4]);
-  EXPECT_EQ(slot(LJawParams::kTable, &l, "cmDefFaceU%dXYC_", 7), &l.cmDefFaceUXYC_[1]);
-  EXPECT_EQ(slot(LJawParams::kTable, &l, "cmDefFaceU%dLZC_", 12), &l.cmDefFaceULZC_[4]);
-  EXPECT_EQ(slot(LJawParams::kTable, &l, "cmDefFaceV%dLPC_", 2), &l.cmDefFaceVLPC_[0]);
+  EXPECT_EQ(CurveSlotOf(UJawParams::kTable, &u, "cmDefFaceU%dXZC_", 3), &u.cmDefFaceUXZC_[0]);
+  EXPECT_EQ(CurveSlotOf(UJawParams::kTable, &u, "cmDefFaceV%dUprYZC_", 5), &u.cmDefFaceVUprYZC_[4]);
+  EXPECT_EQ(CurveSlotOf(LJawParams::kTable, &l, "cmDefFaceU%dXYC_", 7), &l.cmDefFaceUXYC_[1]);
+  EXPECT_EQ(CurveSlotOf(LJawParams::kTable, &l, "cmDefFaceU%dLZC_", 12), &l.cmDefFaceULZC_[4]);
+  EXPECT_EQ(CurveSlotOf(LJawParams::kTable, &l, "cmDefFaceV%dLPC_", 2), &l.cmDefFaceVLPC_[0]);
 }
 }  // namespace

@@ -1,100 +1,42 @@
 // The mouth region: defaults, ids, the ratio blocks and their sums, the lip-curve tables and the
 // header file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "headParamSet.h"
-#include "headerFormat.h"
-
-namespace fs = std::filesystem;
+#include "exactDefaults.h"
+#include "regionExportTesting.h"
+#include "regionTableLookup.h"
 
 namespace {
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 constexpr const char* kFile = "exHeadParams10_MouthDef.h";
 // Writes of the complete file: one per step and one per curve block.
 constexpr Int kWrites = 34;
 
-// The file with the defaults, written from the file's description (code page 932).
-std::string Golden() { return ReadFile(fs::path(QV_SOURCE_DIR) / "tests/module/golden" / kFile); }
-
-class MouthRegionTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("qv_mouth_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    live_ = hostmem::LiveCount();
-  }
-  void TearDown() override {
-    hostfiles::ClearFailures();
-    EXPECT_EQ(hostmem::LiveCount(), live_) << "host blocks leaked";
-    fs::remove_all(dir_);
-  }
-  String Folder() const { return String(dir_.string()); }
-
-  fs::path dir_;
-  Int live_ = 0;
-};
+using MouthRegionTest = RegionExportTest;
 
 TEST_F(MouthRegionTest, FileWithTheDefaultsMatchesTheGoldenFile) {
-  const std::string golden = Golden();
-  ASSERT_FALSE(golden.empty());
   HeadParamSet r(1);
-  ASSERT_TRUE(r.mouth.ExportDef(Folder()));
-  const std::string text = ReadFile(dir_ / kFile);
-  EXPECT_EQ(text, golden);
+  ExpectExportMatchesGolden(ExportOf(r.mouth), kFile);
   // The interior flags are never exported.
-  EXPECT_EQ(text.find("Interior"), std::string::npos);
+  EXPECT_EQ(Written(kFile).find("Interior"), std::string::npos);
 }
 
 TEST_F(MouthRegionTest, AFailedWriteLeavesExactlyTheWritesBeforeIt) {
-  const std::string golden = Golden();
   HeadParamSet r(1);
-  std::size_t previous = 0;
-  for (Int k = 1; k <= kWrites; ++k) {
-    hostfiles::FailOn(hostfiles::Op::Write, k);
-    EXPECT_FALSE(r.mouth.ExportDef(Folder())) << k;
-    hostfiles::ClearFailures();
-    const std::string text = ReadFile(dir_ / kFile);
-    ASSERT_EQ(text, golden.substr(0, text.size())) << k;
-    if (k > 1) {
-      EXPECT_GT(text.size(), previous) << k;
-      EXPECT_EQ(text.back(), '\n') << k;
-    }
-    previous = text.size();
-  }
-  hostfiles::FailOn(hostfiles::Op::Write, kWrites + 1);
-  EXPECT_TRUE(r.mouth.ExportDef(Folder()));
-  hostfiles::ClearFailures();
-  EXPECT_EQ(ReadFile(dir_ / kFile), golden);
+  ExpectEachFailedWriteLeavesTheWritesBefore(ExportOf(r.mouth), kFile, kWrites);
 }
 
 TEST_F(MouthRegionTest, ALipCurveWithAFifthKnotEndsTheFileBeforeItsHeading) {
-  const std::string golden = Golden();
   HeadParamSet r(1);
   ASSERT_GE(r.mouth.cmDefLLipArdXLC_.GetData()->InsertKnot(0.8, 0.3), 0);
-  EXPECT_FALSE(r.mouth.ExportDef(Folder()));
-  const std::size_t block = golden.find("#define cmDefLLipArdXLC_B ");
-  ASSERT_NE(block, std::string::npos);
-  EXPECT_EQ(ReadFile(dir_ / kFile), golden.substr(0, golden.rfind("\n\n//\t", block) + 1));
+  ExpectExportEndsBeforeBlock(ExportOf(r.mouth), kFile, "cmDefLLipArdXLC_");
 }
 
 TEST(MouthDefaults, StoredValuesAreTheLiteralsOfTheTables) {
@@ -103,11 +45,7 @@ TEST(MouthDefaults, StoredValuesAreTheLiteralsOfTheTables) {
   // The angles are the literals, bit for bit.
   EXPECT_EQ(std::bit_cast<std::uint64_t>(m.cmH_OralAgl), 0x3fd657184ae74487u);
   EXPECT_EQ(std::bit_cast<std::uint64_t>(m.cmD_OralUDAgl), 0x3fd0c152382d7365u);
-  const struct {
-    const char* label;
-    Float actual;
-    Float expected;
-  } cases[] = {
+  const ExpectedValue cases[] = {
       // Stored halves: the object and the file show 7.0, 5.2 and 8.0.
       {"cmW_DefMouth", m.cmW_DefMouth, 3.5},
       {"cmW_DefLips", m.cmW_DefLips, 2.6},
@@ -124,22 +62,14 @@ TEST(MouthDefaults, StoredValuesAreTheLiteralsOfTheTables) {
       {"cmH_DefOralLwr", m.cmH_DefOralLwr, -2.0},
       {"cmD_DefOral", m.cmD_DefOral, -7.0},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.label;
+  ExpectValues(cases);
   EXPECT_TRUE(m.showUprMouthInterior);
   EXPECT_TRUE(m.showLwrMouthInterior);
 }
 
 TEST(MouthDefineLines, AnglesHalvesAndParenthesesAreWrittenAsTheObjectShowsThem) {
   HeadParamSet r(1);
-  const auto line = [&](const char* name) {
-    std::string out;
-    const Int32 i = FindField(MouthParams::kTable, name);
-    EXPECT_GE(i, 0) << name;
-    if (i >= 0) {
-      EXPECT_TRUE(DefineLine(MouthParams::kTable.fields[static_cast<std::size_t>(i)], &r.mouth, out));
-    }
-    return out;
-  };
+  const auto line = [&](const char* name) { return DefineLineOf(MouthParams::kTable, &r.mouth, name); };
   EXPECT_EQ(line("cmH_OralAgl"), "#define cmH_OralAgl\t\t\t\tRad( 20.000)\t\t//\t上下方向の角度\n");
   EXPECT_EQ(line("cmD_OralUDAgl"), "#define cmD_OralUDAgl\t\t\tRad( 15.000)\t\t//\t深度上下方向の角度\n");
   EXPECT_EQ(line("cmW_DefOral"), "#define cmW_DefOral\t\t\t\t( 8.000*0.5)\t//\t幅(X)\n");
@@ -153,22 +83,10 @@ TEST(MouthDefineLines, AnglesHalvesAndParenthesesAreWrittenAsTheObjectShowsThem)
 // The ids fill 1280-1375 but 1361. The interior flags are read and written under 1286 and 1325;
 // the curve ids alternate per line (Ou XY, Ou XZ, Md XY, ...) while the record groups by kind.
 TEST(MouthIds, TheRangeIsFilledButOneAndCurveIdsRunByLine) {
-  std::set<Int32> ids, expected;
-  for (const FieldRow& f : MouthParams::kTable.fields) EXPECT_TRUE(ids.insert(f.id).second) << f.name;
-  for (const CurveRow& c : MouthParams::kTable.curves) EXPECT_TRUE(ids.insert(c.id).second) << c.pattern;
-  for (Int32 id = 1280; id <= 1375; ++id)
-    if (id != 1361) expected.insert(id);
-  EXPECT_EQ(ids, expected);
-  const auto fieldId = [](const char* name) {
-    const Int32 i = FindField(MouthParams::kTable, name);
-    return i < 0 ? -1 : MouthParams::kTable.fields[static_cast<std::size_t>(i)].id;
-  };
-  EXPECT_EQ(fieldId("showUprMouthInterior"), 1286);
-  EXPECT_EQ(fieldId("showLwrMouthInterior"), 1325);
-  const auto curveId = [](const char* name) {
-    const Int32 i = FindCurve(MouthParams::kTable, name, 0);
-    return i < 0 ? -1 : MouthParams::kTable.curves[static_cast<std::size_t>(i)].id;
-  };
+  EXPECT_EQ(UniqueIdsOf(MouthParams::kTable), IdRange(1280, 1375, {1361}));
+  EXPECT_EQ(FieldIdOf(MouthParams::kTable, "showUprMouthInterior"), 1286);
+  EXPECT_EQ(FieldIdOf(MouthParams::kTable, "showLwrMouthInterior"), 1325);
+  const auto curveId = [](const char* name) { return CurveIdOf(MouthParams::kTable, name, 0); };
   const char* upper[] = {"cmDefULipOuXYC_", "cmDefULipOuXZC_", "cmDefULipMdXYC_",  "cmDefULipMdXZC_",
                          "cmDefULipInXYC_", "cmDefULipInXZC_", "cmDefULipArdXLC_", "cmDefULipArdXZC_"};
   const char* lower[] = {"cmDefLLipInXYC_", "cmDefLLipInXZC_", "cmDefLLipMdXYC_",  "cmDefLLipMdXZC_",

@@ -1,66 +1,28 @@
 // The neck region: defaults, the id order of its curves and its header file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "headParamSet.h"
-#include "headerFormat.h"
-
-namespace fs = std::filesystem;
+#include "exactDefaults.h"
+#include "regionExportTesting.h"
 
 namespace {
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 constexpr const char* kFile = "exHeadParams15_NeckDef.h";
 
-// The neck file with the defaults, written by hand from the file's description (code page 932).
-std::string Golden() { return ReadFile(fs::path(QV_SOURCE_DIR) / "tests/module/golden" / kFile); }
-
-class NeckExportTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("qv_neck_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    live_ = hostmem::LiveCount();
-  }
-  void TearDown() override {
-    hostfiles::ClearFailures();
-    EXPECT_EQ(hostmem::LiveCount(), live_) << "host blocks leaked";
-    fs::remove_all(dir_);
-  }
-  String Folder() const { return String(dir_.string()); }
-  std::string Written() const { return ReadFile(dir_ / kFile); }
-
-  fs::path dir_;
-  Int live_ = 0;
-};
+using NeckExportTest = RegionExportTest;
 
 TEST_F(NeckExportTest, FileWithTheDefaultsMatchesTheGoldenFile) {
-  const std::string golden = Golden();
-  ASSERT_FALSE(golden.empty());
   HeadParamSet r(1);
-  ASSERT_TRUE(r.neck.ExportDef(Folder()));
-  EXPECT_EQ(Written(), golden);
+  ExpectExportMatchesGolden(ExportOf(r.neck), kFile);
 }
 
 // The lines whose form the file description spells out.
 TEST_F(NeckExportTest, SpecialLines) {
   HeadParamSet r(1);
   ASSERT_TRUE(r.neck.ExportDef(Folder()));
-  const std::string file = Written();
+  const std::string file = Written(kFile);
   const char* lines[] = {
       "\n\n#define cmDefNeckFrBkAngle\t\tRad( 5.000)\t\t//\t",
       "\n#define cmL_DefNeck\t\t\t\t 5.500\t\t\t//\t",
@@ -85,11 +47,7 @@ TEST_F(NeckExportTest, SpecialLines) {
 TEST(NeckDefaults, ExactValues) {
   HeadParamSet r(1);
   const NeckParams& n = r.neck;
-  const struct {
-    const char* label;
-    Float actual;
-    Float expected;
-  } values[] = {
+  const ExpectedValue values[] = {
       {"angle, 5 degrees", n.cmDefNeckFrBkAngle, 0.08726646259971647},
       {"length", n.cmL_DefNeck, 5.5},
       {"upper front, upper width", n.cmW_DefUprNeckFrUpr, -0.2},
@@ -107,7 +65,7 @@ TEST(NeckDefaults, ExactValues) {
       {"nape 3", n.cmD_NapeHollow[2], 0.047},
       {"nape 5", n.cmD_NapeHollow[4], 0.0},
   };
-  for (const auto& v : values) EXPECT_EQ(v.actual, v.expected) << v.label;
+  ExpectValues(values);
 
   // 35 of the 48 curves are the neutral curve; the others as given (knots numbered from 1 there).
   const Vector2d neutral[3] = {{0, 0}, {0.5, 0}, {1, 0}};
@@ -125,12 +83,7 @@ TEST(NeckDefaults, ExactValues) {
   }
   EXPECT_EQ(neutralCount, 35);
   // clang-format off
-  const struct {
-    const char* label;
-    const SplineDataDC& curve;
-    Int32 knot;
-    Vector pos, left, right;
-  } knots[] = {
+  const ExpectedKnot knots[] = {
       {"side LZ 1, knot 3", n.cmSdNeckU_LZC_[0], 2, {0.999, 0.167, 0}, {-0.103, 0.111, 0}, {0, 0, 0}},
       {"side ZX 2, knot 2", n.cmSdNeckU_ZXC_[1], 1, {0.5, 0.229, 0}, {-0.1, 0, 0}, {0.103, 0.021, 0}},
       {"side ZX 4, knot 1", n.cmSdNeckU_ZXC_[3], 0, {0, 0, 0}, {0, 0, 0}, {0.099, -0.417, 0}},
@@ -141,13 +94,7 @@ TEST(NeckDefaults, ExactValues) {
       {"upper ZX 5, knot 3", n.cmUprNeckU_ZXC_[4], 2, {1, 0, 0}, {-0.1, 0, 0}, {0, 0, 0}},
   };
   // clang-format on
-  for (const auto& k : knots) {
-    ASSERT_NE(k.curve.GetData(), nullptr) << k.label;
-    const CustomSplineKnot* knot = k.curve.GetData()->GetKnot(k.knot);
-    EXPECT_EQ(knot->vPos, k.pos) << k.label;
-    EXPECT_EQ(knot->vTangentLeft, k.left) << k.label;
-    EXPECT_EQ(knot->vTangentRight, k.right) << k.label;
-  }
+  ExpectKnots(knots);
 }
 
 // The record groups the curves by kind, the ids run k first: the three kinds of one line take
@@ -204,37 +151,20 @@ TEST(NeckTables, IdsRunLineFirstWhileTheRecordGroupsByKind) {
 // Every element is a write of its own (100 in all): a writer whose k-th write fails answers false
 // and leaves exactly its first k - 1 writes.
 TEST_F(NeckExportTest, AFailedWriteLeavesExactlyTheWritesBeforeIt) {
-  const std::string golden = Golden();
+  const std::string golden = GoldenFile(kFile);
   HeadParamSet r(1);
   std::vector<std::size_t> sizes;
-  for (Int k = 1; k <= 100; ++k) {
-    hostfiles::FailOn(hostfiles::Op::Write, k);
-    EXPECT_FALSE(r.neck.ExportDef(Folder())) << k;
-    hostfiles::ClearFailures();
-    const std::string text = Written();
-    ASSERT_EQ(text, golden.substr(0, text.size())) << k;
-    if (k > 1) {
-      EXPECT_GT(text.size(), sizes.back()) << k;
-    }
-    sizes.push_back(text.size());
-  }
+  ASSERT_NO_FATAL_FAILURE(ExpectEachFailedWriteLeavesTheWritesBefore(ExportOf(r.neck), kFile, 100, &sizes));
   // Writes 2 to 4: the empty line, then each of the first two define lines.
   EXPECT_EQ(sizes[2] - sizes[1], 1u);
   EXPECT_EQ(golden.substr(sizes[2], 27), "#define cmDefNeckFrBkAngle\t");
   EXPECT_EQ(golden.substr(sizes[3], 19), "#define cmL_DefNeck");
-  hostfiles::FailOn(hostfiles::Op::Write, 101);
-  EXPECT_TRUE(r.neck.ExportDef(Folder()));
-  EXPECT_EQ(Written(), golden);
 }
 
 // A curve with another knot count than 3 has no block: the file ends before its heading.
 TEST_F(NeckExportTest, ACurveWithAnotherKnotCountEndsTheFileBeforeItsHeading) {
-  const std::string golden = Golden();
   HeadParamSet r(1);
   ASSERT_GE(r.neck.cmUprNeckU_ZXC_[4].GetData()->InsertKnot(0.75, 0.0), 0);
-  EXPECT_FALSE(r.neck.ExportDef(Folder()));
-  const std::size_t block = golden.find("#define cmUprNeckU5_ZXC_B ");
-  ASSERT_NE(block, std::string::npos);
-  EXPECT_EQ(Written(), golden.substr(0, golden.rfind("\n\n//\t", block) + 1));
+  ExpectExportEndsBeforeBlock(ExportOf(r.neck), kFile, "cmUprNeckU5_ZXC_");
 }
 }  // namespace

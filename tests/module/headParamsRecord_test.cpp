@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "headParamSet.h"
+#include "support/leakCheckedTest.h"
 
 namespace {
 // Assignment would copy the curve handles member by member over another record's; it does not exist.
@@ -34,15 +35,7 @@ std::vector<const SplineDataDC*> TabledCurves(const HeadParamSet& r) {
   return out;
 }
 
-class HeadParamSetTest : public ::testing::Test {
- protected:
-  void SetUp() override { live_ = hostmem::LiveCount(); }
-  void TearDown() override {
-    hostmem::FailAllocationAfter(0);
-    EXPECT_EQ(hostmem::LiveCount(), live_) << "host blocks leaked";
-  }
-  Int live_ = 0;
-};
+using HeadParamSetTest = LeakCheckedTest;
 
 TEST_F(HeadParamSetTest, WithoutDefaultsNothingIsAllocatedAndEverythingIsZero) {
   for (Int32 withDefaults : {0, 2, -1}) {

@@ -2,19 +2,20 @@
 // eye-socket width), its failure paths, the message to the rig, the rig's read of the parameters,
 // and the header export with its three outcomes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "goldenFiles.h"
 #include "headParamMapping.h"
 #include "headPluginFixture.h"
 #include "host/generate.h"
 #include "stageLists.h"
+#include "support/fileText.h"
 #include "support/meshCheck.h"
+#include "support/testFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -33,20 +34,6 @@ class RelayoutCounter : public ObjectData {
   Int32 received = 0;
 };
 
-std::vector<const BaseTag*> tagsOfType(const BaseObject* op, Int32 type) {
-  std::vector<const BaseTag*> out;
-  for (const BaseTag* t : op->GetTags())
-    if (t->GetType() == type) out.push_back(t);
-  return out;
-}
-
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class HeadBuild : public HeadPlugin {
  protected:
   // A plug-in of type id whose data counts relayout messages, inserted into the document.
@@ -62,25 +49,18 @@ class HeadBuild : public HeadPlugin {
   }
   static Int32 received(BaseObject* op) { return static_cast<RelayoutCounter*>(op->GetNodeData())->received; }
 
-  // An empty plug-in folder for the export, removed at the end.
+  // An empty plug-in folder for the export, made afresh on each call and removed at the end.
   fs::path exportFolder() {
-    const fs::path folder = fs::path(testing::TempDir()) / ("head_export_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    folders_.push_back(folder);
-    hostfiles::SetPluginPath(Filename(String(folder.string())));
-    return folder;
-  }
-  void TearDown() override {
-    HeadPlugin::TearDown();
-    for (const fs::path& f : folders_) fs::remove_all(f);
+    exportFolder_.emplace("head_export");
+    hostfiles::SetPluginPath(Filename(exportFolder_->folder()));
+    return exportFolder_->path();
   }
   std::string lastMessage() {
     const auto log = hostdialogs::Log();
     return log.empty() || log.back().question ? std::string() : log.back().text.Str();
   }
 
-  std::vector<fs::path> folders_;
+  std::optional<TestFolder> exportFolder_;
 };
 }  // namespace
 
@@ -92,7 +72,7 @@ TEST_F(HeadBuild, DefaultHeadIsASoundMeshNamedAfterItsGenerator) {
     EXPECT_EQ(result.poly()->GetName(), String("My Head"));
     EXPECT_GT(result.poly()->GetPolygonCount(), 0);
     EXPECT_EQ(CheckMesh(result.poly()), "");
-    EXPECT_TRUE(tagsOfType(result.op, Tphong).empty()) << "a generator without phong gives none";
+    EXPECT_TRUE(TagsOfType(result.op, Tphong).empty()) << "a generator without phong gives none";
   }
   EXPECT_EQ(hostmem::LiveCount(), baseline);
 }
@@ -101,7 +81,7 @@ TEST_F(HeadBuild, ResultCarriesTheGeneratorsPhongTagOnly) {
   ASSERT_TRUE(op_->SetPhong(true, true, 0.7));
   OwnedObject result{generateOnce()};
   ASSERT_NE(result.poly(), nullptr);
-  const auto phong = tagsOfType(result.op, Tphong);
+  const auto phong = TagsOfType(result.op, Tphong);
   ASSERT_EQ(phong.size(), 1u);
   EXPECT_EQ(phong[0]->GetDataInstance()->GetFloat(PHONGTAG_PHONG_ANGLE), 0.7);
 }
@@ -224,9 +204,9 @@ TEST_F(HeadBuild, ExportWritesTheFifteenHeadersOfTheObjectsParameters) {
   for (const auto& entry : fs::directory_iterator(folder / "defaultParams")) {
     ++files;
     // The defaults went through the container and back: each file is the region's golden file.
-    const fs::path golden = fs::path(QV_SOURCE_DIR) / "tests/module/golden" / entry.path().filename();
-    if (fs::exists(golden)) {
-      EXPECT_EQ(readFile(entry.path()), readFile(golden)) << entry.path().filename();
+    const std::string name = entry.path().filename().string();
+    if (fs::exists(GoldenPath(name))) {
+      EXPECT_EQ(ReadFileText(entry.path()), GoldenFile(name)) << name;
     }
   }
   EXPECT_EQ(files, 15);

@@ -2,8 +2,6 @@
 // tables, and describing every id of the mapping with the right kind.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <type_traits>
 
@@ -12,6 +10,7 @@
 #include "headParamSet.h"
 #include "host/description.h"
 #include "stageLists.h"
+#include "support/fileText.h"
 
 namespace {
 const std::string kFile = std::string(QV_PLUGIN_DIR) + "/res/description/Ohead.res";
@@ -37,10 +36,7 @@ class HeadDescription : public testing::Test {
 }  // namespace
 
 TEST_F(HeadDescription, ThePluginFolderHoldsTheDescriptionOfTheCurrentTables) {
-  std::ifstream in(kFile, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), HeadDescriptionText()) << "the build did not refresh " << kFile;
+  EXPECT_EQ(ReadFileText(kFile), HeadDescriptionText()) << "the build did not refresh " << kFile;
   EXPECT_EQ(description_.name, String("Ohead"));
 }
 

@@ -9,41 +9,14 @@
 #include "host/splinedata.h"
 #include "objHead.h"
 #include "pluginIds.h"
+#include "pluginObjectFixture.h"
 #include "resourceStrings.h"
 
-class HeadPlugin : public testing::Test {
+class HeadPlugin : public PluginObjectTest {
  protected:
-  void SetUp() override {
-    hostplugins::Clear();
-    hostfiles::SetPluginPath(Filename(String(QV_PLUGIN_DIR)));
-    ASSERT_TRUE(ModuleResource().Init(Filename(String(QV_PLUGIN_DIR))));
-    ASSERT_TRUE(RegisterObjHead()) << hostplugins::LastError();
-    hostdialogs::ClearLog();
-    doc_ = BaseDocument::Alloc();
-    ASSERT_NE(doc_, nullptr);
-    op_ = BaseObject::Alloc(ID_OHEAD);
-    ASSERT_NE(op_, nullptr);
-    op_->SetName("My Head");
-    doc_->InsertObject(op_, nullptr, nullptr);
-  }
-  void TearDown() override {
-    hostmem::FailAllocationAfter(0);
-    hostfiles::ClearFailures();
-    hostfiles::SetPluginPath(Filename(String(QV_PLUGIN_DIR)));
-    BaseDocument::Free(doc_);
-    hostplugins::Clear();
-    ModuleResource().Free();
-    hostdialogs::ClearLog();
-    hostdialogs::SetDefaultAnswer(false);
-  }
+  HeadPlugin() : PluginObjectTest(RegisterObjHead, ID_OHEAD, "My Head") {}
 
   ObjHeadData* data() { return static_cast<ObjHeadData*>(op_->GetNodeData()); }
-  BaseContainer* bc() { return op_->GetDataInstance(); }
-  Bool press(Int32 button) {
-    DescriptionCommand command;
-    command.id = DescID(button);
-    return op_->Message(MSG_DESCRIPTION_COMMAND, &command);
-  }
   // The host's message after a parameter was set; the user's edits carry flag 0x10.
   Bool announce(Int32 id, Int32 flags = 0x10) {
     const DescID descId(id);
@@ -57,20 +30,6 @@ class HeadPlugin : public testing::Test {
     announce(id);
   }
   Bool enabled(Int32 id) { return data()->GetDEnabling(op_, DescID(id), GeData(), DESCFLAGS_ENABLE::NONE, nullptr); }
-  // Builds without touching the cache; the caller owns the answer.
-  BaseObject* generateOnce() {
-    HierarchyHelp hh;
-    return data()->GetVirtualObjects(op_, &hh);
-  }
-
-  BaseDocument* doc_ = nullptr;
-  BaseObject* op_ = nullptr;
-};
-
-struct OwnedObject {
-  BaseObject* op;
-  ~OwnedObject() { BaseObject::Free(op); }
-  PolygonObject* poly() const { return dynamic_cast<PolygonObject*>(op); }
 };
 
 // "" when the two curves have the same knots (positions, tangents, flags, interpolation), else the

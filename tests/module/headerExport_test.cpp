@@ -1,29 +1,17 @@
 // The export of a whole record: fifteen header files into "\defaultParams" in the module's folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
-#include "headParamSet.h"
-#include "headerFormat.h"
+#include "regionExportTesting.h"
+#include "support/fileText.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-
 // The fifteen file names in export order, without the leading backslash.
 std::array<std::string, 15> FileNames() {
   std::array<std::string, 15> names;
@@ -43,38 +31,33 @@ Int WritesOf(const R&) {
   return n;
 }
 
-class HeaderExportDriverTest : public ::testing::Test {
+class HeaderExportDriverTest : public LeakCheckedTest {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("qv_export_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "module");
-    fs::create_directories(root_ / "reference");
+    fs::create_directories(root_.path() / "module");
+    fs::create_directories(root_.path() / "reference");
     savedPath_ = GeGetPluginPath();
-    hostfiles::SetPluginPath(Filename(String((root_ / "module").string())));
-    live_ = hostmem::LiveCount();
+    hostfiles::SetPluginPath(Filename(String((root_.path() / "module").string())));
+    LeakCheckedTest::SetUp();
   }
   void TearDown() override {
     hostfiles::ClearFailures();
     hostfiles::SetPluginPath(savedPath_);
-    EXPECT_EQ(hostmem::LiveCount(), live_) << "host blocks leaked";
-    fs::remove_all(root_);
+    LeakCheckedTest::TearDown();
   }
-  fs::path Out() const { return root_ / "module" / "defaultParams"; }
+  fs::path Out() const { return root_.path() / "module" / "defaultParams"; }
   // Each file exported completely from r, written one by one into a folder of its own.
   std::array<std::string, 15> Complete(const HeadParamSet& r) const {
-    const String folder((root_ / "reference").string());
+    const String folder((root_.path() / "reference").string());
     r.ForEachRegion([&](const auto& region) { (void)region.ExportDef(folder); });
     std::array<std::string, 15> texts;
     const auto names = FileNames();
-    for (std::size_t i = 0; i < 15; ++i) texts[i] = ReadFile(root_ / "reference" / names[i]);
+    for (std::size_t i = 0; i < 15; ++i) texts[i] = ReadFileText(root_.path() / "reference" / names[i]);
     return texts;
   }
 
-  fs::path root_;
+  TestFolder root_{"export"};
   Filename savedPath_;
-  Int live_ = 0;
 };
 
 TEST_F(HeaderExportDriverTest, WritesTheFifteenFilesIntoANewFolderAndRewritesThem) {
@@ -89,17 +72,16 @@ TEST_F(HeaderExportDriverTest, WritesTheFifteenFilesIntoANewFolderAndRewritesThe
   // Each file as its writer alone gives it, and as written by hand where a golden file exists.
   const auto complete = Complete(r);
   for (std::size_t i = 0; i < 15; ++i) {
-    const std::string text = ReadFile(Out() / names[i]);
+    const std::string text = ReadFileText(Out() / names[i]);
     EXPECT_EQ(text, complete[i]) << names[i];
-    const fs::path golden = fs::path(QV_SOURCE_DIR) / "tests/module/golden" / names[i];
-    if (fs::exists(golden)) {
-      EXPECT_EQ(text, ReadFile(golden)) << names[i];
+    if (fs::exists(GoldenPath(names[i]))) {
+      EXPECT_EQ(text, GoldenFile(names[i])) << names[i];
     }
   }
   // A second export into the existing folder replaces every file, longer old contents included.
-  for (const std::string& name : names) WriteFile(Out() / name, std::string(60000, 'x'));
+  for (const std::string& name : names) WriteFileText(Out() / name, std::string(60000, 'x'));
   ASSERT_TRUE(r.ExportDefaultParams());
-  for (std::size_t i = 0; i < 15; ++i) EXPECT_EQ(ReadFile(Out() / names[i]), complete[i]) << names[i];
+  for (std::size_t i = 0; i < 15; ++i) EXPECT_EQ(ReadFileText(Out() / names[i]), complete[i]) << names[i];
 }
 
 // Without a module folder the name would be "\defaultParams" alone: nothing is created or written.
@@ -113,8 +95,8 @@ TEST_F(HeaderExportDriverTest, AnEmptyPluginPathAnswersFalseAndWritesNothing) {
     EXPECT_FALSE(fs::exists("/defaultParams"));
   }
   // The export asked nothing of the file system: the failure set for the next check is still due.
-  EXPECT_FALSE(GeFExist(Filename(String(root_.string())), true));
-  EXPECT_TRUE(GeFExist(Filename(String(root_.string())), true));
+  EXPECT_FALSE(GeFExist(Filename(root_.folder()), true));
+  EXPECT_TRUE(GeFExist(Filename(root_.folder()), true));
 }
 
 TEST_F(HeaderExportDriverTest, AFolderThatCannotBeHadAnswersFalseAndWritesNothing) {
@@ -124,9 +106,9 @@ TEST_F(HeaderExportDriverTest, AFolderThatCannotBeHadAnswersFalseAndWritesNothin
   EXPECT_FALSE(fs::exists(Out()));
   hostfiles::ClearFailures();
   // A file in the folder's place.
-  WriteFile(Out(), "not a folder");
+  WriteFileText(Out(), "not a folder");
   EXPECT_FALSE(r.ExportDefaultParams());
-  EXPECT_EQ(ReadFile(Out()), "not a folder");
+  EXPECT_EQ(ReadFileText(Out()), "not a folder");
   fs::remove(Out());
   // An existing folder is used as it is: no creation is attempted.
   fs::create_directories(Out());
@@ -141,21 +123,21 @@ TEST_F(HeaderExportDriverTest, AWriteFailingInTheMiddleOfAFileStopsTheExportTher
   const auto complete = Complete(r);
   const auto names = FileNames();
   fs::create_directories(Out());
-  WriteFile(Out() / names[13], "earlier 14");
-  WriteFile(Out() / names[14], "earlier 15");
+  WriteFileText(Out() / names[13], "earlier 14");
+  WriteFileText(Out() / names[14], "earlier 15");
   Int before = 0;
   std::size_t region = 0;
   r.ForEachRegion([&](const auto& reg) { before += region++ < 12 ? WritesOf(reg) : 0; });
   hostfiles::FailOn(hostfiles::Op::Write, before + 5);
   EXPECT_FALSE(r.ExportDefaultParams());
-  for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(ReadFile(Out() / names[i]), complete[i]) << names[i];
-  const std::string partial = ReadFile(Out() / names[12]);
+  for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(ReadFileText(Out() / names[i]), complete[i]) << names[i];
+  const std::string partial = ReadFileText(Out() / names[12]);
   EXPECT_FALSE(partial.empty());
   EXPECT_LT(partial.size(), complete[12].size());
   EXPECT_EQ(partial, complete[12].substr(0, partial.size()));
   EXPECT_EQ(partial.back(), '\n');
-  EXPECT_EQ(ReadFile(Out() / names[13]), "earlier 14");
-  EXPECT_EQ(ReadFile(Out() / names[14]), "earlier 15");
+  EXPECT_EQ(ReadFileText(Out() / names[13]), "earlier 14");
+  EXPECT_EQ(ReadFileText(Out() / names[14]), "earlier 15");
 }
 
 // A nose-wing curve with 6 knots: files 01-07 complete, 08 ends before that curve's heading, no
@@ -171,15 +153,15 @@ TEST_F(HeaderExportDriverTest, ANoseWingCurveWithSixKnotsStopsTheExportAtFileEig
   for (Int32 k = data->GetKnotCount(); k < 6; ++k) ASSERT_GE(data->InsertKnot(0.05 + 0.1 * k, 0.0), 0);
   ASSERT_EQ(data->GetKnotCount(), 6);
   fs::create_directories(Out());
-  for (std::size_t i = 8; i < 15; ++i) WriteFile(Out() / names[i], "earlier");
+  for (std::size_t i = 8; i < 15; ++i) WriteFileText(Out() / names[i], "earlier");
   EXPECT_FALSE(r.ExportDefaultParams());
-  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(ReadFile(Out() / names[i]), complete[i]) << names[i];
+  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(ReadFileText(Out() / names[i]), complete[i]) << names[i];
   char name[kCurveNameSize];
   FormatCurveName(name, row.pattern, row.number);
-  const std::size_t block = complete[7].find(std::string("#define ") + name + "B ");
-  ASSERT_NE(block, std::string::npos);
-  EXPECT_EQ(ReadFile(Out() / names[7]), complete[7].substr(0, complete[7].rfind("\n\n//\t", block) + 1));
-  for (std::size_t i = 8; i < 15; ++i) EXPECT_EQ(ReadFile(Out() / names[i]), "earlier") << names[i];
+  const std::size_t cut = BeforeBlockHeading(complete[7], name);
+  ASSERT_NE(cut, std::string::npos);
+  EXPECT_EQ(ReadFileText(Out() / names[7]), complete[7].substr(0, cut));
+  for (std::size_t i = 8; i < 15; ++i) EXPECT_EQ(ReadFileText(Out() / names[i]), "earlier") << names[i];
 }
 
 // With the defaults the record holds a curve in every slot that carries a parameter: 250 of its

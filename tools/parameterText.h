@@ -1,32 +1,10 @@
 #pragma once
-// Scene set-up from the command line: the plug-in object a command works on, and parameter values
-// given as ID=VALUE, parsed by the type the plug-in's description gives the id.
+// A plug-in's parameters as text: values given as ID=VALUE, parsed by the type the plug-in's
+// description gives the id, and values shown as text.
 #include <string>
 #include <vector>
 
 #include "host/host.h"
-
-// A document holding one object of a registered object plug-in; frees both when it ends (before
-// the module is unloaded, since the object's plug-in data lives in the module).
-class PluginScene {
- public:
-  PluginScene() = default;
-  ~PluginScene();
-  PluginScene(const PluginScene&) = delete;
-  PluginScene& operator=(const PluginScene&) = delete;
-
-  // Creates the document and the object of the plug-in whose description is descriptionName,
-  // named after the plug-in and initialised by it. False with a reason.
-  bool Create(const std::string& descriptionName, std::string* error);
-  BaseDocument* Document() const { return doc_; }
-  BaseObject* Object() const { return op_; }
-  const Description& Parameters() const { return description_; }
-
- private:
-  BaseDocument* doc_ = nullptr;
-  BaseObject* op_ = nullptr;
-  Description description_;
-};
 
 // The description entry of an id given as its number or its symbol; null when there is none.
 const DescriptionEntry* FindParameter(const Description& description, const std::string& id);
@@ -35,6 +13,9 @@ const DescriptionEntry* FindParameter(const Description& description, const std:
 // STRING any text. Links, buttons and layout items cannot be set. False with a reason.
 bool ApplyAssignment(const Description& description, BaseContainer& bc, const std::string& assignment,
                      std::string* error);
+// ApplyAssignment for each in order; stops at the first refused one.
+bool ApplyAssignments(const Description& description, BaseContainer& bc, const std::vector<std::string>& assignments,
+                      std::string* error);
 
 // A container value as text: numbers in the shortest form that reads back exactly, vectors as x,y,z, links by the
 // linked node's name ("-" when unset).

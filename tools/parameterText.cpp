@@ -1,10 +1,11 @@
-#include "sceneArgs.h"
+#include "parameterText.h"
 
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+
+#include "numberText.h"
 
 namespace {
 bool parseInt32(const std::string& s, Int32& out) {
@@ -33,13 +34,6 @@ bool parseVector(const std::string& s, Vector& out) {
          parseFloat(s.substr(b + 1), out.z);
 }
 
-// The shortest text that reads back as v.
-std::string number(Float v) {
-  char buffer[32];
-  const auto r = std::to_chars(buffer, buffer + sizeof(buffer), v);
-  return std::string(buffer, r.ptr);
-}
-
 // The value of an entry as a Float for the limit check; false for types without limits.
 bool numericValue(const DescriptionEntry& e, const BaseContainer& bc, Float& v) {
   const std::string& type = e.type.Str();
@@ -54,38 +48,6 @@ bool numericValue(const DescriptionEntry& e, const BaseContainer& bc, Float& v) 
   return false;
 }
 }  // namespace
-
-PluginScene::~PluginScene() {
-  // The object goes with its document; a lone object only when it was never inserted.
-  if (doc_) {
-    BaseDocument::Free(doc_);
-  } else if (op_) {
-    BaseObject::Free(op_);
-  }
-}
-
-bool PluginScene::Create(const std::string& descriptionName, std::string* error) {
-  const PluginInfo* plugin = nullptr;
-  for (const PluginInfo& p : hostplugins::Registered())
-    if (p.description.Str() == descriptionName) plugin = hostplugins::Find(p.id);
-  if (!plugin) {
-    *error = "no plug-in with the description " + descriptionName + " is registered";
-    return false;
-  }
-  if (!description_.LoadDescription(plugin->id)) {
-    *error = "the description " + descriptionName + " is not loaded";
-    return false;
-  }
-  doc_ = BaseDocument::Alloc();
-  op_ = doc_ ? BaseObject::Alloc(plugin->id) : nullptr;
-  if (!op_) {
-    *error = "cannot create the " + descriptionName + " object";
-    return false;
-  }
-  op_->SetName(plugin->name);
-  doc_->InsertObject(op_, nullptr, nullptr);
-  return true;
-}
 
 const DescriptionEntry* FindParameter(const Description& description, const std::string& id) {
   Int32 number = 0;
@@ -138,6 +100,13 @@ bool ApplyAssignment(const Description& description, BaseContainer& bc, const st
   return true;
 }
 
+bool ApplyAssignments(const Description& description, BaseContainer& bc, const std::vector<std::string>& assignments,
+                      std::string* error) {
+  for (const std::string& s : assignments)
+    if (!ApplyAssignment(description, bc, s, error)) return false;
+  return true;
+}
+
 std::string FormatParameter(const BaseContainer& bc, Int32 id) {
   const GeData* d = bc.GetDataPointer(id);
   if (!d) return "-";
@@ -145,11 +114,9 @@ std::string FormatParameter(const BaseContainer& bc, Int32 id) {
     case DA::LONG:
       return std::to_string(d->GetInt32());
     case DA::REAL:
-      return number(d->GetFloat());
-    case DA::VECTOR: {
-      const Vector v = d->GetVector();
-      return number(v.x) + "," + number(v.y) + "," + number(v.z);
-    }
+      return NumberText(d->GetFloat());
+    case DA::VECTOR:
+      return VectorText(d->GetVector());
     case DA::STRING:
       return d->GetString().Str();
     case DA::LINK: {
@@ -174,7 +141,8 @@ std::vector<std::string> ParametersOutsideLimits(const Description& description,
       out.push_back(e.symbol.Str() + " (" + std::to_string(e.id) + ") is not a number");
     } else if ((hasMin && v < lo) || (hasMax && v > hi)) {
       out.push_back(e.symbol.Str() + " (" + std::to_string(e.id) + ") = " + FormatParameter(bc, e.id) + " outside " +
-                    (hasMin ? number(lo) : std::string("-inf")) + ".." + (hasMax ? number(hi) : std::string("inf")));
+                    (hasMin ? NumberText(lo) : std::string("-inf")) + ".." +
+                    (hasMax ? NumberText(hi) : std::string("inf")));
     }
   }
   return out;

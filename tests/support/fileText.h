@@ -1,0 +1,9 @@
+#pragma once
+// Whole files as byte strings, for tests that compare what was written with what is expected.
+#include <filesystem>
+#include <string>
+
+// The file's bytes as they stand ("" when it cannot be read).
+std::string ReadFileText(const std::filesystem::path& file);
+// Replaces the file with exactly these bytes.
+void WriteFileText(const std::filesystem::path& file, const std::string& text);

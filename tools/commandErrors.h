@@ -1,0 +1,8 @@
+#pragma once
+// How a sub-command reports that it failed: one line on standard error, and the exit code.
+#include <string>
+
+// Prints "quorventa-host: COMMAND: reason"; answers exitCode.
+int CommandFailed(const char* command, const std::string& reason, int exitCode);
+// Prints the command's usage text as it stands; answers kExitUsage.
+int UsageError(const char* usage);

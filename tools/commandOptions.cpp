@@ -1,0 +1,36 @@
+#include "commandOptions.h"
+
+namespace {
+const CommandOption* find(const std::vector<CommandOption>& options, const std::string& name) {
+  for (const CommandOption& o : options)
+    if (name == o.name) return &o;
+  return nullptr;
+}
+}  // namespace
+
+bool ParseCommandOptions(const std::vector<std::string>& args, const std::vector<CommandOption>& options,
+                         std::vector<std::string>* words) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const CommandOption* option = find(options, a);
+    if (!option) {
+      if (a.rfind("--", 0) == 0 || !words) return false;
+      words->push_back(a);
+      continue;
+    }
+    if (bool* const* flag = std::get_if<bool*>(&option->target)) {
+      **flag = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) return false;
+    const std::string& value = args[++i];
+    if (std::string* const* single = std::get_if<std::string*>(&option->target)) {
+      **single = value;
+    } else if (std::vector<std::string>* const* list = std::get_if<std::vector<std::string>*>(&option->target)) {
+      (*list)->push_back(value);
+    } else if (!std::get<CommandOption::Check>(option->target)(value)) {
+      return false;
+    }
+  }
+  return true;
+}

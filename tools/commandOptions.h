@@ -1,0 +1,20 @@
+#pragma once
+// The options of a sub-command as a table: each option's name and where its value goes.
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// A flag (bool: set), an option with one value (string: the last one given wins), an option that
+// may be repeated (list: each value appended), or an option whose value is checked as it is read
+// (check: false refuses the command line).
+struct CommandOption {
+  using Check = std::function<bool(const std::string&)>;
+  const char* name;
+  std::variant<bool*, std::string*, std::vector<std::string>*, Check> target;
+};
+
+// Reads args by the table. Words that are no option go to words, or refuse the command line when
+// words is null. False for an unknown option, an option without its value, or a refused value.
+bool ParseCommandOptions(const std::vector<std::string>& args, const std::vector<CommandOption>& options,
+                         std::vector<std::string>* words = nullptr);

@@ -1,0 +1,11 @@
+#pragma once
+// What a generator plug-in's object made in a generate pass, and why it made nothing.
+#include "host/host.h"
+#include "pluginScene.h"
+
+// Runs the passes on the scene's document; the polygon object the scene's object generated, or null.
+PolygonObject* GenerateObject(const PluginScene& scene);
+
+// Says on standard error, as the command's error, that nothing was generated and why: the values
+// outside their limits, or withinLimits when there are none.
+void ExplainNothingGenerated(const char* command, const PluginScene& scene, const char* withinLimits);

@@ -1,0 +1,11 @@
+#include "numberText.h"
+
+#include <charconv>
+
+std::string NumberText(Float v) {
+  char buffer[32];
+  const auto r = std::to_chars(buffer, buffer + sizeof(buffer), v);
+  return std::string(buffer, r.ptr);
+}
+
+std::string VectorText(const Vector& v) { return NumberText(v.x) + "," + NumberText(v.y) + "," + NumberText(v.z); }
