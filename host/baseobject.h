@@ -14,7 +14,7 @@
 #include "host/typeids.h"
 #include "host/types.h"
 
-enum class DIRTYFLAGS : Int32 { NONE = 0, MATRIX = 1, DATA = 2, SELECT = 4, CACHE = 8 };
+enum class DIRTYFLAGS : Int32 { NONE = 0, MATRIX = 2, DATA = 4, SELECT = 8, CACHE = 16 };
 
 struct ObjectColorProperties {
   Int32 usecolor = 0;

@@ -22,9 +22,10 @@ Float EvalBezier(const CustomSplineKnot& k0, const CustomSplineKnot& k1, Float x
   Vector right = k0.vTangentRight, left = k1.vTangentLeft;
   // Handle lengths along x as fractions of the span: x(u) runs through 0, a, 1 - b, 1.
   Float a = right.x / dx, b = -left.x / dx;
-  // A handle pointing backwards folds x back at once; it is dropped for evaluation.
-  if (!(a > 0.0)) a = 0.0, right = Vector();
-  if (!(b > 0.0)) b = 0.0, left = Vector();
+  // A handle pointing backwards folds x back at once; it is dropped for evaluation. One straight up
+  // or down (no x length) keeps x monotonic and still bends y.
+  if (!(a >= 0.0)) a = 0.0, right = Vector();
+  if (!(b >= 0.0)) b = 0.0, left = Vector();
   // x'(u) is a quadratic in Bernstein form with coefficients a, 1 - a - b, b: it stays >= 0 exactly
   // when 1 - a - b >= -sqrt(ab). Handles beyond that are shortened together just enough.
   const Float excess = a + b - std::sqrt(a * b);

@@ -55,9 +55,9 @@ class HOST_API SplineData : public CustomDataType {
   //   value; no knots: 0; one knot: its y; a non-finite x answers the first knot's value.
   // - BEZIER segments: solve x(u) = x for the Bezier through knot, knot + right tangent,
   //   next + left tangent, next, with handles shortened (for evaluation only) so x(u) is
-  //   monotonic; answer y(u). A handle pointing backwards along x is dropped; two handles whose x
-  //   lengths a, b (fractions of the span) break 1 - a - b >= -sqrt(ab) are scaled together until
-  //   it holds. The stored tangents never change.
+  //   monotonic; answer y(u). A handle pointing backwards along x is dropped (one straight up or
+  //   down is kept); two handles whose x lengths a, b (fractions of the span) break
+  //   1 - a - b >= -sqrt(ab) are scaled together until it holds. The stored tangents never change.
   // - LINEAR segments: the straight line between the knots.
   // - CUBIC segments: monotone cubic Hermite through the knots (slope at a knot: the weighted
   //   harmonic mean of the two neighbouring secants, 0 at a local extremum or beside knots sharing

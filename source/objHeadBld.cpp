@@ -110,16 +110,25 @@ struct CreatedAuxiliaries {
   }
 };
 
+Bool isFinite(const Vector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 // An eye placed at centre c (the head's space): position in the rig's space, diameter, and the turn
 // toward target. The angles deliberately take target in the rig's space and c in the head's, and
-// target's z on its own: the rig's eyes have always been turned by exactly these numbers.
-void placeEye(BaseObjectEx& rig, BaseObject* head, BaseObject* eye, const Vector& c, Float radius,
+// target's z on its own: the rig's eyes have always been turned by exactly these numbers. False, eye
+// untouched, when any of the three is not finite (a NaN target, or eye parameters far out of range):
+// such an eye would put non-finite coordinates into the scene.
+Bool placeEye(BaseObjectEx& rig, BaseObject* head, BaseObject* eye, const Vector& c, Float radius,
               const Vector& target) {
-  eye->SetRelPos(rig.MapPointFromObject(head, c));
-  eye->GetDataInstance()->SetFloat(OEYEBALL_DIAMETER, 2.0 * radius);
+  const Vector position = rig.MapPointFromObject(head, c);
+  const Float diameter = 2.0 * radius;
   const Float h = kHalfPi - std::atan2(target.z, target.x - c.x);
   const Float p = std::atan2(target.z, target.y - c.y);
-  eye->SetRelRot(Vector(h, p, 0.0));
+  const Vector rotation(h, p, 0.0);
+  if (!isFinite(position) || !std::isfinite(diameter) || !isFinite(rotation)) return false;
+  eye->SetRelPos(position);
+  eye->GetDataInstance()->SetFloat(OEYEBALL_DIAMETER, diameter);
+  eye->SetRelRot(rotation);
+  return true;
 }
 
 Bool isEyeball(const BaseObject* op) { return op && op->GetType() == ID_OEYEBALL; }
@@ -263,10 +272,11 @@ Bool ObjHeadBld::PlaceEyes(BaseObject* node, BaseObject* head, BaseObject* eyeNe
   const Float r = record.eye.cmR_DefEyeball;
 
   BaseObjectEx rig(node);
-  if (eyePos) placeEye(rig, head, eyePos, c, r, target);
+  Bool placed = true;
+  if (eyePos) placed = placeEye(rig, head, eyePos, c, r, target);
   c.x = -c.x;
-  if (eyeNeg) placeEye(rig, head, eyeNeg, c, r, target);
-  return true;
+  if (eyeNeg) placed = placeEye(rig, head, eyeNeg, c, r, target) && placed;
+  return placed;
 }
 
 Bool ObjHeadBld::SetHeadPhong(BaseObject* node) {

@@ -53,6 +53,10 @@ namespace {
 // An edge shorter than this has no direction to measure along.
 constexpr Float kMinLength = 1e-6;
 
+// The length of (du, dv) in the form of the host's 3-D vector length, so that an edge lying in a
+// plane has there exactly the length that the 3-D distance cuts measure.
+Float PlaneLength(Float du, Float dv) { return std::sqrt(du * du + dv * dv); }
+
 Bool DistanceCutByLength(const Vector& a, const Vector& b, Float d, Float length, Vector& out, Int32& position) {
   if (length < kMinLength) {
     out = a;
@@ -69,13 +73,13 @@ Bool CalcDistanceCut(const Vector& a, const Vector& b, Float d, Vector& out, Int
 }
 
 Bool CalcDistanceCutXY(const Vector& a, const Vector& b, Float d, Vector& out, Int32& position) {
-  return DistanceCutByLength(a, b, d, std::hypot(b.x - a.x, b.y - a.y), out, position);
+  return DistanceCutByLength(a, b, d, PlaneLength(b.x - a.x, b.y - a.y), out, position);
 }
 
 Bool CalcDistanceCutZY(const Vector& a, const Vector& b, Float d, Vector& out, Int32& position) {
-  return DistanceCutByLength(a, b, d, std::hypot(b.z - a.z, b.y - a.y), out, position);
+  return DistanceCutByLength(a, b, d, PlaneLength(b.z - a.z, b.y - a.y), out, position);
 }
 
 Bool CalcDistanceCutXZ(const Vector& a, const Vector& b, Float d, Vector& out, Int32& position) {
-  return DistanceCutByLength(a, b, d, std::hypot(b.x - a.x, b.z - a.z), out, position);
+  return DistanceCutByLength(a, b, d, PlaneLength(b.x - a.x, b.z - a.z), out, position);
 }

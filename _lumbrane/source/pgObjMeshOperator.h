@@ -6,7 +6,8 @@
 // point order, polygon order and corner order are fixed. With v(r, j) point j of ring r and k the
 // points per ring (segments when closed, segments + 1 when open), a grid quad runs from ring r to
 // ring r + 1 along its first edge: (v(r, j), v(r + 1, j), v(r + 1, j + 1), v(r, j + 1)); corner
-// j + 1 wraps to 0 only on a closed ring. No count is checked: segments >= 3, rows and rings >= 1.
+// j + 1 wraps to 0 only on a closed ring. Counts below the limits (segments >= 3, grid rows >= 0,
+// pole-cap rings >= 1, bridged rings of >= 3 points) are refused before anything changes.
 #include "exObjectCore.h"
 #include "meshBlockInfo.h"
 
@@ -16,6 +17,7 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
   // rows + 1 rings, ring by ring, then rows x segments quads, row by row. Invalidates point and
   // polygon array pointers; append = false empties the object first (also on failure).
   Bool AddRingGrid(Int32 rows, Int32 segments, Bool closed, Bool append, MeshBlockInfo* out) {
+    if (!CountsFit(rows, 0, segments)) return false;
     const Grid g = Begin(append, segments, closed);
     if (!Grow((rows + 1) * g.k, rows * segments)) return false;
     Int32 pointCursor = g.P;
@@ -28,6 +30,7 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
   // A pole, then the rings; polygons: the fan (pole, v(0, j), v(0, j + 1)) first, then the quads.
   // Invalidates array pointers; append = false empties the object first (also on failure).
   Bool AddPoleCapStart(Int32 rings, Int32 segments, Bool closed, Bool append, MeshBlockInfo* out) {
+    if (!CountsFit(rings, 1, segments)) return false;
     const Grid g = Begin(append, segments, closed);
     if (!Grow(rings * g.k + 1, rings * segments)) return false;
     const Int32 pole = g.P;
@@ -47,6 +50,7 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
   // The rings, then a pole; polygons: the quads first, then the fan (v(N - 1, j), pole,
   // v(N - 1, j + 1)). Invalidates array pointers; append = false empties the object first.
   Bool AddPoleCapEnd(Int32 rings, Int32 segments, Bool closed, Bool append, MeshBlockInfo* out) {
+    if (!CountsFit(rings, 1, segments)) return false;
     const Grid g = Begin(append, segments, closed);
     if (!Grow(rings * g.k + 1, rings * segments)) return false;
     const Int32 pole = g.P + rings * g.k;
@@ -65,9 +69,10 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
 
   // One row of quads (a i, a i + 1, b i + 1, b i) between ring ringA of a and ring ringB of b, over
   // the first n points of both, n the smaller ring size; n quads when closed, n - 1 when open.
-  // Adds polygons only; invalidates the polygon array pointer. Both rings need >= 3 points.
+  // Adds polygons only; invalidates the polygon array pointer. Rings under 3 points are refused.
   Bool BridgeRings(const RingSet& a, Int32 ringA, const RingSet& b, Int32 ringB, Bool closed, MeshBlockInfo* out) {
     const Int32 n = a.pointsPerRing < b.pointsPerRing ? a.pointsPerRing : b.pointsPerRing;
+    if (n < kMinSegments) return false;
     const Int32 h = closed ? n : n - 1;
     const Int32 Q = PolygonOp()->GetPolygonCount();
     if (!Grow(0, h)) return false;
@@ -114,6 +119,12 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
     Int32 Q;  // first new polygon
     Int32 k;  // points per ring
   };
+
+  // Fewer would give degenerate rings, a cap whose fan has no ring to stand on, or negative counts.
+  static constexpr Int32 kMinSegments = 3;
+  static Bool CountsFit(Int32 rows, Int32 minRows, Int32 segments) {
+    return rows >= minRows && segments >= kMinSegments;
+  }
 
   Grid Begin(Bool append, Int32 segments, Bool closed) {
     PolygonObject* object = PolygonOp();

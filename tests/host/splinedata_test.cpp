@@ -105,6 +105,19 @@ TEST(SplineData, BezierSegmentsAreSolvedForTheAbscissa) {
   EXPECT_GT(symmetric->GetPoint(0.3).y, -1.0);
 }
 
+// A handle straight up or down (no x length) keeps x monotonic, so it shapes the segment like any
+// other (one default curve ends on such a handle). With both handles vertical x(u) = 3u^2 - 2u^3,
+// so x = 0.5 is u = 0.5, where y = 3/8 (right.y + left.y) above the knots' y.
+TEST(SplineData, VerticalHandlesShapeTheSegment) {
+  const struct { Float rightY, leftY, want; } cases[] = {{0.0, -3.0, -1.125}, {2.0, 0.0, 0.75}, {2.0, -3.0, -0.375}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.rightY << ", " << k.leftY);
+    Curve c;
+    c.Set({{0.0, 0.0, Vector(), Vector(0, k.rightY, 0)}, {1.0, 0.0, Vector(0, k.leftY, 0), Vector()}}, Interp::BEZIER);
+    EXPECT_NEAR(c->GetPoint(0.5).y, k.want, 1e-12);
+  }
+}
+
 // Handles of 0.6 on spans of 0.5 would make x run back inside each segment; evaluation shortens them
 // so that y stays a function of x, and the stored tangents are left as they were.
 TEST(SplineData, LongHandlesAreShortenedSoXStaysMonotonic) {

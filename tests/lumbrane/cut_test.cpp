@@ -261,6 +261,33 @@ TEST_F(CutObject, CalcCutPointPlacesEveryKind) {
   }
 }
 
+// On an edge that lies in a plane, the length measured in that plane is the edge's length, so the
+// plane's distance kinds place exactly the point of the 3-D distance kinds. The edges have the
+// diagonal (0.1, 0.1), whose length a plane-only formula such as hypot rounds differently.
+TEST_F(CutObject, PlaneDistanceOnAnEdgeInThatPlaneIsTheDistance) {
+  MakeObject({{0, 0, 0}, {0.1, 0.1, 0}, {0, 0.1, 0.1}, {0.1, 0, 0.1}});
+  struct {
+    Int32 b;  // the edge is 0 -> b, lying in the plane of the kinds
+    Int32 kind, kindFromEnd;
+  } const cases[] = {
+      {1, CUTKIND_DISTANCE_XY, CUTKIND_DISTANCE_XY_FROM_END},
+      {2, CUTKIND_DISTANCE_ZY, CUTKIND_DISTANCE_ZY_FROM_END},
+      {3, CUTKIND_DISTANCE_XZ, CUTKIND_DISTANCE_XZ_FROM_END},
+  };
+  for (const auto& c : cases) {
+    for (const Float d : {0.05, 0.03, 0.12}) {
+      SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", distance " << d);
+      Vector inPlane, inSpace, inPlaneFromEnd, inSpaceFromEnd;
+      ASSERT_TRUE(ex->CalcCutPoint(nullptr, 0, c.b, CutSpec{d, c.kind}, inPlane));
+      ASSERT_TRUE(ex->CalcCutPoint(nullptr, 0, c.b, CutSpec{d, CUTKIND_DISTANCE}, inSpace));
+      ASSERT_TRUE(ex->CalcCutPoint(nullptr, 0, c.b, CutSpec{d, c.kindFromEnd}, inPlaneFromEnd));
+      ASSERT_TRUE(ex->CalcCutPoint(nullptr, 0, c.b, CutSpec{d, CUTKIND_DISTANCE_FROM_END}, inSpaceFromEnd));
+      EXPECT_EQ(inPlane, inSpace);
+      EXPECT_EQ(inPlaneFromEnd, inSpaceFromEnd);
+    }
+  }
+}
+
 TEST_F(CutObject, CalcCutPointTakesNullOutputs) {
   MakeObject(kEdgePoints);
   Vector out;

@@ -238,6 +238,49 @@ TEST_F(RingGridTest, AFailedResizeWritesNothing) {
   }
 }
 
+// Counts below the builders' limits (segments and bridged rings of 3, pole-cap rings of 1, grid rows
+// of 0) are refused before anything changes: a cap without rings would write its fan past the
+// polygons it added, and negative counts would shrink the object.
+TEST_F(RingGridTest, CountsBelowTheLimitsAreRefusedBeforeAnythingChanges) {
+  struct {
+    const char* name;
+    Bool (*run)(Wrapper&, MeshBlockInfo*);
+  } const cases[] = {
+      {"start cap without rings", [](Wrapper& w, MeshBlockInfo* o) { return w.AddPoleCapStart(0, 4, true, false, o); }},
+      {"end cap without rings", [](Wrapper& w, MeshBlockInfo* o) { return w.AddPoleCapEnd(0, 4, true, true, o); }},
+      {"end cap, negative rings", [](Wrapper& w, MeshBlockInfo* o) { return w.AddPoleCapEnd(-2, 4, false, false, o); }},
+      {"grid, negative rows", [](Wrapper& w, MeshBlockInfo* o) { return w.AddRingGrid(-1, 4, true, true, o); }},
+      {"grid, 2 segments", [](Wrapper& w, MeshBlockInfo* o) { return w.AddRingGrid(1, 2, true, false, o); }},
+      {"start cap, negative segments",
+       [](Wrapper& w, MeshBlockInfo* o) { return w.AddPoleCapStart(2, -3, true, true, o); }},
+      {"bridge of 2-point rings",
+       [](Wrapper& w, MeshBlockInfo* o) {
+         return w.BridgeRings(RingSet{0, 2, 2, true, -1, -1}, 0, RingSet{0, 2, 4, true, -1, -1}, 1, false, o);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PolygonObject* object = Holding(10, 5);
+    Wrapper wrapper(object);
+    MeshBlockInfo out = kUntouched;
+    EXPECT_FALSE(c.run(wrapper, &out));
+    EXPECT_EQ(Fields(out), Fields(kUntouched));
+    EXPECT_EQ(object->GetPointCount(), 10);
+    ASSERT_EQ(object->GetPolygonCount(), 5);
+    for (Int32 i = 0; i < 5; ++i) EXPECT_EQ(object->GetPolygonR()[i], CPolygon(0, 1, 2));
+    Free(object);
+  }
+  // A grid of 0 rows is one ring and no polygons (the eyeball's iris of a single ring).
+  PolygonObject* object = Holding(10, 5);
+  Wrapper wrapper(object);
+  MeshBlockInfo out = kUntouched;
+  EXPECT_TRUE(wrapper.AddRingGrid(0, 4, true, true, &out));
+  EXPECT_EQ(Fields(out), (std::array<Int32, 11>{10, 4, -1, -1, 10, 1, 4, 5, 0, 0, 4}));
+  EXPECT_EQ(object->GetPointCount(), 14);
+  EXPECT_EQ(object->GetPolygonCount(), 5);
+  Free(object);
+}
+
 TEST(RingsOfBlock, ClosedWhenPointsPerRingEqualPolygonsPerRow) {
   const RingSet closed = RingsOfBlock({0, 37, -1, 36, 0, 3, 12, 0, 36, 3, 12});
   EXPECT_TRUE(closed.closed);

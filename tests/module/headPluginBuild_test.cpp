@@ -28,10 +28,15 @@ class RelayoutCounter : public ObjectData {
  public:
   static NodeData* Alloc() { return HOST_NEW(RelayoutCounter); }
   Bool Message(GeListNode*, Int32 type, void*) override {
-    if (type == RelayoutMessage) ++received;
+    if (type != RelayoutMessage) return true;
+    ++received;
+    if (head) widthSeen = head->lastEffectiveVCEyeSktOu;
     return true;
   }
   Int32 received = 0;
+  // The head whose kept eye-socket width the message should already carry, and that width.
+  const ObjHeadData* head = nullptr;
+  Float widthSeen = -1.0;
 };
 
 class HeadBuild : public HeadPlugin {
@@ -47,7 +52,8 @@ class HeadBuild : public HeadPlugin {
     if (op) doc_->InsertObject(op, nullptr, nullptr);
     return op;
   }
-  static Int32 received(BaseObject* op) { return static_cast<RelayoutCounter*>(op->GetNodeData())->received; }
+  static RelayoutCounter* counter(BaseObject* op) { return static_cast<RelayoutCounter*>(op->GetNodeData()); }
+  static Int32 received(BaseObject* op) { return counter(op)->received; }
 
   // An empty plug-in folder for the export, made afresh on each call and removed at the end.
   fs::path exportFolder() {
@@ -182,6 +188,34 @@ TEST_F(HeadBuild, OnlyALinkedHeadRigIsToldAfterEachBuild) {
   bc()->RemoveData(OHEAD_RIG_LINK);
   OwnedObject result{generateOnce()};
   EXPECT_NE(result.op, nullptr);
+}
+
+TEST_F(HeadBuild, TheRigIsToldAfterTheWidthIsKeptAndOnlyWhenTheTagsWereCopied) {
+  ASSERT_TRUE(op_->SetPhong(true, true, 0.7));
+  BaseObject* rig = counterObject(ID_OHEADBLD);
+  ASSERT_NE(rig, nullptr);
+  data()->SetHeadBldLink(rig);
+  counter(rig)->head = data();
+  bc()->SetFloat(kEyeSocketOuterWidth, 2.4);
+  WriteBuildStageLimit(*bc(), 11);
+  hostmem::ResetCounter();
+  BaseObject* clean = generateOnce();
+  const Int calls = hostmem::AllocationCalls();
+  ASSERT_NE(clean, nullptr);
+  BaseObject::Free(clean);
+  // The rig reads the width within the message: it is this build's, not the last one's.
+  EXPECT_EQ(received(rig), 1);
+  EXPECT_EQ(counter(rig)->widthSeen, 2.4);
+
+  // The last allocation is the copy of the generator's phong tag: no head, so no message.
+  bc()->SetFloat(kEyeSocketOuterWidth, 2.2);
+  hostmem::FailAllocationAfter(calls);
+  BaseObject* failed = generateOnce();
+  hostmem::FailAllocationAfter(0);
+  EXPECT_EQ(failed, nullptr);
+  BaseObject::Free(failed);
+  EXPECT_EQ(data()->lastEffectiveVCEyeSktOu, 2.2);
+  EXPECT_EQ(received(rig), 1);
 }
 
 TEST_F(HeadBuild, TheCacheIsKeptUntilTheParametersChange) {

@@ -265,3 +265,174 @@ TEST(StageLists, WriteSetsOneListAndTheOthersToNone) {
     EXPECT_EQ(ReadBuildStageLimit(bc), n);
   }
 }
+
+namespace {
+using FloatField = Float& (*)(HeadParamSet&);
+using CurveField = SplineDataDC& (*)(HeadParamSet&);
+
+// A container written from the default record, the state every real head starts from.
+BaseContainer defaultContainer() {
+  const HeadParamSet defaults(1);
+  BaseContainer bc;
+  WriteHeadParams(bc, defaults, true);
+  return bc;
+}
+
+// A two-knot curve whose second knot's y marks where it came from.
+void setMarkedCurve(BaseContainer& bc, Int32 id, Float marker) {
+  SplineData* curve = SplineData::Alloc();
+  ASSERT_NE(curve, nullptr);
+  curve->InsertKnot(0.0, 0.0);
+  curve->InsertKnot(1.0, marker);
+  bc.SetData(id, GeData::FromCustomData(*curve));
+  SplineData::Free(curve);
+}
+
+Float markerOf(const SplineData* curve) {
+  return curve && curve->GetKnotCount() == 2 ? curve->GetKnot(1)->vPos.y : -1.0;
+}
+}  // namespace
+
+// Ids sampled from every region, each with the field it stands for: a field wired to a
+// neighbour's id would survive a round trip, so the fields are named here, not taken from tables.
+TEST(HeadParamMapping, SampledIdsReachTheirOwnFieldsAtTheirScale) {
+  struct Case {
+    Int32 id;
+    FloatField field;
+    Float shown;   // in the container
+    Float stored;  // in the record: half of the shown value for widths stored half
+  } cases[] = {
+      {1003, [](HeadParamSet& r) -> Float& { return r.general.cmDefSubAngle1; }, 0.75, 0.75},
+      {1028, [](HeadParamSet& r) -> Float& { return r.general.cmH_DefLJawBtmOu; }, -0.45, -0.45},
+      {1034, [](HeadParamSet& r) -> Float& { return r.general.cmD_DefUJawOu; }, -1.5, -1.5},
+      {1043, [](HeadParamSet& r) -> Float& { return r.eye.cmR_DefEyeball; }, 3.5, 1.75},
+      {1065, [](HeadParamSet& r) -> Float& { return r.eye.cmW_CanthusIn; }, 0.35, 0.35},
+      {1090, [](HeadParamSet& r) -> Float& { return r.eye.cmD_DefDblEyelid; }, -0.09, -0.09},
+      {1138, [](HeadParamSet& r) -> Float& { return r.temple.cmD_DefTempleMd; }, -1.7, -1.7},
+      {1150, [](HeadParamSet& r) -> Float& { return r.cheek.cmD_DefCheekOuCt; }, -0.5, -0.5},
+      {1152, [](HeadParamSet& r) -> Float& { return r.uNose.cmW_DefNoseBridgeBtm; }, 2.75, 1.375},
+      {1157, [](HeadParamSet& r) -> Float& { return r.uNose.cmD_DorsumNasi2Tip; }, -0.25, -0.25},
+      {1185, [](HeadParamSet& r) -> Float& { return r.lNose.cmL_NoseSeptumTTipRv; }, 0.125, 0.125},
+      {1204, [](HeadParamSet& r) -> Float& { return r.lNose.cmW_DefNostrilBtmCt; }, 0.0625, 0.0625},
+      {1218, [](HeadParamSet& r) -> Float& { return r.lNose.cmInnerNoseBtmRatio; }, 0.5, 0.5},
+      {1233, [](HeadParamSet& r) -> Float& { return r.lNoseW.cmW_DefNoseWingY5Z6; }, 2.5, 1.25},
+      {1259, [](HeadParamSet& r) -> Float& { return r.uJaw.cmH_DefPltrmHlwOu; }, 0.0625, 0.0625},
+      {1263, [](HeadParamSet& r) -> Float& { return r.uJaw.cmDefOuterNasolabial; }, 0.25, 0.25},
+      {1294, [](HeadParamSet& r) -> Float& { return r.mouth.cmW_DefUprLipOuPt5; }, 1.25, 1.25},
+      {1360, [](HeadParamSet& r) -> Float& { return r.mouth.cmW_DefLwrLipArdPt5; }, 0.75, 0.75},
+      {1370, [](HeadParamSet& r) -> Float& { return r.mouth.cmW_DefOral; }, 9.0, 4.5},
+      {1375, [](HeadParamSet& r) -> Float& { return r.mouth.cmD_OralUDAgl; }, 0.3, 0.3},
+      {1385, [](HeadParamSet& r) -> Float& { return r.lJaw.cmD_LJawCorpusLwrPt4; }, 1.5, 1.5},
+      {1389, [](HeadParamSet& r) -> Float& { return r.lJaw.cmW_DefChinBtm; }, 4.5, 2.25},
+      {1420, [](HeadParamSet& r) -> Float& { return r.head.cmHeadRadiusV[7]; }, 1.125, 1.125},
+      {1421, [](HeadParamSet& r) -> Float& { return r.head.cmHeadRadiusU[0]; }, 0.875, 0.875},
+      {1438, [](HeadParamSet& r) -> Float& { return r.head.cmHeadRadiusU[17]; }, 1.0625, 1.0625},
+      {1482, [](HeadParamSet& r) -> Float& { return r.neck.cmDefNeckFrBkAngle; }, 0.1, 0.1},
+      {1490, [](HeadParamSet& r) -> Float& { return r.neck.cmW_LwrSMLwr; }, 8.5, 4.25},
+      {1498, [](HeadParamSet& r) -> Float& { return r.neck.cmW_DefLwrThroatOu; }, 0.375, 0.375},
+      {1520, [](HeadParamSet& r) -> Float& { return r.neck.cmD_NapeHollow[0]; }, 0.03125, 0.03125},
+      {1524, [](HeadParamSet& r) -> Float& { return r.neck.cmD_NapeHollow[4]; }, 0.015625, 0.015625},
+  };
+  for (const Case& c : cases) {
+    BaseContainer bc = defaultContainer();
+    bc.SetFloat(c.id, c.shown);
+    HeadParamSet read(0);
+    ReadHeadParams(bc, read);
+    EXPECT_EQ(c.field(read), c.stored) << "id " << c.id;
+
+    // The writer puts the field, at its shown size, back under the same id.
+    c.field(read) = c.stored * 2.0;
+    BaseContainer out;
+    WriteHeadParams(out, read, false);
+    EXPECT_EQ(out.GetFloat(c.id), c.shown * 2.0) << "id " << c.id;
+  }
+}
+
+TEST(HeadParamMapping, SampledSwitchesAndIndicesReachTheirOwnFields) {
+  BaseContainer bc = defaultContainer();
+  // The defaults are true, true, true, true, 0 and 8: every sampled value differs from them.
+  bc.SetBool(1086, false);
+  bc.SetBool(1184, false);
+  bc.SetBool(1286, false);
+  bc.SetBool(1325, false);
+  bc.SetInt32(1087, 3);
+  bc.SetInt32(1088, 5);
+  HeadParamSet read(0);
+  ReadHeadParams(bc, read);
+  EXPECT_FALSE(read.eye.cmDefDblEyelid);
+  EXPECT_FALSE(read.lNose.cmNoseSeptumTTipRv);
+  EXPECT_FALSE(read.mouth.showUprMouthInterior);
+  EXPECT_FALSE(read.mouth.showLwrMouthInterior);
+  EXPECT_EQ(read.eye.cmDefDblEyelidBegin, 3);
+  EXPECT_EQ(read.eye.cmdefDblEyelidEnd, 5);
+
+  read.mouth.showLwrMouthInterior = true;
+  read.eye.cmdefDblEyelidEnd = 7;
+  BaseContainer out;
+  WriteHeadParams(out, read, false);
+  EXPECT_FALSE(out.GetBool(1286, true));
+  EXPECT_TRUE(out.GetBool(1325, false));
+  EXPECT_EQ(out.GetInt32(1087, -1), 3);
+  EXPECT_EQ(out.GetInt32(1088, -1), 7);
+}
+
+TEST(HeadParamMapping, SampledCurveIdsReachTheirOwnSlots) {
+  struct Case {
+    Int32 id;
+    CurveField slot;
+  } cases[] = {
+      {1014, [](HeadParamSet& r) -> SplineDataDC& { return r.general.cmDefSideHeadFrZXC_; }},
+      {1037, [](HeadParamSet& r) -> SplineDataDC& { return r.general.cmDefLJawZXC_; }},
+      {1039, [](HeadParamSet& r) -> SplineDataDC& { return r.eBrow.cmDefEyebrowXYC_; }},
+      {1091, [](HeadParamSet& r) -> SplineDataDC& { return r.eye.cmDefEyeSktRdLPC_[0]; }},
+      {1113, [](HeadParamSet& r) -> SplineDataDC& { return r.eye.cmDefEyeUSktArdLYC_[1]; }},  // upper ring 2, LY
+      {1132, [](HeadParamSet& r) -> SplineDataDC& { return r.eye.cmDefEyeLSktArdLZC_[3]; }},  // lower ring 4, LZ
+      {1142, [](HeadParamSet& r) -> SplineDataDC& { return r.temple.cmDefTempleUZYC_[1]; }},
+      {1162, [](HeadParamSet& r) -> SplineDataDC& { return r.uNose.cmDefDorsumNasiY_LPyC_[1]; }},
+      {1197, [](HeadParamSet& r) -> SplineDataDC& { return r.lNose.cmDefNoseSepV_ZYC_[0]; }},
+      {1199, [](HeadParamSet& r) -> SplineDataDC& { return r.lNose.cmDefNoseSepV_ZXC_[1]; }},
+      {1213, [](HeadParamSet& r) -> SplineDataDC& { return r.lNose.cmDefNostril_ZXC_[1]; }},
+      {1246, [](HeadParamSet& r) -> SplineDataDC& { return r.lNoseW.cmDefNoseWgY_LPyC_[3]; }},
+      {1258, [](HeadParamSet& r) -> SplineDataDC& { return r.uJaw.cmDefPltrmHlwInYZC_; }},
+      {1277, [](HeadParamSet& r) -> SplineDataDC& { return r.uJaw.cmDefFaceVUprYZC_[3]; }},
+      {1323, [](HeadParamSet& r) -> SplineDataDC& { return r.mouth.cmDefULipArdXLC_; }},
+      {1369, [](HeadParamSet& r) -> SplineDataDC& { return r.mouth.cmDefLLipArdXZC_; }},
+      {1404, [](HeadParamSet& r) -> SplineDataDC& { return r.lJaw.cmDefFaceULZC_[4]; }},
+      {1411, [](HeadParamSet& r) -> SplineDataDC& { return r.lJaw.cmDefFaceVLPC_[3]; }},
+      {1441, [](HeadParamSet& r) -> SplineDataDC& { return r.head.cmDefSHVAXC_[2]; }},
+      {1460, [](HeadParamSet& r) -> SplineDataDC& { return r.sideFace.cmDefSideFaceVYXC_[1]; }},
+      {1468, [](HeadParamSet& r) -> SplineDataDC& { return r.btmFace.cmDefBtmFaceUZXC_[1]; }},
+      {1470, [](HeadParamSet& r) -> SplineDataDC& { return r.btmFace.cmDefBtmFaceU10eZYC_; }},
+      {1478, [](HeadParamSet& r) -> SplineDataDC& { return r.btmFace.cmDefBtmFaceVXZC_[3]; }},
+      {1500, [](HeadParamSet& r) -> SplineDataDC& { return r.neck.cmFrNeckU_XYC_[0]; }},
+      {1519, [](HeadParamSet& r) -> SplineDataDC& { return r.neck.cmSdNeckU_ZXC_[3]; }},
+      {1551, [](HeadParamSet& r) -> SplineDataDC& { return r.neck.cmUprNeckU_ZXC_[4]; }},
+  };
+  for (const Case& c : cases) {
+    BaseContainer bc = defaultContainer();
+    const Float marker = c.id / 1000.0;
+    setMarkedCurve(bc, c.id, marker);
+    HeadParamSet read(0);
+    ReadHeadParams(bc, read);
+    EXPECT_EQ(markerOf(c.slot(read).GetData()), marker) << "id " << c.id;
+  }
+}
+
+TEST(HeadParamMapping, TheThreeIdsWithoutAFieldAreNeverTouched) {
+  BaseContainer bc = defaultContainer();
+  setMarkedCurve(bc, 1196, 0.5);
+  bc.SetFloat(1064, 4.0);
+  bc.SetFloat(1361, 4.0);
+  HeadParamSet read(0);
+  ReadHeadParams(bc, read);
+  // The columella's ZX slot of V0 has no parameter: it stays an empty handle.
+  EXPECT_EQ(read.lNose.cmDefNoseSepV_ZXC_[0].GetData(), nullptr);
+  BaseContainer out;
+  WriteHeadParams(out, read, true);
+  for (Int32 id : kSkippedIds) EXPECT_FALSE(out.Contains(id)) << id;
+  // Written over a container that holds them, they keep what they held.
+  WriteHeadParams(bc, read, true);
+  EXPECT_EQ(bc.GetFloat(1064), 4.0);
+  EXPECT_EQ(bc.GetFloat(1361), 4.0);
+  EXPECT_EQ(markerOf(static_cast<const SplineData*>(bc.GetCustomDataType(1196, CUSTOMDATATYPE_SPLINE))), 0.5);
+}

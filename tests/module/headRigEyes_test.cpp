@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "headParamSet.h"
 #include "headRigFixture.h"
@@ -115,6 +116,51 @@ TEST_F(HeadRig, AHeadWithInvalidParametersLeavesTheEyesWhereTheyAre) {
   EXPECT_EQ(m.holder->GetDataInstance()->GetFloat(OEYEBALL_DIAMETER), 0.01);
   EXPECT_EQ(m.root->GetDataInstance()->GetInt32(OEYEBALL_DIAMETER), 2001);
   EXPECT_TRUE(data()->PlaceEyes(rig_, m.head, nullptr, nullptr, Vector(0.0, 0.0, 200.0)));
+}
+
+// A NaN gaze target, or eye parameters that pass the check but put the centre at infinity or NaN,
+// would give the eyes a non-finite place or turn (and the scene non-finite coordinates): they stay.
+TEST_F(HeadRig, NonFiniteEyePlacementsLeaveTheEyesWhereTheyAre) {
+  ASSERT_EQ(execute(), EXECUTIONRESULT::OK);
+  const RigMembers m = members();
+  constexpr Float kNaN = std::numeric_limits<Float>::quiet_NaN();
+  constexpr Float kInf = std::numeric_limits<Float>::infinity();
+  constexpr Int32 kEyeballRadius = 1043;  // cmR_DefEyeball, shown as the diameter
+  constexpr Int32 kEyeballDepth = 1045;   // cmD_DefEyeball
+  const struct {
+    const char* what;
+    Vector target;
+    Int32 headId;
+    Float headValue;
+  } cases[] = {
+      {"NaN target", Vector(kNaN, 0.0, 200.0), 0, 0.0},
+      {"NaN target z", Vector(0.0, 0.0, kNaN), 0, 0.0},
+      {"infinite eyeball radius", Vector(0.0, 0.0, 200.0), kEyeballRadius, kInf},
+      {"NaN eyeball depth", Vector(0.0, 0.0, 200.0), kEyeballDepth, kNaN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BaseContainer& head = *m.head->GetDataInstance();
+    const Float kept = c.headId ? head.GetFloat(c.headId) : 0.0;
+    if (c.headId) head.SetFloat(c.headId, c.headValue);
+    for (BaseObject* eye : {m.eyeNeg, m.eyePos}) {
+      eye->SetRelPos(Vector(1.0, 2.0, 3.0));
+      eye->SetRelRot(Vector(0.1, 0.2, 0.3));
+      eye->GetDataInstance()->SetFloat(OEYEBALL_DIAMETER, 9.0);
+    }
+    EXPECT_FALSE(data()->PlaceEyes(rig_, m.head, m.eyeNeg, m.eyePos, c.target));
+    bc()->SetVector(OHEADBLD_GAZE_TARGET, c.target);
+    EXPECT_TRUE(data()->Relayout(rig_)) << "the re-layout itself succeeds";
+    for (BaseObject* eye : {m.eyeNeg, m.eyePos}) {
+      EXPECT_EQ(eye->GetRelPos(), Vector(1.0, 2.0, 3.0));
+      EXPECT_EQ(eye->GetRelRot(), Vector(0.1, 0.2, 0.3));
+      EXPECT_EQ(eye->GetDataInstance()->GetFloat(OEYEBALL_DIAMETER), 9.0);
+    }
+    if (c.headId) head.SetFloat(c.headId, kept);
+  }
+  // An infinite target still gives finite turns: the eyes are placed.
+  EXPECT_TRUE(data()->PlaceEyes(rig_, m.head, m.eyeNeg, m.eyePos, Vector(kInf, 0.0, 200.0)));
+  EXPECT_EQ(m.eyePos->GetRelPos(), DefaultEyeballCentre(0.0));
 }
 
 TEST_F(HeadRig, FrameHeadPutsTheEditorCameraInFrontOfTheHead) {
