@@ -79,39 +79,11 @@ struct HeadParamSet {
   // Calls f(region) for the fifteen regions in record order.
   template <class F>
   void ForEachRegion(F&& f) {
-    f(general);
-    f(eBrow);
-    f(eye);
-    f(temple);
-    f(cheek);
-    f(uNose);
-    f(lNose);
-    f(lNoseW);
-    f(uJaw);
-    f(mouth);
-    f(lJaw);
-    f(head);
-    f(sideFace);
-    f(btmFace);
-    f(neck);
+    VisitRegions(*this, f);
   }
   template <class F>
   void ForEachRegion(F&& f) const {
-    f(general);
-    f(eBrow);
-    f(eye);
-    f(temple);
-    f(cheek);
-    f(uNose);
-    f(lNose);
-    f(lNoseW);
-    f(uJaw);
-    f(mouth);
-    f(lJaw);
-    f(head);
-    f(sideFace);
-    f(btmFace);
-    f(neck);
+    VisitRegions(*this, f);
   }
 
   GeneralParams general;
@@ -131,4 +103,25 @@ struct HeadParamSet {
   NeckParams neck;
   // The highest build stage that runs; neither exported nor validated.
   Int32 buildStageLimit = 0;
+
+ private:
+  // One list of the regions for the const and the mutable visit.
+  template <class Self, class F>
+  static void VisitRegions(Self& self, F& f) {
+    f(self.general);
+    f(self.eBrow);
+    f(self.eye);
+    f(self.temple);
+    f(self.cheek);
+    f(self.uNose);
+    f(self.lNose);
+    f(self.lNoseW);
+    f(self.uJaw);
+    f(self.mouth);
+    f(self.lJaw);
+    f(self.head);
+    f(self.sideFace);
+    f(self.btmFace);
+    f(self.neck);
+  }
 };
