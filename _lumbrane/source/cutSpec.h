@@ -1,5 +1,5 @@
 #pragma once
-// Where a cut crosses an edge: the specification a caller gives, the position code a cut
+// Where a cut crosses an edge: what a caller asks for (value and kind), the position code a cut
 // reports, and the record of a linear range map.
 #include "host/types.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Cuts on an edge (a, b) of a point array, by a cut specification or a line: the work behind the
+// Cuts on an edge (a, b) of a point array, by a CutSpec or a line: the work behind the
 // wrappers' cut and slide operations, on the arrays they fetch for each call.
 #include "cutSpec.h"
 #include "host/types.h"

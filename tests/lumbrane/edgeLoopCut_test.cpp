@@ -12,6 +12,7 @@
 #include "globalEx.h"
 #include "support/meshCheck.h"
 #include "support/meshFixture.h"
+#include "wrappedMeshTest.h"
 
 namespace {
 using Corners = std::vector<Int32>;  // a polygon's stored corners: 3 for a triangle, 4 for a quad
@@ -52,32 +53,7 @@ void ExpectNear(const Vector& got, const Vector& want) {
   EXPECT_NEAR(got.z, want.z, 1e-12);
 }
 
-class EdgeLoopCut : public ::testing::Test {
- protected:
-  void SetUp() override { live = hostmem::LiveCount(); }
-  void TearDown() override {
-    hostmem::FailAllocationAfter(0);
-    ex.reset();
-    op.reset();
-    EXPECT_EQ(hostmem::LiveCount(), live);
-  }
-  void Make(const std::vector<Vector>& points, const std::vector<CPolygon>& polygons) {
-    ex.reset();
-    op = MakeMesh(points, polygons);
-    ASSERT_TRUE(op);
-    ex.emplace(op.get());
-  }
-  void MeltByHost(const std::vector<Int32>& polygons) {
-    SelectPolygons(op.get(), polygons);
-    ASSERT_TRUE(RunCommand(op.get(), MCOMMAND_MELT, MODELINGCOMMANDMODE::POLYGONSELECTION));
-    op->GetPolygonS()->DeselectAll();
-  }
-  Vector P(Int32 i) const { return op->GetPointR()[i]; }
-
-  Int live = 0;
-  PolygonObjectPtr op;
-  std::optional<PolygonObjectEx> ex;
-};
+class EdgeLoopCut : public WrappedMeshTest {};
 
 // ----- the split cases -----
 //

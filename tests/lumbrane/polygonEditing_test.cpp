@@ -11,6 +11,7 @@
 #include "ngonReader.h"
 #include "support/meshCheck.h"
 #include "support/meshFixture.h"
+#include "wrappedMeshTest.h"
 
 namespace {
 using Corners = std::vector<Int32>;  // a polygon's stored corners: 3 for a triangle, 4 for a quad
@@ -49,33 +50,7 @@ Snapshot Take(const PolygonObject* op) {
 
 // A polygon object over hand-made points and polygons, wrapped; leaks are checked at the end and
 // every test runs the mesh checker after each edit.
-class PolygonEditing : public ::testing::Test {
- protected:
-  void SetUp() override { live = hostmem::LiveCount(); }
-  void TearDown() override {
-    hostmem::FailAllocationAfter(0);
-    ex.reset();
-    op.reset();
-    EXPECT_EQ(hostmem::LiveCount(), live);
-  }
-  void Make(const std::vector<Vector>& points, const std::vector<CPolygon>& polygons) {
-    ex.reset();
-    op = MakeMesh(points, polygons);
-    ASSERT_TRUE(op);
-    ex.emplace(op.get());
-  }
-  // Melts the polygons into one n-gon with the host's own command (fixture building).
-  void MeltByHost(const std::vector<Int32>& polygons) {
-    SelectPolygons(op.get(), polygons);
-    ASSERT_TRUE(RunCommand(op.get(), MCOMMAND_MELT, MODELINGCOMMANDMODE::POLYGONSELECTION));
-    op->GetPolygonS()->DeselectAll();
-  }
-  Vector P(Int32 i) const { return op->GetPointR()[i]; }
-
-  Int live = 0;
-  PolygonObjectPtr op;
-  std::optional<PolygonObjectEx> ex;
-};
+class PolygonEditing : public WrappedMeshTest {};
 
 // ----- adding -----
 
