@@ -1,5 +1,8 @@
 #include "host/description.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -35,16 +38,16 @@ bool splitWords(const std::string& line, std::vector<std::string>& words) {
   return true;
 }
 
+// The whole word as a decimal Int32 (leading blanks and a sign allowed, as strtol reads them).
 bool parseInt(const std::string& s, Int32& out) {
-  try {
-    size_t used = 0;
-    const long v = std::stol(s, &used);
-    if (used != s.size() || v < INT32_MIN || v > INT32_MAX) return false;
-    out = static_cast<Int32>(v);
-    return true;
-  } catch (...) {
+  errno = 0;
+  char* end = nullptr;
+  const long v = std::strtol(s.c_str(), &end, 10);
+  if (end == s.c_str() || errno == ERANGE || static_cast<size_t>(end - s.c_str()) != s.size() || v < INT32_MIN ||
+      v > INT32_MAX)
     return false;
-  }
+  out = static_cast<Int32>(v);
+  return true;
 }
 
 bool parseFloat(const std::string& s, Float& out) {

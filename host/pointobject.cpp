@@ -110,18 +110,22 @@ void PolygonObject::DropNgonsBeyond(Int32 count) {
                 records.end());
 }
 
+void PolygonObject::AdoptPolygons(CPolygon* block, Int32 count) {
+  if (block != polygons_) SystemInterface::Free(polygons_);
+  polygons_ = block;
+  polygonCount_ = count;
+  polygonS_.Truncate(count);
+  polygonH_.Truncate(count);
+  DropNgonsBeyond(count);
+}
+
 Bool PolygonObject::ResizePolygons(Int32 count) {
   if (count < 0) return false;
   if (count == polygonCount_) return true;
   bool ok = false;
   CPolygon* block = NewBlock(polygons_, polygonCount_, count, &ok);
   if (!ok) return false;
-  SystemInterface::Free(polygons_);
-  polygons_ = block;
-  polygonCount_ = count;
-  polygonS_.Truncate(count);
-  polygonH_.Truncate(count);
-  DropNgonsBeyond(count);
+  AdoptPolygons(block, count);
   return true;
 }
 
@@ -137,14 +141,7 @@ Bool PolygonObject::ResizeObject(Int32 pcnt, Int32 vcnt) {
     return false;
   }
   AdoptPoints(points, pcnt);
-  if (polygons != polygons_) {
-    SystemInterface::Free(polygons_);
-    polygons_ = polygons;
-  }
-  polygonCount_ = vcnt;
-  polygonS_.Truncate(vcnt);
-  polygonH_.Truncate(vcnt);
-  DropNgonsBeyond(vcnt);
+  AdoptPolygons(polygons, vcnt);
   return true;
 }
 
@@ -160,9 +157,7 @@ Bool PolygonObject::ReplaceArrays(const std::vector<Vector>* points, const std::
     return false;
   }
   if (points) AdoptPoints(pointBlock, pcnt);
-  SystemInterface::Free(polygons_);
-  polygons_ = polygonBlock;
-  polygonCount_ = vcnt;
+  AdoptPolygons(polygonBlock, vcnt);
   return true;
 }
 

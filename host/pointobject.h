@@ -179,7 +179,7 @@ class HOST_API PolygonObject : public PointObject {
 
   // Host-internal (modeling commands): replaces the polygon array, and the point array when points
   // is not null, at once; false when out of memory, nothing changed then. Selections and n-gon
-  // records are left to the caller.
+  // records only lose what lies beyond the new counts: renumbering them is left to the caller.
   Bool ReplaceArrays(const std::vector<Vector>* points, const std::vector<CPolygon>& polygons);
 
  protected:
@@ -187,6 +187,9 @@ class HOST_API PolygonObject : public PointObject {
 
  private:
   void DropNgonsBeyond(Int32 count);
+  // Takes over a block of count polygons from the host allocator (the old one is freed); the
+  // polygon selections and the n-gon records drop what lies beyond the new count.
+  void AdoptPolygons(CPolygon* block, Int32 count);
 
   CPolygon* polygons_ = nullptr;
   Int32 polygonCount_ = 0;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "pointsFinite.h"
+
 namespace {
 constexpr Float kRightAngle = std::numbers::pi / 2;
 // A latitude within this of a ring's latitude counts as lying on that ring.
@@ -58,7 +60,7 @@ Bool EyeballObject::Build() {
   if (!params.InBuildLimits()) return false;
   angleStep = 2 * std::numbers::pi / params.ringSegments;
   if (!BuildSclera() || !BuildIris() || !BuildPupil() || !BuildCornea()) return false;
-  if (!AllPointsFinite()) return false;
+  if (!AllPointsFinite(*PointOp())) return false;
   op->SetDirty(DIRTYFLAGS::DATA);
   op->Message(MSG_UPDATE);
   return true;
@@ -295,12 +297,4 @@ void EyeballObject::PlaceRing(const RingSet& rings, Int32 ring, Float radius, Fl
     const Float a = k * angleStep;
     p[k] = Vector(radius * std::cos(a), height, radius * std::sin(a));
   }
-}
-
-Bool EyeballObject::AllPointsFinite() const {
-  const Vector* p = PolygonOp()->GetPointR();
-  const Int32 n = PolygonOp()->GetPointCount();
-  for (Int32 i = 0; i < n; ++i)
-    if (!p[i].IsFinite()) return false;
-  return true;
 }

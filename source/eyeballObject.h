@@ -82,5 +82,4 @@ class EyeballObject : public PolygonObjectEx {
   // Places every point of one ring of rings (valid ring index) on a circle around the axis.
   void PlaceRing(const RingSet& rings, Int32 ring, Float radius, Float height);
   void SelectPart(const MeshBlockInfo& block, const MeshBlockInfo* bridge);
-  Bool AllPointsFinite() const;
 };

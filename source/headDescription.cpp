@@ -6,6 +6,7 @@
 
 #include "headParamMapping.h"
 #include "headParamSet.h"
+#include "headerFormat.h"
 #include "stageLists.h"
 
 namespace {
@@ -21,14 +22,6 @@ struct CompositeParam {
   const char* symbol;
 };
 constexpr CompositeParam kCompositeParams[] = {{1000, "OHEAD_HEAD_SIZE"}};
-
-// text with "%d" replaced by number.
-std::string withNumber(const char* text, Int32 number) {
-  std::string s = text ? text : "";
-  const size_t at = s.find("%d");
-  if (at != std::string::npos) s.replace(at, 2, std::to_string(number));
-  return s;
-}
 
 // A label that the description's quoting can hold: no double quotes, no tabs or line breaks.
 std::string quoted(const std::string& text) {
@@ -60,7 +53,7 @@ RegionLabels labelsOf(const RegionTable& table) {
       case HeaderItem::Kind::Section:
       case HeaderItem::Kind::SubSection:
       case HeaderItem::Kind::Heading:
-        title = withNumber(item.text, item.number);
+        title = FormatTitle(item.text, item.number);
         break;
       case HeaderItem::Kind::EmptyLine:  // ends the heading's block
         title.clear();
@@ -74,7 +67,7 @@ RegionLabels labelsOf(const RegionTable& table) {
       }
       case HeaderItem::Kind::Curve: {
         const Int32 c = FindCurve(table, item.first, item.number);
-        if (c >= 0) labels.curves[static_cast<size_t>(c)] = item.text ? withNumber(item.text, item.number) : title;
+        if (c >= 0) labels.curves[static_cast<size_t>(c)] = item.text ? FormatTitle(item.text, item.number) : title;
         break;
       }
       default:
@@ -140,7 +133,7 @@ void addRegion(const RegionTable& table, std::vector<Entry>& out) {
   for (size_t i = 0; i < table.curves.size(); ++i) {
     const CurveRow& row = table.curves[i];
     if (row.id < 0) continue;
-    const std::string symbol = withNumber(row.pattern, row.number);
+    const std::string symbol = FormatTitle(row.pattern, row.number);
     out.push_back({row.id, table.number, line("SPLINE", row.id, symbol, labels.curves[i])});
   }
 }

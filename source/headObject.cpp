@@ -1,5 +1,7 @@
 #include "headObject.h"
 
+#include "pointsFinite.h"
+
 HeadObject::HeadObject(PolygonObject* op, const HeadParamSet& params)
     : exBaseObjectCore(op), PolygonObjectEx(op), paramSet(params) {
   // Unset until InitLandmarks: a build stopped before stage 2 leaves no stale index behind.
@@ -14,17 +16,8 @@ Bool HeadObject::Build() {
   };
   for (Group group : kGroups)
     if (!(this->*group)()) return false;
-  // Parameters can drive a radius or a cut to infinity or NaN; such a mesh is no result.
-  if (!AllPointsFinite()) return false;
+  if (!AllPointsFinite(*PointOp())) return false;
   op->SetDirty(DIRTYFLAGS::DATA);
   op->Message(MSG_UPDATE);
-  return true;
-}
-
-Bool HeadObject::AllPointsFinite() const {
-  const Vector* points = PointOp()->GetPointR();
-  const Int32 count = PointOp()->GetPointCount();
-  for (Int32 i = 0; i < count; ++i)
-    if (!points[i].IsFinite()) return false;
   return true;
 }

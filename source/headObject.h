@@ -77,5 +77,4 @@ class HeadObject : public PolygonObjectEx {
   Bool StageRuns(Int32 stage) const { return paramSet.buildStageLimit >= stage; }
   // Point j of base ring r.
   Int32 BasePoint(Int32 r, Int32 j) const { return baseRings.firstRingPoint + r * baseRings.pointsPerRing + j; }
-  Bool AllPointsFinite() const;
 };

@@ -4,11 +4,12 @@
 
 #include "host/splinedata.h"
 #include "stageLists.h"
+#include "vectorAxis.h"
 
 namespace {
 Float scaleOf(const FieldRow& row) { return row.storage == Storage::Half ? 2.0 : 1.0; }
 
-Float& component(Vector& v, VectorPart part) { return part == VectorPart::X ? v.x : part == VectorPart::Y ? v.y : v.z; }
+Float& component(Vector& v, VectorPart part) { return AxisRef(v, static_cast<Int32>(part)); }
 
 // The Vector parameter that the part rows with row's id make up, at shown size.
 Vector assembledVector(const RegionTable& table, const FieldRow& row, const void* record) {

@@ -60,11 +60,8 @@ Bool AppendDefines(const RegionTable& table, const HeaderItem& item, const void*
 }  // namespace
 
 std::string FormatFloat3(Float v) {
-  const Int n = FormatC(nullptr, 0, "% .03f", v);
-  if (n <= 0) return std::string();
-  std::string s(static_cast<std::size_t>(n) + 1, '\0');
-  FormatC(s.data(), n + 1, "% .03f", v);
-  s.resize(static_cast<std::size_t>(n));
+  std::string s;
+  AppendFormatC(s, "% .03f", v);
   return s;
 }
 

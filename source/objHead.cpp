@@ -1,6 +1,5 @@
 #include "objHead.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "headObject.h"
@@ -43,9 +42,6 @@ constexpr SwitchedParam kSwitchedParams[] = {
     {1088, 1086},  // cmdefDblEyelidEnd: cmDefDblEyelid
     {1185, 1184},  // cmL_NoseSeptumTTipRv: cmNoseSeptumTTipRv
 };
-
-// The eight eye-surround offsets ("cmDefEyeArd1" .. "cmDefEyeArd8") of EyeParams.
-constexpr Int32 kEyeSurroundOffsets = 8;
 
 BaseContainer* dataOf(GeListNode* node) { return static_cast<BaseList2D*>(node)->GetDataInstance(); }
 
@@ -171,13 +167,10 @@ void ObjHeadData::FixParams(GeListNode* node) {
 void ObjHeadData::ResetEyeSurround(GeListNode* node) {
   HeadParamSet record(0);
   ReadParams(node, record);
-  const RegionTable& table = EyeParams::kTable;
-  for (Int32 i = 1; i <= kEyeSurroundOffsets; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof(name), "cmDefEyeArd%d", static_cast<int>(i));
-    const Int32 row = FindField(table, name);
-    if (row >= 0) VectorOf(table.fields[static_cast<size_t>(row)], &record.eye) = Vector(0.0, 0.0, 0.0);
-  }
+  EyeParams& eye = record.eye;
+  for (Vector* offset : {&eye.cmDefEyeArd1, &eye.cmDefEyeArd2, &eye.cmDefEyeArd3, &eye.cmDefEyeArd4, &eye.cmDefEyeArd5,
+                         &eye.cmDefEyeArd6, &eye.cmDefEyeArd7, &eye.cmDefEyeArd8})
+    *offset = Vector(0.0, 0.0, 0.0);
   WriteParams(node, record, false);
 }
 

@@ -22,8 +22,6 @@ constexpr Float kHalfPi = 1.5707963267948966;
 constexpr Int32 kRootType = 1007455;
 constexpr Int32 kHolderType = 5142;
 constexpr Int32 kHolderTagType = 5613;
-// The editor and render mode of the auxiliary members.
-constexpr Int32 kMemberMode = 2;
 
 // The ids that are always disabled.
 constexpr Int32 kDisabledIds[] = {1006, 1007};
@@ -78,8 +76,8 @@ void writeSettings(BaseList2D* member, const MemberSetting (&settings)[N]) {
 
 // Editor and render mode shown as the host's "undefined", deform mode off until the re-layout ends.
 void setMemberModes(BaseObject* member) {
-  member->SetEditorMode(kMemberMode);
-  member->SetRenderMode(kMemberMode);
+  member->SetEditorMode(MODE_UNDEF);
+  member->SetRenderMode(MODE_UNDEF);
   member->SetDeformMode(false);
 }
 
@@ -110,8 +108,6 @@ struct CreatedAuxiliaries {
   }
 };
 
-Bool isFinite(const Vector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 // An eye placed at centre c (the head's space): position in the rig's space, diameter, and the turn
 // toward target. The angles deliberately take target in the rig's space and c in the head's, and
 // target's z on its own: the rig's eyes have always been turned by exactly these numbers. False, eye
@@ -124,7 +120,7 @@ Bool placeEye(BaseObjectEx& rig, BaseObject* head, BaseObject* eye, const Vector
   const Float h = kHalfPi - std::atan2(target.z, target.x - c.x);
   const Float p = std::atan2(target.z, target.y - c.y);
   const Vector rotation(h, p, 0.0);
-  if (!isFinite(position) || !std::isfinite(diameter) || !isFinite(rotation)) return false;
+  if (!position.IsFinite() || !std::isfinite(diameter) || !rotation.IsFinite()) return false;
   eye->SetRelPos(position);
   eye->GetDataInstance()->SetFloat(OEYEBALL_DIAMETER, diameter);
   eye->SetRelRot(rotation);
@@ -233,23 +229,21 @@ Bool ObjHeadBld::BuildRig(BaseObject* node, const Vector& target) {
     SetHeadPhong(node);
   }
 
-  BaseObject* eyeNeg = GetAcceptedObjectLink(node, OHEADBLD_LINK_EYE_NEG);
-  if (!eyeNeg) {
-    eyeNeg = BaseObject::Alloc(ID_OEYEBALL);
-    if (!eyeNeg) return created.Finish(false);
-    bc->SetLink(OHEADBLD_LINK_EYE_NEG, eyeNeg);
-    eyeNeg->SetName(GeLoadString(IDS_RIG_EYE_NEG));
-    eyeNeg->InsertUnder(node);
-  }
-
-  BaseObject* eyePos = GetAcceptedObjectLink(node, OHEADBLD_LINK_EYE_POS);
-  if (!eyePos) {
-    eyePos = BaseObject::Alloc(ID_OEYEBALL);
-    if (!eyePos) return created.Finish(false);
-    bc->SetLink(OHEADBLD_LINK_EYE_POS, eyePos);
-    eyePos->SetName(GeLoadString(IDS_RIG_EYE_POS));
-    eyePos->InsertUnder(node);
-  }
+  // The linked eye, else a new one linked, named and put under the rig; null when out of memory.
+  auto eye = [node, bc](Int32 linkId, Int32 nameId) {
+    BaseObject* e = GetAcceptedObjectLink(node, linkId);
+    if (e) return e;
+    e = BaseObject::Alloc(ID_OEYEBALL);
+    if (!e) return e;
+    bc->SetLink(linkId, e);
+    e->SetName(GeLoadString(nameId));
+    e->InsertUnder(node);
+    return e;
+  };
+  BaseObject* eyeNeg = eye(OHEADBLD_LINK_EYE_NEG, IDS_RIG_EYE_NEG);
+  if (!eyeNeg) return created.Finish(false);
+  BaseObject* eyePos = eye(OHEADBLD_LINK_EYE_POS, IDS_RIG_EYE_POS);
+  if (!eyePos) return created.Finish(false);
 
   PlaceEyes(node, head, eyeNeg, eyePos, target);
   return created.Finish(true);

@@ -27,3 +27,21 @@ Int FormatC(char* buffer, Int size, const char* format, ...) {
   va_end(args);
   return n;
 }
+
+Bool AppendFormatC(std::string& out, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list measure;
+  va_copy(measure, args);
+  const Int n = VFormatC(nullptr, 0, format, measure);
+  va_end(measure);
+  if (n >= 0) {
+    const std::size_t at = out.size();
+    // Room for the terminating zero that the formatting writes, dropped afterwards.
+    out.resize(at + static_cast<std::size_t>(n) + 1);
+    VFormatC(out.data() + at, n + 1, format, args);
+    out.resize(at + static_cast<std::size_t>(n));
+  }
+  va_end(args);
+  return n >= 0;
+}

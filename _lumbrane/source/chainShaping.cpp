@@ -4,10 +4,7 @@
 #include <numbers>
 
 #include "splineDataEx.h"
-
-Float AxisValue(const Vector& p, Int32 axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
-
-Float& AxisRef(Vector& p, Int32 axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+#include "vectorAxis.h"
 
 Float CurveY(const SplineDataEx* curve, Float x) { return curve ? curve->EvalY(x) : 0.0; }
 

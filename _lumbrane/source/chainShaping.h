@@ -1,6 +1,6 @@
 #pragma once
-// Small pieces shared by the chain shaping operations: coordinates by axis number, the curve
-// value, the normalised coordinate between two chain ends, polar angles and scratch buffers.
+// Small pieces shared by the chain shaping operations: the curve value, the normalised coordinate
+// between two chain ends, polar angles and scratch buffers.
 #include "host/memory.h"
 #include "host/types.h"
 #include "host/vector.h"
@@ -9,12 +9,6 @@ class SplineDataEx;
 
 // An offset or a coordinate difference at most this large counts as zero.
 constexpr Float kChainTolerance = 1e-6;
-
-// Axis numbers: 0 x, 1 y, 2 z.
-inline Bool IsAxis(Int32 axis) { return axis >= 0 && axis <= 2; }
-// Contract: axis is 0, 1 or 2.
-Float AxisValue(const Vector& p, Int32 axis);
-Float& AxisRef(Vector& p, Int32 axis);
 
 // The y of curve at abscissa x; a curve without a host curve (or none at all) is flat 0.
 Float CurveY(const SplineDataEx* curve, Float x);

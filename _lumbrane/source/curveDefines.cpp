@@ -20,18 +20,6 @@ constexpr const char* kBlockFormat =
     "#define %s%s%s%s\tTAN(TANL(% .03f, % .03f), TANR(% .03f, % .03f))\t//\t中間%s点の接線値\n"
     "%s"
     "#define %s%s%s \tTAN(TANL(% .03f, % .03f), TANR(% .03f, % .03f))\t//\t停止点の接線値";
-
-// Appends one formatted line to out; false when the format fails.
-template <typename... Args>
-bool AppendLine(std::string& out, const std::string& format, Args... args) {
-  const Int n = FormatC(nullptr, 0, format.c_str(), args...);
-  if (n < 0) return false;
-  const std::size_t at = out.size();
-  out.resize(at + static_cast<std::size_t>(n) + 1);
-  FormatC(out.data() + at, n + 1, format.c_str(), args...);
-  out.resize(at + static_cast<std::size_t>(n));
-  return true;
-}
 }  // namespace
 
 Bool SplineDataEx::WriteCurveDefines(Int32 count, CurveDefineText& out, const char* name, const char* suffixB,
@@ -53,8 +41,8 @@ Bool SplineDataEx::WriteCurveDefines(Int32 count, CurveDefineText& out, const ch
     const CustomSplineKnot* knot = data->GetKnot(k);
     if (!knot) return false;
     const Vector &p = knot->vPos, &l = knot->vTangentLeft, &r = knot->vTangentRight;
-    if (!AppendLine(middlePositions, middleFormat, name, suffixM, k, p.x, p.y, k) ||
-        !AppendLine(middleTangents, tangentFormat, name, suffixT, suffixM, k, l.x, l.y, r.x, r.y, k))
+    if (!AppendFormatC(middlePositions, middleFormat.c_str(), name, suffixM, k, p.x, p.y, k) ||
+        !AppendFormatC(middleTangents, tangentFormat.c_str(), name, suffixT, suffixM, k, l.x, l.y, r.x, r.y, k))
       return false;
   }
   // With three knots the single middle knot has no number: a blank keeps its name aligned.
@@ -65,15 +53,15 @@ Bool SplineDataEx::WriteCurveDefines(Int32 count, CurveDefineText& out, const ch
   const Vector &p1 = second->vPos, &l1 = second->vTangentLeft, &r1 = second->vTangentRight;
   const Vector &pn = last->vPos, &ln = last->vTangentLeft, &rn = last->vTangentRight;
   std::string block;
-  if (!AppendLine(block, blockFormat,                                                                 //
-                  name, suffixB, p0.x, p0.y,                                                          //
-                  name, suffixM, middleNumber, p1.x, p1.y, middleCommentNumber,                       //
-                  middlePositions.c_str(),                                                            //
-                  name, suffixE, pn.x, pn.y,                                                          //
-                  name, suffixT, suffixB, l0.x, l0.y, r0.x, r0.y,                                     //
-                  name, suffixT, suffixM, middleNumber, l1.x, l1.y, r1.x, r1.y, middleCommentNumber,  //
-                  middleTangents.c_str(),                                                             //
-                  name, suffixT, suffixE, ln.x, ln.y, rn.x, rn.y))
+  if (!AppendFormatC(block, blockFormat.c_str(),                                                         //
+                     name, suffixB, p0.x, p0.y,                                                          //
+                     name, suffixM, middleNumber, p1.x, p1.y, middleCommentNumber,                       //
+                     middlePositions.c_str(),                                                            //
+                     name, suffixE, pn.x, pn.y,                                                          //
+                     name, suffixT, suffixB, l0.x, l0.y, r0.x, r0.y,                                     //
+                     name, suffixT, suffixM, middleNumber, l1.x, l1.y, r1.x, r1.y, middleCommentNumber,  //
+                     middleTangents.c_str(),                                                             //
+                     name, suffixT, suffixE, ln.x, ln.y, rn.x, rn.y))
     return false;
 
   const Int size = static_cast<Int>(block.size()) + 1;

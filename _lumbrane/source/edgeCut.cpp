@@ -2,6 +2,7 @@
 
 #include "cutGeometry.h"
 #include "lineCut.h"
+#include "vectorAxis.h"
 
 namespace {
 
@@ -63,16 +64,14 @@ constexpr CutKindRow kCutKinds[] = {
 };
 static_assert(sizeof(kCutKinds) / sizeof(kCutKinds[0]) == kCutKindCount);
 
-Float& Coord(Vector& v, Int32 axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
-Float Coord(const Vector& v, Int32 axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
-
 // An axis cut measured from `from` toward `to` on main axis k; the other two axes follow.
 Bool AxisCut(const Vector& from, const Vector& to, Int32 k, Float offset, Int32 zeroCode, Vector& out,
              Int32& position) {
   const Int32 k2 = (k + 1) % 3;
   const Int32 k3 = (k + 2) % 3;
-  return CalcAxisCut(Coord(from, k), Coord(to, k), offset, Coord(out, k), Coord(from, k2), Coord(to, k2),
-                     Coord(out, k2), Coord(from, k3), Coord(to, k3), Coord(out, k3), zeroCode, position);
+  return CalcAxisCut(AxisValue(from, k), AxisValue(to, k), offset, AxisRef(out, k), AxisValue(from, k2),
+                     AxisValue(to, k2), AxisRef(out, k2), AxisValue(from, k3), AxisValue(to, k3), AxisRef(out, k3),
+                     zeroCode, position);
 }
 
 // A cut measured on the reversed edge reports its ends the other way round.
@@ -116,7 +115,7 @@ Bool CutEdge(const Vector* points, Int32 count, const Vector* ref, Int32 a, Int3
       ok = AxisCut(pb, pa, row.axis, -spec.value, CUTPOS_END, cut, cutPosition);
       break;
     case CutFamily::kAbsolute:
-      ok = AxisCut(pa, pb, row.axis, spec.value - Coord(pa, row.axis), CUTPOS_START, cut, cutPosition);
+      ok = AxisCut(pa, pb, row.axis, spec.value - AxisValue(pa, row.axis), CUTPOS_START, cut, cutPosition);
       break;
     case CutFamily::kDistance:
       ok = row.distance(pa, pb, spec.value, cut, cutPosition);

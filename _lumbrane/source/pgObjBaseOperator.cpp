@@ -6,8 +6,6 @@
 #include "objectEx.h"
 
 namespace {
-Int32 CornerCount(const CPolygon& p) { return p.c == p.d ? 3 : 4; }
-
 // True when the n stored corners of p, read cyclically from some corner, equal list.
 bool MatchesCyclically(const CPolygon& p, const Int32* list, Int32 n) {
   for (Int32 s = 0; s < n; ++s) {
@@ -82,7 +80,7 @@ Int32 PgObjBaseOperator<T>::FindTriangle(Int32 a, Int32 b, Int32 c, Int32 start)
   const CPolygon* polygons = PolygonOp()->GetPolygonR();
   const Int32 list[3] = {a, b, c};
   for (Int32 i = start; i < PolygonOp()->GetPolygonCount(); ++i)
-    if (CornerCount(polygons[i]) == 3 && MatchesCyclically(polygons[i], list, 3)) return i;
+    if (polygons[i].IsTriangle() && MatchesCyclically(polygons[i], list, 3)) return i;
   return -1;
 }
 
@@ -91,7 +89,7 @@ Int32 PgObjBaseOperator<T>::FindQuad(Int32 a, Int32 b, Int32 c, Int32 d, Int32 s
   const CPolygon* polygons = PolygonOp()->GetPolygonR();
   const Int32 list[4] = {a, b, c, d};
   for (Int32 i = start; i < PolygonOp()->GetPolygonCount(); ++i)
-    if (CornerCount(polygons[i]) == 4 && MatchesCyclically(polygons[i], list, 4)) return i;
+    if (!polygons[i].IsTriangle() && MatchesCyclically(polygons[i], list, 4)) return i;
   return -1;
 }
 
@@ -99,7 +97,7 @@ template <typename T>
 Int32 PgObjBaseOperator<T>::FindQuadByCorner(Int32 a, Int32 b, Int32 c, Int32* fourth, Int32 start) const {
   const CPolygon* polygons = PolygonOp()->GetPolygonR();
   for (Int32 i = start; i < PolygonOp()->GetPolygonCount(); ++i) {
-    if (CornerCount(polygons[i]) != 4) continue;
+    if (polygons[i].IsTriangle()) continue;
     const Int32 after = CornerAfter(polygons[i], a, b, c);
     if (after < 0) continue;
     if (fourth) *fourth = after;

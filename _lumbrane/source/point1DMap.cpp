@@ -51,7 +51,7 @@ Bool point1DMap::InsertUnset(Int32 pos, Int32 n) {
 }
 
 Bool point1DMap::Remove(Int32 pos, Int32 n) {
-  if (pos < 0 || pos >= count || n < 0 || Int64(pos) + n > count) return false;
+  if (!RangeInside(pos, n, count)) return false;
   // Bottom-up, so no entry is overwritten before it has moved.
   for (Int32 i = pos + n; i < count; ++i) data[i - n] = data[i];
   for (Int32 i = count - n; i < count; ++i) data[i] = -1;
@@ -60,14 +60,14 @@ Bool point1DMap::Remove(Int32 pos, Int32 n) {
 }
 
 Int32* point1DMap::GetRange(Int32 start, Int32 n) {
-  if (start < 0 || start >= count || n < 0 || Int64(start) + n > count) return nullptr;
+  if (!RangeInside(start, n, count)) return nullptr;
   for (Int32 k = 0; k < n; ++k)
     if (data[start + k] == -1) return nullptr;
   return data + start;
 }
 
 Bool point1DMap::CopyRange(Int32 start, Int32 n, Int32* dst, Bool reverse) const {
-  if (start < 0 || start >= count || n < 0 || Int64(start) + n > count) return false;
+  if (!RangeInside(start, n, count)) return false;
   for (Int32 k = 0; k < n; ++k) {
     const Int32 v = data[reverse ? start + n - 1 - k : start + k];
     if (v == -1) return false;

@@ -55,6 +55,11 @@ class point1DMap {
 
  private:
   friend class point2DMap;
+  // True when start is one of the used first entries (rows) and so are all n from it; n = 0
+  // still needs a valid start.
+  static Bool RangeInside(Int32 start, Int32 n, Int32 used) {
+    return start >= 0 && start < used && n >= 0 && Int64(start) + n <= used;
+  }
   // Entry i when 0 <= i < capacity, else -1 (no point there).
   Int32 Entry(Int32 i) const { return i >= 0 && i < capacity ? data[i] : -1; }
   // entry i := value when 0 <= i < capacity; other positions are not written.

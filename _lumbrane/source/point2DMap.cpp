@@ -69,7 +69,7 @@ Bool point2DMap::InsertColumns(Int32 pos, Int32 n) {
 }
 
 Bool point2DMap::RemoveRows(Int32 pos, Int32 n) {
-  if (pos < 0 || pos >= rowCount || n < 0 || Int64(pos) + n > rowCount) return false;
+  if (!point1DMap::RangeInside(pos, n, rowCount)) return false;
   for (Int32 k = 0; k < n; ++k) rows[pos + k].Free();
   // Bottom-up, so no row is overwritten before it has moved.
   for (Int32 r = pos + n; r < rowCount; ++r) rows[r].MoveTo(rows[r - n]);
@@ -84,7 +84,7 @@ Bool point2DMap::RemoveColumns(Int32 pos, Int32 n) {
 }
 
 Bool point2DMap::CopyColumnRange(Int32 startRow, Int32 n, Int32 col, Int32* dst, Bool reverse) const {
-  if (startRow < 0 || startRow >= rowCount || n < 0 || Int64(startRow) + n > rowCount) return false;
+  if (!point1DMap::RangeInside(startRow, n, rowCount)) return false;
   for (Int32 k = 0; k < n; ++k) {
     const Int32 v = rows[reverse ? startRow + n - 1 - k : startRow + k].Entry(col);
     if (v == -1) return false;

@@ -20,6 +20,7 @@
 #include "host/vector.h"
 #include "scalarMaps.h"
 #include "splineDataEx.h"
+#include "vectorAxis.h"
 
 template <typename T>
 class PtObjChainShaping {

@@ -6,11 +6,14 @@
 
 #include "host/host.h"
 #include "host/loader.h"
+#include "support/leakCheckedTest.h"
 
 namespace {
-class LoadedModule : public ::testing::Test {
+// Loading, using and closing the module gives back every host block.
+class LoadedModule : public LeakCheckedTest {
  protected:
   void SetUp() override {
+    LeakCheckedTest::SetUp();
     hostplugins::Clear();
     std::string error;
     ASSERT_TRUE(loader_.Open(QV_MODULE_PATH, &error)) << error;
@@ -19,6 +22,7 @@ class LoadedModule : public ::testing::Test {
   void TearDown() override {
     loader_.Close();
     hostplugins::Clear();
+    LeakCheckedTest::TearDown();
   }
   Int32 init(Int32 version = HOST_API_VERSION, const char* path = QV_PLUGIN_DIR) {
     table_.version = version;

@@ -1,58 +1,46 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "host/host.h"
+#include "support/fileText.h"
+#include "support/leakCheckedTest.h"
+#include "support/testFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-class TempFolder : public ::testing::Test {
+// A fresh folder for each test; injected file failures are switched off afterwards.
+class TempFolder : public LeakCheckedTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("qv_files_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    hostfiles::ClearFailures();
-    fs::remove_all(dir_);
-  }
-  static std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  fs::path dir_;
+  const fs::path& dir() const { return folder_.path(); }
+
+  TestFolder folder_{"files"};
 };
 }  // namespace
 
 TEST_F(TempFolder, BackslashNamesAChildFolder) {
-  const Filename folder = Filename(String(dir_.string())).GetString() + String("\\defaultParams");
+  const Filename folder = Filename(folder_.folder()).GetString() + String("\\defaultParams");
   EXPECT_FALSE(GeFExist(folder, true));
   ASSERT_TRUE(GeFCreateDir(folder));
   EXPECT_TRUE(GeFExist(folder, true));
-  EXPECT_TRUE(fs::is_directory(dir_ / "defaultParams"));
+  EXPECT_TRUE(fs::is_directory(dir() / "defaultParams"));
   EXPECT_FALSE(GeFCreateDir(folder));  // exists already
 }
 
 TEST_F(TempFolder, WriteReplacesAnExistingFile) {
-  const fs::path path = dir_ / "out.h";
-  std::ofstream(path) << "a much longer old content";
+  const fs::path path = dir() / "out.h";
+  WriteFileText(path, "a much longer old content");
   BaseFile* f = BaseFile::Alloc();
   ASSERT_NE(f, nullptr);
   ASSERT_TRUE(f->Open(Filename(String(path.string())), FILEOPEN::WRITE));
   ASSERT_TRUE(f->WriteBytes("new", 3));
   BaseFile::Free(f);
-  EXPECT_EQ(read(path), "new");
+  EXPECT_EQ(ReadFileText(path), "new");
 }
 
 TEST_F(TempFolder, EachOperationFailsOnDemand) {
-  const Filename name(String((dir_ / "x.txt").string()));
+  const Filename name(String((dir() / "x.txt").string()));
   struct Case {
     hostfiles::Op op;
     bool openOk, firstWriteOk, secondWriteOk;
@@ -70,34 +58,34 @@ TEST_F(TempFolder, EachOperationFailsOnDemand) {
     BaseFile::Free(f);
     hostfiles::ClearFailures();
   }
-  EXPECT_EQ(read(dir_ / "x.txt"), "cd");
+  EXPECT_EQ(ReadFileText(dir() / "x.txt"), "cd");
   hostfiles::FailOn(hostfiles::Op::CreateDir, 1);
-  EXPECT_FALSE(GeFCreateDir(Filename(String((dir_ / "sub").string()))));
+  EXPECT_FALSE(GeFCreateDir(Filename(String((dir() / "sub").string()))));
   hostfiles::FailOn(hostfiles::Op::Exist, 1);
-  EXPECT_FALSE(GeFExist(Filename(String(dir_.string())), true));
+  EXPECT_FALSE(GeFExist(Filename(folder_.folder()), true));
 }
 
 TEST_F(TempFolder, StringTableAndDescriptionFiles) {
-  fs::create_directories(dir_ / "res" / "strings");
-  fs::create_directories(dir_ / "res" / "description");
-  std::ofstream(dir_ / "res" / "strings" / "strings.str") << "# comment\n10000 \"Eyeball\"\n10003 \"say \\\"hi\\\"\"\n";
+  fs::create_directories(dir() / "res" / "strings");
+  fs::create_directories(dir() / "res" / "description");
+  WriteFileText(dir() / "res" / "strings" / "strings.str", "# comment\n10000 \"Eyeball\"\n10003 \"say \\\"hi\\\"\"\n");
   GeResource res;
-  ASSERT_TRUE(res.Init(Filename(String(dir_.string()))));
+  ASSERT_TRUE(res.Init(Filename(folder_.folder())));
   EXPECT_EQ(res.LoadString(10000), String("Eyeball"));
   EXPECT_EQ(res.LoadString(10003), String("say \"hi\""));
   EXPECT_EQ(res.LoadString(10001), String());  // id without text
 
-  std::ofstream(dir_ / "res" / "description" / "Test.res")
-      << "DESCRIPTION Test\nLONG 1000 SEGMENTS MIN 3 MAX 360\nSTRING 1001 LABEL TEXT \"two words\"\n";
+  WriteFileText(dir() / "res" / "description" / "Test.res",
+                "DESCRIPTION Test\nLONG 1000 SEGMENTS MIN 3 MAX 360\nSTRING 1001 LABEL TEXT \"two words\"\n");
   DescriptionTemplate t;
   std::string error;
-  ASSERT_TRUE(ParseDescriptionFile(Filename(String((dir_ / "res" / "description" / "Test.res").string())), t, &error))
+  ASSERT_TRUE(ParseDescriptionFile(Filename(String((dir() / "res" / "description" / "Test.res").string())), t, &error))
       << error;
   ASSERT_EQ(t.entries.size(), 2u);
   EXPECT_EQ(t.entries[0].settings.GetFloat(DESC_MIN), 3.0);
   EXPECT_EQ(t.entries[1].attributes.at("TEXT"), "two words");
 
-  std::ofstream(dir_ / "res" / "description" / "Bad.res") << "DESCRIPTION Bad\nLONG x NAME\n";
-  EXPECT_FALSE(ParseDescriptionFile(Filename(String((dir_ / "res" / "description" / "Bad.res").string())), t, &error));
+  WriteFileText(dir() / "res" / "description" / "Bad.res", "DESCRIPTION Bad\nLONG x NAME\n");
+  EXPECT_FALSE(ParseDescriptionFile(Filename(String((dir() / "res" / "description" / "Bad.res").string())), t, &error));
   EXPECT_NE(error.find("line 2"), std::string::npos);
 }

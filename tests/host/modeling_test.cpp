@@ -8,27 +8,6 @@
 namespace {
 using Cycle = std::vector<Int32>;
 
-// Everything a command may change, for "nothing changed" comparisons.
-struct Snapshot {
-  std::vector<Vector> points;
-  std::vector<CPolygon> polygons;
-  std::vector<std::vector<UInt32>> records;
-  std::vector<Int32> pointS, pointH, polygonS, polygonH;
-  bool operator==(const Snapshot&) const = default;
-};
-
-Snapshot Take(PolygonObject* op) {
-  Snapshot s{PointsOf(op),
-             PolygonsOf(op),
-             {},
-             op->GetPointS()->GetIndices(),
-             op->GetPointH()->GetIndices(),
-             op->GetPolygonS()->GetIndices(),
-             op->GetPolygonH()->GetIndices()};
-  for (const Pgon& r : op->GetNgonBase()->Records()) s.records.push_back(r.edges);
-  return s;
-}
-
 Bool Melt(PolygonObject* op, const std::vector<Int32>& polygons) {
   SelectPolygons(op, polygons);
   return RunCommand(op, MCOMMAND_MELT, MODELINGCOMMANDMODE::POLYGONSELECTION);
@@ -130,10 +109,10 @@ TEST(Melt, CasesTable) {
     PolygonObjectPtr op = MakeMesh(LinePoints(9), c.polygons);
     for (const auto& group : c.premelted) ASSERT_TRUE(Melt(op.get(), group));
     op->GetPolygonS()->SetIndices(c.selection);
-    const Snapshot before = Take(op.get());
+    const MeshSnapshot before = TakeSnapshot(op.get());
     EXPECT_EQ(RunCommand(op.get(), MCOMMAND_MELT, MODELINGCOMMANDMODE::POLYGONSELECTION), c.ok);
     if (c.unchanged)
-      EXPECT_TRUE(Take(op.get()) == before);
+      EXPECT_TRUE(TakeSnapshot(op.get()) == before);
     else
       ExpectMesh(op.get(), c.polygonsAfter, c.outlinesAfter);
   }
@@ -276,9 +255,9 @@ TEST(DeletePolygons, KeepsPointsAndRenumbersRecords) {
   EXPECT_EQ(op->GetPointS()->GetIndices(), std::vector<Int32>{10});
 
   SelectPolygons(op.get(), {});
-  const Snapshot before = Take(op.get());
+  const MeshSnapshot before = TakeSnapshot(op.get());
   EXPECT_TRUE(RunCommand(op.get(), MCOMMAND_DELETE, MODELINGCOMMANDMODE::POLYGONSELECTION));
-  EXPECT_TRUE(Take(op.get()) == before);
+  EXPECT_TRUE(TakeSnapshot(op.get()) == before);
 }
 
 TEST(PointsToPolygons, SelectsPolygonsWhoseCornersAreAllSelected) {
@@ -299,7 +278,7 @@ TEST(ModelingCommands, RefusalsChangeNothing) {
   PolygonObjectPtr op = MakeMesh(LinePoints(5), {{0, 1, 2, 3}, {2, 1, 4}});
   SelectPolygons(op.get(), {0, 1});
   SelectPoints(op.get(), {1});
-  const Snapshot before = Take(op.get());
+  const MeshSnapshot before = TakeSnapshot(op.get());
   struct Case {
     const char* name;
     Int32 command;
@@ -314,7 +293,7 @@ TEST(ModelingCommands, RefusalsChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(RunCommand(op.get(), c.command, c.mode));
-    EXPECT_TRUE(Take(op.get()) == before);
+    EXPECT_TRUE(TakeSnapshot(op.get()) == before);
   }
 
   BaseObject* null = BaseObject::Alloc(Onull);
@@ -328,9 +307,9 @@ TEST(ModelingCommands, RefusalsChangeNothing) {
 
   op->GetPolygonW()[1].c = 7;  // names a point the object does not have
   op->GetPolygonW()[1].d = 7;
-  const Snapshot broken = Take(op.get());
+  const MeshSnapshot broken = TakeSnapshot(op.get());
   EXPECT_FALSE(RunCommand(op.get(), MCOMMAND_DELETE, MODELINGCOMMANDMODE::POINTSELECTION));
-  EXPECT_TRUE(Take(op.get()) == broken);
+  EXPECT_TRUE(TakeSnapshot(op.get()) == broken);
 }
 
 // Out of memory while committing: false, the object exactly as it was, nothing leaked.
@@ -352,12 +331,12 @@ TEST(ModelingCommands, AllocationFailureChangesNothing) {
     PolygonObjectPtr op = MakeMesh(LinePoints(5), {{0, 1, 2}, {0, 2, 3}, {3, 2, 4}});
     SelectPolygons(op.get(), {0, 1});
     SelectPoints(op.get(), {1});
-    const Snapshot before = Take(op.get());
+    const MeshSnapshot before = TakeSnapshot(op.get());
     const Int live = hostmem::LiveCount();
     hostmem::FailAllocationAfter(c.failAt);
     EXPECT_FALSE(RunCommand(op.get(), c.command, c.mode));
     hostmem::FailAllocationAfter(0);
-    EXPECT_TRUE(Take(op.get()) == before);
+    EXPECT_TRUE(TakeSnapshot(op.get()) == before);
     EXPECT_EQ(hostmem::LiveCount(), live);
     EXPECT_TRUE(RunCommand(op.get(), c.command, c.mode));
   }

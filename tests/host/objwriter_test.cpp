@@ -1,15 +1,15 @@
 #include "host/objwriter.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <charconv>
-#include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 
 #include "host/host.h"
+#include "support/fileText.h"
 #include "support/meshFixture.h"
+#include "support/testFolder.h"
 
 namespace {
 struct ObjFace {
@@ -31,9 +31,9 @@ Float Number(const std::string& word) {
   return v;
 }
 
-ObjFile Read(const std::string& path) {
+ObjFile Read(const std::filesystem::path& path) {
   ObjFile file;
-  std::ifstream in(path);
+  std::istringstream in(ReadFileText(path));
   std::string line;
   std::string group;
   while (std::getline(in, line)) {
@@ -62,8 +62,6 @@ ObjFile Read(const std::string& path) {
   return file;
 }
 
-std::string TempPath(const char* name) { return ::testing::TempDir() + name + std::to_string(::getpid()) + ".obj"; }
-
 SelectionTag* AddSelectionTag(PolygonObject* op, const char* name, const std::vector<Int32>& polygons) {
   BaseTag* pred = op->GetTags().empty() ? nullptr : op->GetTags().back();
   auto* tag = static_cast<SelectionTag*>(op->MakeTag(Tpolygonselection, pred));
@@ -91,13 +89,13 @@ TEST(WavefrontObj, RoundTrip) {
   AddSelectionTag(eye.get(), "Pupil Core", {1});
   eye->MakeTag(Tphong);  // not a selection tag: no group of its own
 
-  const std::string path = TempPath("roundtrip");
+  const TestFolder folder("objwriter");
+  const std::string path = (folder.path() / "roundtrip.obj").string();
   String reason;
   ASSERT_TRUE(WriteWavefrontObj({{head.get(), world, "Head part"}, {eye.get(), Matrix(), "Eye"}},
                                 Filename(path.c_str()), &reason))
       << reason.Str();
   const ObjFile file = Read(path);
-  std::remove(path.c_str());
 
   EXPECT_EQ(file.objects, (std::vector<std::string>{"Head_part", "Eye"}));
   ASSERT_EQ(file.vertices.size(), 10u);
@@ -113,7 +111,8 @@ TEST(WavefrontObj, RoundTrip) {
 
 TEST(WavefrontObj, FailuresGiveAReason) {
   PolygonObjectPtr op = MakeMesh(LinePoints(3), {{0, 1, 2}});
-  const std::string path = TempPath("failures");
+  const TestFolder folder("objwriter");
+  const std::string path = (folder.path() / "failures.obj").string();
   struct Case {
     const char* name;
     std::vector<WavefrontObjEntry> entries;
@@ -132,6 +131,6 @@ TEST(WavefrontObj, FailuresGiveAReason) {
     EXPECT_FALSE(WriteWavefrontObj(c.entries, Filename(path.c_str()), &reason));
     hostfiles::ClearFailures();
     EXPECT_FALSE(reason.IsEmpty());
-    EXPECT_FALSE(std::ifstream(path).good());  // nothing written
+    EXPECT_FALSE(std::filesystem::exists(path));  // nothing written
   }
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "curveSlotsTest.h"
 #include "host/memory.h"
 #include "host/pointobject.h"
 #include "objectEx.h"
@@ -70,10 +71,10 @@ struct SlideCase {
   Points want;
 };
 
-class ChainShaping : public ::testing::Test {
+class ChainShaping : public CurveSlotsTest {
  protected:
   void SetUp() override {
-    live = hostmem::LiveCount();
+    CurveSlotsTest::SetUp();
     curves.push_back(Curve({{0, 0, 0}, {1, 0, 0}}));        // kFlat: 0 everywhere
     curves.push_back(Curve({{0, 0.3, 0}, {1, 0.3, 0}}));    // kConst03
     curves.push_back(Curve({{0, 0, 0}, {1, 1, 0}}));        // kLinear: t on [0, 1]
@@ -90,8 +91,7 @@ class ChainShaping : public ::testing::Test {
       BaseObject* base = object;
       BaseObject::Free(base);
     }
-    for (Int32 s = 0; s < SplineDataEx::kSlotCount; ++s) EXPECT_EQ(SplineDataEx::UseCount(s), 0u) << "slot " << s;
-    EXPECT_EQ(hostmem::LiveCount(), live);
+    CurveSlotsTest::TearDown();
   }
 
   // A fresh object holding points (any earlier one is freed).
@@ -126,7 +126,6 @@ class ChainShaping : public ::testing::Test {
     }
   }
 
-  Int live = 0;
   PolygonObject* object = nullptr;
   std::optional<PolygonObjectEx> ex;
   std::vector<SplineDataDC> curves;

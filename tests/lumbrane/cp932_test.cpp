@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/fileText.h"
 
 namespace fs = std::filesystem;
 
@@ -83,10 +83,7 @@ TEST(Cp932, EveryNonAsciiLiteralInTheSourcesConverts) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(QV_SOURCE_DIR) / dir)) {
       const fs::path& p = entry.path();
       if (p.extension() != ".h" && p.extension() != ".cpp") continue;
-      std::ifstream in(p, std::ios::binary);
-      std::stringstream s;
-      s << in.rdbuf();
-      for (const std::string& body : StringLiterals(s.str())) {
+      for (const std::string& body : StringLiterals(ReadFileText(p))) {
         if (std::all_of(body.begin(), body.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
           continue;
         std::string out;

@@ -1,28 +1,21 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "baseFileEx.h"
 #include "host/memory.h"
 #include "splineDataEx.h"
+#include "support/fileText.h"
+#include "support/leakCheckedTest.h"
+#include "support/testFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The expected blocks were written by hand from the format rules, then converted with iconv.
-std::string Golden(const char* name) { return ReadBytes(fs::path(QV_SOURCE_DIR) / "tests/lumbrane/golden" / name); }
+std::string Golden(const char* name) { return ReadFileText(fs::path(QV_SOURCE_DIR) / "tests/lumbrane/golden" / name); }
 
 struct Block {
   CurveDefineText out;
@@ -34,15 +27,18 @@ Bool WriteDefault(const SplineDataEx& h, Int32 count, Block& b, const char* name
   return h.WriteCurveDefines(count, b.out, name, "B", "M", "E", "T");
 }
 
-class CurveWriter : public ::testing::Test {
- protected:
-  void SetUp() override { live_ = hostmem::LiveCount(); }
-  void TearDown() override {
-    hostmem::FailAllocationAfter(0);
-    EXPECT_EQ(hostmem::LiveCount(), live_);
-  }
-  Int64 live_ = 0;
-};
+// h's block written under name is the golden file's text; its length counts the closing NUL.
+void ExpectBlockIsGolden(const SplineDataEx& h, Int32 count, const char* name, const char* goldenFile) {
+  Block b;
+  ASSERT_TRUE(WriteDefault(h, count, b, name));
+  const std::string golden = Golden(goldenFile);
+  ASSERT_FALSE(golden.empty()) << goldenFile;
+  EXPECT_EQ(b.Text(), golden);
+  EXPECT_EQ(b.out.length, static_cast<Int32>(golden.size()) + 1);
+  EXPECT_EQ(b.out.text[b.out.length - 1], '\0');
+}
+
+using CurveWriter = LeakCheckedTest;
 
 TEST_F(CurveWriter, ThreeKnotDefaultCurve) {
   SplineDataEx h;
@@ -50,13 +46,7 @@ TEST_F(CurveWriter, ThreeKnotDefaultCurve) {
   const Vector2d left[3] = {{0, 0}, {-0.1, 0}, {-0.1, 0}};
   const Vector2d right[3] = {{0.1, 0}, {0.1, 0}, {0, 0}};
   ASSERT_TRUE(h.SetFromKnots3(pos, left, right));
-  Block b;
-  ASSERT_TRUE(WriteDefault(h, 3, b, "cmDefLJawZXC_"));
-  const std::string golden = Golden("curve3_LJawZX.txt");
-  ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(b.Text(), golden);
-  EXPECT_EQ(b.out.length, static_cast<Int32>(golden.size()) + 1);
-  EXPECT_EQ(b.out.text[b.out.length - 1], '\0');
+  ExpectBlockIsGolden(h, 3, "cmDefLJawZXC_", "curve3_LJawZX.txt");
 }
 
 TEST_F(CurveWriter, FiveKnotCurveNumbersItsMiddleKnots) {
@@ -65,12 +55,7 @@ TEST_F(CurveWriter, FiveKnotCurveNumbersItsMiddleKnots) {
   const Vector2d left[5] = {{0, 0}, {-0.1, 0}, {-0.1, 0}, {-0.1, 0}, {-0.245, -0.604}};
   const Vector2d right[5] = {{0.1, 0}, {0.1, 0}, {0.1, 0}, {0.1, 0}, {0, 0}};
   ASSERT_TRUE(h.SetFromKnots5(pos, left, right));
-  Block b;
-  ASSERT_TRUE(WriteDefault(h, 5, b, "cmDefSideHeadFrZXC_"));
-  const std::string golden = Golden("curve5_SideHeadFrZX.txt");
-  ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(b.Text(), golden);
-  EXPECT_EQ(b.out.length, static_cast<Int32>(golden.size()) + 1);
+  ExpectBlockIsGolden(h, 5, "cmDefSideHeadFrZXC_", "curve5_SideHeadFrZX.txt");
 }
 
 // No text and no change to the caller's block whenever the curve is not what the export expects.
@@ -104,20 +89,13 @@ TEST_F(CurveWriter, RefusesMissingOrMiscountedCurves) {
   }
 }
 
-class FileWrapper : public CurveWriter {
+// The file written lies in a fresh folder of the test's own.
+class FileWrapper : public LeakCheckedTest {
  protected:
-  void SetUp() override {
-    CurveWriter::SetUp();
-    path_ = fs::temp_directory_path() / ("qv_printf_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".h");
-  }
-  void TearDown() override {
-    hostfiles::ClearFailures();
-    fs::remove(path_);
-    CurveWriter::TearDown();
-  }
   Bool Open(BaseFileEx& f) { return f.file && f.file->Open(Filename(path_.string().c_str()), FILEOPEN::WRITE); }
-  fs::path path_;
+
+  TestFolder folder_{"printf"};
+  const fs::path path_ = folder_.path() / "out.h";
 };
 
 TEST_F(FileWrapper, PrintFWritesTheFormattedBytesOnly) {
@@ -131,19 +109,16 @@ TEST_F(FileWrapper, PrintFWritesTheFormattedBytesOnly) {
     EXPECT_TRUE(BaseFileEx::PrintF(f.file, "Rad(% .03f)\n", 0.3490658503988659 * 57.29577951308232));
     EXPECT_FALSE(BaseFileEx::PrintF(nullptr, "x"));
   }  // the wrapper frees and so closes the file
-  EXPECT_EQ(ReadBytes(path_), "#define cmA\t 0.500\t(-0.800*0.5)\t42\nRad( 20.000)\n");
+  EXPECT_EQ(ReadFileText(path_), "#define cmA\t 0.500\t(-0.800*0.5)\t42\nRad( 20.000)\n");
 }
 
 TEST_F(FileWrapper, AFileThatExistsIsReplaced) {
-  {
-    std::ofstream old(path_, std::ios::binary);
-    old << std::string(200, 'x');
-  }
+  WriteFileText(path_, std::string(200, 'x'));
   BaseFileEx f;
   ASSERT_TRUE(Open(f));
   ASSERT_TRUE(BaseFileEx::PrintF(f.file, "short\n"));
   BaseFile::Free(f.file);
-  EXPECT_EQ(ReadBytes(path_), "short\n");
+  EXPECT_EQ(ReadFileText(path_), "short\n");
 }
 
 // A writer stops at its first failed write: the file holds exactly the writes before it.
@@ -170,7 +145,7 @@ TEST_F(FileWrapper, FailedWriteOrMemoryLeavesTheEarlierWrites) {
       }
       std::string expected;
       for (Int i = 0; i < k - 1; ++i) expected += lines[i];
-      EXPECT_EQ(ReadBytes(path_), expected);
+      EXPECT_EQ(ReadFileText(path_), expected);
     }
   }
 }

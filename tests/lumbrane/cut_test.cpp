@@ -10,6 +10,7 @@
 #include "lineCut.h"
 #include "objectEx.h"
 #include "scalarMaps.h"
+#include "support/leakCheckedTest.h"
 
 namespace {
 
@@ -25,10 +26,9 @@ void ExpectPoint(const Vector& got, const Vector& want) {
 }
 
 // A polygon object holding the given points, wrapped; freed (and checked for leaks) at the end.
-class CutObject : public ::testing::Test {
+class CutObject : public LeakCheckedTest {
  protected:
   void MakeObject(const std::vector<Vector>& points) {
-    live = hostmem::LiveCount();
     object = PolygonObject::Alloc(static_cast<Int32>(points.size()), 0);
     ASSERT_NE(object, nullptr);
     for (size_t i = 0; i < points.size(); ++i) object->GetPointW()[i] = points[i];
@@ -38,11 +38,10 @@ class CutObject : public ::testing::Test {
     ex.reset();
     BaseObject* base = object;
     BaseObject::Free(base);
-    EXPECT_EQ(hostmem::LiveCount(), live);
+    LeakCheckedTest::TearDown();
   }
   Vector P(Int32 i) const { return object->GetPointR()[i]; }
 
-  Int live = 0;
   PolygonObject* object = nullptr;
   std::optional<PolygonObjectEx> ex;
 };

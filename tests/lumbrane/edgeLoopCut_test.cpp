@@ -15,32 +15,6 @@
 #include "wrappedMeshTest.h"
 
 namespace {
-using Corners = std::vector<Int32>;  // a polygon's stored corners: 3 for a triangle, 4 for a quad
-
-std::vector<Corners> StoredPolygons(const PolygonObject* op) {
-  std::vector<Corners> out;
-  for (const CPolygon& p : PolygonsOf(op)) {
-    if (p.IsTriangle())
-      out.push_back({p.a, p.b, p.c});
-    else
-      out.push_back({p.a, p.b, p.c, p.d});
-  }
-  return out;
-}
-
-struct Snapshot {
-  std::vector<Vector> points;
-  std::vector<CPolygon> polygons;
-  std::vector<std::vector<UInt32>> records;
-  bool operator==(const Snapshot&) const = default;
-};
-
-Snapshot Take(const PolygonObject* op) {
-  Snapshot s{PointsOf(op), PolygonsOf(op), {}};
-  for (const Pgon& r : op->GetNgonBase()->Records()) s.records.push_back(r.edges);
-  return s;
-}
-
 void ExpectOutlines(const PolygonObject* op, const std::vector<Corners>& outlines) {
   ASSERT_EQ(op->GetNgonCount(), static_cast<Int32>(outlines.size()));
   for (size_t r = 0; r < outlines.size(); ++r)
@@ -247,13 +221,13 @@ TEST_F(SplitCases, EachRowOfTheTable) {
   for (const SplitCaseRow& c : kSplitCases) {
     SCOPED_TRACE(c.what);
     MakeMesh(c.mesh);
-    const Snapshot before = Take(op.get());
+    const MeshSnapshot before = TakeSnapshot(op.get());
     EXPECT_EQ(Run(c), c.ok);
     if (c.ok) {
       EXPECT_EQ(StoredPolygons(op.get()), c.polygons);
       ExpectOutlines(op.get(), c.outlines);
     } else {
-      EXPECT_TRUE(Take(op.get()) == before);
+      EXPECT_TRUE(TakeSnapshot(op.get()) == before);
     }
     EXPECT_EQ(op->GetPointCount(), 26);
     EXPECT_EQ(CheckMesh(op.get()), "");
@@ -345,10 +319,10 @@ TEST_F(SplitCases, NewCasesAddThePointAndSplitWithIt) {
 
 TEST_F(SplitCases, NewCaseFailures) {
   MakeMesh(Mesh::quad);
-  const Snapshot before = Take(op.get());
+  const MeshSnapshot before = TakeSnapshot(op.get());
   hostmem::FailAllocationAfter(1);
   EXPECT_FALSE(ex->SplitNewNew(0, 1, Vector(), 3, 2, Vector(), nullptr, nullptr)) << "host refuses the points";
-  EXPECT_TRUE(Take(op.get()) == before);
+  EXPECT_TRUE(TakeSnapshot(op.get()) == before);
 
   // No shape is found for reversed edges: the points were added first and stay.
   Int32 added[2] = {-1, -1};
@@ -388,7 +362,7 @@ TEST_F(SplitCases, SplitBetweenCutsSelectsTheCaseAndListsNewPoints) {
   for (const Dispatch& c : cases) {
     SCOPED_TRACE(c.what);
     MakeMesh(Mesh::quad);
-    const Snapshot before = Take(op.get());
+    const MeshSnapshot before = TakeSnapshot(op.get());
     Int32 newPoints[4] = {-5, -5, -5, -5};
     Int32 newCount = c.newCountBefore;
     EXPECT_EQ(ex->SplitBetweenCuts(0, 1, c.existing1, v1, c.position1, 3, 2, c.existing2, v2, c.position2, c.capacity,
@@ -398,7 +372,7 @@ TEST_F(SplitCases, SplitBetweenCutsSelectsTheCaseAndListsNewPoints) {
     if (c.ok)
       EXPECT_EQ(StoredPolygons(op.get()), c.polygons);
     else
-      EXPECT_TRUE(Take(op.get()) == before);
+      EXPECT_TRUE(TakeSnapshot(op.get()) == before);
     EXPECT_EQ(CheckMesh(op.get()), "");
   }
 }
@@ -525,18 +499,18 @@ TEST_F(EdgeLoopCut, FailuresBeforeAnythingIsAdded) {
   for (const FailingPath& c : cases) {
     SCOPED_TRACE(c.what);
     Make({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, {CPolygon(0, 1, 2, 3)});
-    const Snapshot before = Take(op.get());
+    const MeshSnapshot before = TakeSnapshot(op.get());
     const Int32 edges[] = {0, 1, 3, 2};
     Int32 newPoints[4] = {-1, -1, -1, -1};
     Int32 newCount = 0;
     EXPECT_FALSE(ex->CutAlongPath(c.nEdges, edges, static_cast<Int32>(c.specs.size()), c.specs.data(), c.capacity,
                                   newPoints, &newCount, false));
     EXPECT_EQ(newCount, 0);
-    EXPECT_TRUE(Take(op.get()) == before);
+    EXPECT_TRUE(TakeSnapshot(op.get()) == before);
     newCount = 0;
     if (c.specs.size() == 2) {
       EXPECT_FALSE(ex->CutPolygonBetweenEdges(0, 1, c.specs[0], 3, 2, c.specs[1], c.capacity, newPoints, &newCount));
-      EXPECT_TRUE(Take(op.get()) == before);
+      EXPECT_TRUE(TakeSnapshot(op.get()) == before);
     }
   }
 }

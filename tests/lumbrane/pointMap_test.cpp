@@ -5,6 +5,7 @@
 #include "host/memory.h"
 #include "point1DMap.h"
 #include "point2DMap.h"
+#include "support/leakCheckedTest.h"
 
 namespace {
 
@@ -31,18 +32,8 @@ void MakeGrid(point2DMap& m, Int32 rows, Int32 rowCapacity, Int32 cols, Int32 co
     for (Int32 c = 0; c < cols; ++c) m.rows[r].data[c] = 10 * r + c;
 }
 
-class PointMap : public ::testing::Test {
- protected:
-  void SetUp() override { live = hostmem::LiveCount(); }
-  void TearDown() override {
-    hostmem::FailAllocationAfter(0);
-    EXPECT_EQ(hostmem::LiveCount(), live);
-  }
-  Int live = 0;
-};
-
-using Point1DMap = PointMap;
-using Point2DMap = PointMap;
+using Point1DMap = LeakCheckedTest;
+using Point2DMap = LeakCheckedTest;
 
 TEST_F(Point1DMap, InitAllocatesUnsetEntriesAndRefusesBadCounts) {
   struct Case {
@@ -318,9 +309,9 @@ TEST_F(Point2DMap, DestroyingReleasesEveryRow) {
   {
     point2DMap m;
     ASSERT_TRUE(m.Init(4, 4, 16, 18));
-    EXPECT_EQ(hostmem::LiveCount(), live + 5);
+    EXPECT_EQ(hostmem::LiveCount(), live_ + 5);
   }
-  EXPECT_EQ(hostmem::LiveCount(), live);
+  EXPECT_EQ(hostmem::LiveCount(), live_);
   point2DMap m;
   ASSERT_TRUE(m.Init(2, 3, 2, 2));
   m.Free();

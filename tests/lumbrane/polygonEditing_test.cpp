@@ -14,38 +14,10 @@
 #include "wrappedMeshTest.h"
 
 namespace {
-using Corners = std::vector<Int32>;  // a polygon's stored corners: 3 for a triangle, 4 for a quad
-
-// The polygons exactly as stored, index by index.
-std::vector<Corners> StoredPolygons(const PolygonObject* op) {
-  std::vector<Corners> out;
-  for (const CPolygon& p : PolygonsOf(op)) {
-    if (p.IsTriangle())
-      out.push_back({p.a, p.b, p.c});
-    else
-      out.push_back({p.a, p.b, p.c, p.d});
-  }
-  return out;
-}
-
 std::vector<Corners> Outlines(const PolygonObject* op) {
   std::vector<Corners> out;
   for (int r = 0; r < op->GetNgonCount(); ++r) out.push_back(NgonOutline(op, r));
   return out;
-}
-
-// Everything an edit may change, for "nothing changed" comparisons.
-struct Snapshot {
-  std::vector<Vector> points;
-  std::vector<CPolygon> polygons;
-  std::vector<std::vector<UInt32>> records;
-  bool operator==(const Snapshot&) const = default;
-};
-
-Snapshot Take(const PolygonObject* op) {
-  Snapshot s{PointsOf(op), PolygonsOf(op), {}};
-  for (const Pgon& r : op->GetNgonBase()->Records()) s.records.push_back(r.edges);
-  return s;
 }
 
 // A polygon object over hand-made points and polygons, wrapped; leaks are checked at the end and
@@ -76,13 +48,13 @@ TEST_F(PolygonEditing, AddPolygonReturnsItsIndex) {
 
 TEST_F(PolygonEditing, RefusedGrowthAddsNothing) {
   Make(LinePoints(4), {CPolygon(0, 1, 2, 3)});
-  const Snapshot before = Take(op.get());
+  const MeshSnapshot before = TakeSnapshot(op.get());
   const Vector added[] = {{1, 1, 1}};
   hostmem::FailAllocationAfter(1);
   EXPECT_EQ(ex->AddPoints(1, added), -1);
   hostmem::FailAllocationAfter(1);
   EXPECT_EQ(ex->AddPolygon(0, 2, 3, 3), -1);
-  EXPECT_TRUE(Take(op.get()) == before);
+  EXPECT_TRUE(TakeSnapshot(op.get()) == before);
 }
 
 // ----- finders -----
@@ -305,12 +277,12 @@ TEST_F(PolygonEditing, QuadToPentagonOverwritesAppendsAndMelts) {
 
 TEST_F(PolygonEditing, QuadToPentagonFailuresChangeNothing) {
   Make(LinePoints(10), {CPolygon(1, 2, 3, 4)});
-  const Snapshot before = Take(op.get());
+  const MeshSnapshot before = TakeSnapshot(op.get());
   EXPECT_FALSE(ex->QuadToPentagon(1, 4, 3, 2, 9)) << "reversed quad";
-  EXPECT_TRUE(Take(op.get()) == before);
+  EXPECT_TRUE(TakeSnapshot(op.get()) == before);
   hostmem::FailAllocationAfter(1);
   EXPECT_FALSE(ex->QuadToPentagon(1, 2, 3, 4, 9)) << "the triangle cannot be added";
-  EXPECT_TRUE(Take(op.get()) == before);
+  EXPECT_TRUE(TakeSnapshot(op.get()) == before);
 }
 
 // ----- deleting points -----
@@ -392,11 +364,11 @@ TEST_F(PolygonEditing, DeletePointsFailureLeavesTableAndMesh) {
   Make(LinePoints(10), {CPolygon(0, 1, 2, 3)});
   std::vector<Int32> table = {0, 5, 9};
   const Int32 slots[] = {1};
-  const Snapshot before = Take(op.get());
+  const MeshSnapshot before = TakeSnapshot(op.get());
   hostmem::FailAllocationAfter(1);  // the scratch list
   EXPECT_FALSE(ex->DeletePoints(1, slots, 3, table.data()));
   EXPECT_EQ(table, (std::vector<Int32>{0, 5, 9}));
-  EXPECT_TRUE(Take(op.get()) == before);
+  EXPECT_TRUE(TakeSnapshot(op.get()) == before);
 
   // The host refuses while a polygon names a point outside the array.
   op->GetPolygonW()[0].d = 12;
@@ -493,9 +465,9 @@ TEST_F(PolygonEditing, DeletePentagonRefusesMoreThanThreePolygons) {
   Make(LinePoints(8),
        {CPolygon(0, 1, 7), CPolygon(1, 2, 7), CPolygon(2, 3, 7), CPolygon(3, 4, 7), CPolygon(4, 5, 6, 7)});
   MeltByHost({0, 1, 2, 3, 4});
-  const Snapshot before = Take(op.get());
+  const MeshSnapshot before = TakeSnapshot(op.get());
   EXPECT_FALSE(ex->DeletePentagon(0));
-  EXPECT_TRUE(Take(op.get()) == before);
+  EXPECT_TRUE(TakeSnapshot(op.get()) == before);
 }
 
 // ----- melting -----

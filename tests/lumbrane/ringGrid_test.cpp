@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "globalEx.h"
+#include "support/leakCheckedTest.h"
 
 namespace {
 
@@ -123,13 +124,8 @@ const GridCase kGridCases[] = {
      {-1, 0, -1, -1, -1, 0, 0, 0, 4, 1, 4}},
 };
 
-class RingGridTest : public ::testing::Test {
+class RingGridTest : public LeakCheckedTest {
  protected:
-  void SetUp() override { liveBefore = hostmem::LiveCount(); }
-  void TearDown() override {
-    hostmem::FailAllocationAfter(0);
-    EXPECT_EQ(hostmem::LiveCount(), liveBefore);
-  }
   // An object holding points and polygons (the polygons all (0, 1, 2)), marked by the point at 1.
   static PolygonObject* Holding(Int32 points, Int32 polygons) {
     PolygonObject* object = PolygonObject::Alloc(points, polygons);
@@ -141,7 +137,6 @@ class RingGridTest : public ::testing::Test {
     BaseObject* base = object;
     BaseObject::Free(base);
   }
-  Int liveBefore = 0;
 };
 
 TEST_F(RingGridTest, BlocksHaveTheirPointAndPolygonOrder) {
@@ -293,9 +288,10 @@ TEST(RingsOfBlock, ClosedWhenPointsPerRingEqualPolygonsPerRow) {
 }
 
 // The head's base grid: three closed rings of 12 and an end pole on a superellipsoid.
-class SuperellipsoidTest : public ::testing::Test {
+class SuperellipsoidTest : public LeakCheckedTest {
  protected:
   void SetUp() override {
+    LeakCheckedTest::SetUp();
     object = PolygonObject::Alloc(0, 0);
     ASSERT_NE(object, nullptr);
     Wrapper wrapper(object);
@@ -304,6 +300,7 @@ class SuperellipsoidTest : public ::testing::Test {
   void TearDown() override {
     BaseObject* base = object;
     BaseObject::Free(base);
+    LeakCheckedTest::TearDown();
   }
   void Build(const Vector& radii, const Float exponents[4], const Float rowAngles[2]) {
     Vector* points = object->GetPointW();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "coreLock.h"
+#include "curveSlotsTest.h"
 #include "host/memory.h"
 
 namespace {
@@ -21,20 +22,7 @@ const Vector2d kRight[3] = {{0.1, 0.0}, {0.1, 0.0}, {0.0, 0.0}};
 
 Bool Fill(SplineDataEx& h) { return h.SetFromKnots3(kPos, kLeft, kRight); }
 
-// The use-count table is process-wide: every test starts and ends with it free and leaks no curve.
-class CurveHandle : public ::testing::Test {
- protected:
-  void SetUp() override {
-    live_ = hostmem::LiveCount();
-    for (Int32 s = 0; s < kSlots; ++s) ASSERT_EQ(SplineDataEx::UseCount(s), 0u) << "slot " << s;
-  }
-  void TearDown() override {
-    hostmem::FailAllocationAfter(0);
-    for (Int32 s = 0; s < kSlots; ++s) EXPECT_EQ(SplineDataEx::UseCount(s), 0u) << "slot " << s;
-    EXPECT_EQ(hostmem::LiveCount(), live_);
-  }
-  Int64 live_ = 0;
-};
+using CurveHandle = CurveSlotsTest;
 
 TEST_F(CurveHandle, FillTakesTheLowestFreeSlotAndAFullTableLeavesTheHandleEmpty) {
   std::vector<std::unique_ptr<SplineDataEx>> all;

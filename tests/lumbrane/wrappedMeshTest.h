@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "globalEx.h"
+#include "support/leakCheckedTest.h"
 #include "support/meshFixture.h"
 
-class WrappedMeshTest : public ::testing::Test {
+class WrappedMeshTest : public LeakCheckedTest {
  protected:
-  void SetUp() override { live = hostmem::LiveCount(); }
   void TearDown() override {
     hostmem::FailAllocationAfter(0);
     ex.reset();
     op.reset();
-    EXPECT_EQ(hostmem::LiveCount(), live);
+    LeakCheckedTest::TearDown();
   }
   void Make(const std::vector<Vector>& points, const std::vector<CPolygon>& polygons) {
     ex.reset();
@@ -32,7 +32,6 @@ class WrappedMeshTest : public ::testing::Test {
   }
   Vector P(Int32 i) const { return op->GetPointR()[i]; }
 
-  Int live = 0;
   PolygonObjectPtr op;
   std::optional<PolygonObjectEx> ex;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "globalEx.h"
+#include "support/leakCheckedTest.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ void ExpectNear(const Vector& actual, const Vector& expected, double tol = 1e-12
 }
 
 // Four points, one quad and a triangle; the object is freed and leaks are checked after each test.
-class WrapperTest : public ::testing::Test {
+class WrapperTest : public LeakCheckedTest {
  protected:
   void SetUp() override {
-    liveBefore = hostmem::LiveCount();
+    LeakCheckedTest::SetUp();
     object = PolygonObject::Alloc(4, 2);
     ASSERT_NE(object, nullptr);
     const Vector points[] = {{3, 1, 2}, {1, -4, 5}, {0, 0, 0}, {-2, 7, 1}};
@@ -34,11 +35,10 @@ class WrapperTest : public ::testing::Test {
   void TearDown() override {
     BaseObject* base = object;
     BaseObject::Free(base);
-    EXPECT_EQ(hostmem::LiveCount(), liveBefore);
+    LeakCheckedTest::TearDown();
   }
   Vector Point(Int32 i) const { return object->GetPointR()[i]; }
 
-  Int liveBefore = 0;
   PolygonObject* object = nullptr;
 };
 

@@ -99,10 +99,10 @@ TEST_F(HeadRig, AHeadWithInvalidParametersLeavesTheEyesWhereTheyAre) {
   }
   m.head->GetDataInstance()->SetFloat(kBrowToEyeBaseLine, 6.0);
 
-  EXPECT_TRUE(data()->Relayout(rig_)) << "the re-layout itself succeeds";
-  EXPECT_FALSE(data()->PlaceEyes(rig_, m.head, m.eyeNeg, m.eyePos, Vector(0.0, 0.0, 200.0)));
+  EXPECT_TRUE(data()->Relayout(op_)) << "the re-layout itself succeeds";
+  EXPECT_FALSE(data()->PlaceEyes(op_, m.head, m.eyeNeg, m.eyePos, Vector(0.0, 0.0, 200.0)));
   // Neither is a head of another type, nor an eye slot holding something that is no eyeball, touched.
-  EXPECT_TRUE(data()->PlaceEyes(rig_, m.root, m.eyeNeg, m.eyePos, Vector(0.0, 0.0, 200.0)));
+  EXPECT_TRUE(data()->PlaceEyes(op_, m.root, m.eyeNeg, m.eyePos, Vector(0.0, 0.0, 200.0)));
   for (BaseObject* eye : {m.eyeNeg, m.eyePos}) {
     EXPECT_EQ(eye->GetRelPos(), Vector(1.0, 2.0, 3.0));
     EXPECT_EQ(eye->GetRelRot(), Vector(0.1, 0.2, 0.3));
@@ -110,12 +110,12 @@ TEST_F(HeadRig, AHeadWithInvalidParametersLeavesTheEyesWhereTheyAre) {
   }
 
   m.head->GetDataInstance()->SetFloat(kBrowToEyeBaseLine, 2.3);
-  EXPECT_TRUE(data()->PlaceEyes(rig_, m.head, m.root, m.holder, Vector(0.0, 0.0, 200.0)));
+  EXPECT_TRUE(data()->PlaceEyes(op_, m.head, m.root, m.holder, Vector(0.0, 0.0, 200.0)));
   // Id 1002 is the diameter only on an eyeball; the root and holder keep their own values.
   EXPECT_EQ(m.holder->GetRelPos(), Vector());
   EXPECT_EQ(m.holder->GetDataInstance()->GetFloat(OEYEBALL_DIAMETER), 0.01);
   EXPECT_EQ(m.root->GetDataInstance()->GetInt32(OEYEBALL_DIAMETER), 2001);
-  EXPECT_TRUE(data()->PlaceEyes(rig_, m.head, nullptr, nullptr, Vector(0.0, 0.0, 200.0)));
+  EXPECT_TRUE(data()->PlaceEyes(op_, m.head, nullptr, nullptr, Vector(0.0, 0.0, 200.0)));
 }
 
 // A NaN gaze target, or eye parameters that pass the check but put the centre at infinity or NaN,
@@ -148,9 +148,9 @@ TEST_F(HeadRig, NonFiniteEyePlacementsLeaveTheEyesWhereTheyAre) {
       eye->SetRelRot(Vector(0.1, 0.2, 0.3));
       eye->GetDataInstance()->SetFloat(OEYEBALL_DIAMETER, 9.0);
     }
-    EXPECT_FALSE(data()->PlaceEyes(rig_, m.head, m.eyeNeg, m.eyePos, c.target));
+    EXPECT_FALSE(data()->PlaceEyes(op_, m.head, m.eyeNeg, m.eyePos, c.target));
     bc()->SetVector(OHEADBLD_GAZE_TARGET, c.target);
-    EXPECT_TRUE(data()->Relayout(rig_)) << "the re-layout itself succeeds";
+    EXPECT_TRUE(data()->Relayout(op_)) << "the re-layout itself succeeds";
     for (BaseObject* eye : {m.eyeNeg, m.eyePos}) {
       EXPECT_EQ(eye->GetRelPos(), Vector(1.0, 2.0, 3.0));
       EXPECT_EQ(eye->GetRelRot(), Vector(0.1, 0.2, 0.3));
@@ -159,7 +159,7 @@ TEST_F(HeadRig, NonFiniteEyePlacementsLeaveTheEyesWhereTheyAre) {
     if (c.headId) head.SetFloat(c.headId, kept);
   }
   // An infinite target still gives finite turns: the eyes are placed.
-  EXPECT_TRUE(data()->PlaceEyes(rig_, m.head, m.eyeNeg, m.eyePos, Vector(kInf, 0.0, 200.0)));
+  EXPECT_TRUE(data()->PlaceEyes(op_, m.head, m.eyeNeg, m.eyePos, Vector(kInf, 0.0, 200.0)));
   EXPECT_EQ(m.eyePos->GetRelPos(), DefaultEyeballCentre(0.0));
 }
 
@@ -175,8 +175,8 @@ TEST_F(HeadRig, FrameHeadPutsTheEditorCameraInFrontOfTheHead) {
 
   // A moved and turned head: the camera stands at the same place relative to the head and looks
   // along the head's own (-20, 0, 30), so through the head at its (0, -3, 0).
-  rig_->SetRelPos(Vector(40.0, 15.0, -70.0));
-  rig_->SetRelRot(Vector(0.7, -0.2, 0.1));
+  op_->SetRelPos(Vector(40.0, 15.0, -70.0));
+  op_->SetRelRot(Vector(0.7, -0.2, 0.1));
   EXPECT_TRUE(press(OHEADBLD_FRAME_HEAD));
   const Matrix m = head->GetMg();
   const Vector at = m * Vector(20.0, -3.0, -30.0);

@@ -11,6 +11,7 @@
 #include "objHead.h"
 #include "objHeadBld.h"
 #include "pluginIds.h"
+#include "pluginObjectFixture.h"
 #include "resourceStrings.h"
 
 // Host types of the rig's auxiliary members.
@@ -27,33 +28,23 @@ struct RigMembers {
   BaseObject* eyePos;
 };
 
-class HeadRig : public testing::Test {
+// The rig builds its members from the other two plug-ins.
+inline Bool RegisterRigPlugins() { return RegisterObjEyeball() && RegisterObjHeadBld() && RegisterObjHead(); }
+
+// The test's object op_ is the rig.
+class HeadRig : public PluginObjectTest {
  protected:
+  HeadRig() : PluginObjectTest(RegisterRigPlugins, ID_OHEADBLD, "Head Rig") {}
   void SetUp() override {
-    hostplugins::Clear();
-    hostfiles::SetPluginPath(Filename(String(QV_PLUGIN_DIR)));
-    ASSERT_TRUE(ModuleResource().Init(Filename(String(QV_PLUGIN_DIR))));
-    ASSERT_TRUE(RegisterObjEyeball()) << hostplugins::LastError();
-    ASSERT_TRUE(RegisterObjHeadBld()) << hostplugins::LastError();
-    ASSERT_TRUE(RegisterObjHead()) << hostplugins::LastError();
-    doc_ = BaseDocument::Alloc();
-    ASSERT_NE(doc_, nullptr);
+    PluginObjectTest::SetUp();
     SetActiveDocument(doc_);
-    rig_ = BaseObject::Alloc(ID_OHEADBLD);
-    ASSERT_NE(rig_, nullptr);
-    rig_->SetName("Head Rig");
-    doc_->InsertObject(rig_, nullptr, nullptr);
   }
   void TearDown() override {
-    hostmem::FailAllocationAfter(0);
     SetActiveDocument(nullptr);
-    BaseDocument::Free(doc_);
-    hostplugins::Clear();
-    ModuleResource().Free();
+    PluginObjectTest::TearDown();
   }
 
-  ObjHeadBld* data() const { return static_cast<ObjHeadBld*>(rig_->GetNodeData()); }
-  BaseContainer* bc() const { return rig_->GetDataInstance(); }
+  ObjHeadBld* data() const { return static_cast<ObjHeadBld*>(op_->GetNodeData()); }
   BaseObject* link(Int32 id) const { return bc()->GetObjectLink(id, doc_); }
   RigMembers members() const {
     return {link(OHEADBLD_LINK_ROOT), link(OHEADBLD_LINK_HOLDER), link(OHEADBLD_LINK_HEAD), link(OHEADBLD_LINK_EYE_NEG),
@@ -61,16 +52,11 @@ class HeadRig : public testing::Test {
   }
   // The host's execution call of the rig.
   EXECUTIONRESULT execute() const {
-    return data()->Execute(rig_, doc_, nullptr, ObjHeadBld::kExecutionPriority, EXECUTIONFLAGS::NONE);
+    return data()->Execute(op_, doc_, nullptr, ObjHeadBld::kExecutionPriority, EXECUTIONFLAGS::NONE);
   }
-  Bool relayoutMessage() const { return rig_->Message(RelayoutMessage); }
-  Bool press(Int32 button) const {
-    DescriptionCommand command;
-    command.id = DescID(button);
-    return rig_->Message(MSG_DESCRIPTION_COMMAND, &command);
-  }
+  Bool relayoutMessage() const { return op_->Message(RelayoutMessage); }
   Bool enabled(Int32 id) const {
-    return data()->GetDEnabling(rig_, DescID(id), GeData(), DESCFLAGS_ENABLE::NONE, nullptr);
+    return data()->GetDEnabling(op_, DescID(id), GeData(), DESCFLAGS_ENABLE::NONE, nullptr);
   }
   size_t objectsOfType(Int32 type) const {
     size_t n = 0;
@@ -78,13 +64,4 @@ class HeadRig : public testing::Test {
     return n;
   }
   size_t objectCount() const { return doc_->CollectObjects().size(); }
-
-  BaseDocument* doc_ = nullptr;
-  BaseObject* rig_ = nullptr;
 };
-
-inline size_t TagCount(const BaseObject* op, Int32 type) {
-  size_t n = 0;
-  for (const BaseTag* t : op->GetTags()) n += t->GetType() == type ? 1 : 0;
-  return n;
-}

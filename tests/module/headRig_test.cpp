@@ -54,7 +54,7 @@ void ExpectCompleteRig(BaseObject* rig, const RigMembers& m, const BaseDocument*
     EXPECT_EQ(aux->GetRenderMode(), kMemberMode);
     EXPECT_TRUE(aux->GetDeformMode()) << "deform mode comes back on at the end of the re-layout";
   }
-  ASSERT_EQ(TagCount(m.holder, kRigHolderTagType), 1u);
+  ASSERT_EQ(TagsOfType(m.holder, kRigHolderTagType).size(), 1u);
 
   EXPECT_EQ(m.head->GetDataInstance()->GetObjectLink(OHEAD_RIG_LINK, doc), rig);
   const BaseTag* phong = m.head->GetTag(Tphong);
@@ -67,7 +67,7 @@ TEST_F(HeadRig, FirstRelayoutInAnEmptySceneBuildsAndSetsUpTheWholeRig) {
   EXPECT_EQ(bc()->GetVector(OHEADBLD_GAZE_TARGET), Vector(0.0, 0.0, 200.0));
   EXPECT_EQ(execute(), EXECUTIONRESULT::OK);
   const RigMembers m = members();
-  ExpectCompleteRig(rig_, m, doc_);
+  ExpectCompleteRig(op_, m, doc_);
   if (HasFatalFailure()) return;
 
   const BaseContainer& root = *m.root->GetDataInstance();
@@ -135,7 +135,7 @@ TEST_F(HeadRig, LastDirtyIsTheCountBeforeTheRelayoutSoTheRigsOwnLinksCauseOneMor
 
 TEST_F(HeadRig, MessageSevenBuildsAFreshRigWithoutTouchingLastDirty) {
   EXPECT_TRUE(relayoutMessage());
-  ExpectCompleteRig(rig_, members(), doc_);
+  ExpectCompleteRig(op_, members(), doc_);
   EXPECT_EQ(data()->lastDirty, 0u);
 }
 
@@ -158,7 +158,7 @@ TEST_F(HeadRig, ADeletedEyeComesBackAloneAtTheNextRelayout) {
   const RigMembers after = members();
   ASSERT_NE(after.eyeNeg, nullptr);
   EXPECT_EQ(after.eyeNeg->GetName().Str(), "Eye Right");
-  EXPECT_EQ(after.eyeNeg->GetUp(), rig_);
+  EXPECT_EQ(after.eyeNeg->GetUp(), op_);
   EXPECT_EQ(after.root, m.root);
   EXPECT_EQ(after.holder, m.holder);
   EXPECT_EQ(after.head, m.head);
@@ -166,7 +166,7 @@ TEST_F(HeadRig, ADeletedEyeComesBackAloneAtTheNextRelayout) {
   EXPECT_EQ(objectCount(), 6u);
   EXPECT_EQ(m.root->GetDataInstance()->GetDirty(), rootDirty) << "linked members are not set up again";
   EXPECT_EQ(m.holder->GetDataInstance()->GetDirty(), holderDirty);
-  EXPECT_EQ(TagCount(m.holder, kRigHolderTagType), 1u);
+  EXPECT_EQ(TagsOfType(m.holder, kRigHolderTagType).size(), 1u);
 }
 
 // The allocations of one step, measured on their own: what the rig asks of the host for it.
@@ -233,7 +233,7 @@ TEST_F(HeadRig, AFailedAllocationAnswersOutOfMemoryAndTheNextPassCompletesTheRig
     }
 
     EXPECT_EQ(execute(), EXECUTIONRESULT::OK);
-    ExpectCompleteRig(rig_, members(), doc_);
+    ExpectCompleteRig(op_, members(), doc_);
   }
 }
 
@@ -298,9 +298,9 @@ TEST_F(HeadRig, EnablingRules) {
 
 TEST_F(HeadRig, JoinsTheExecutionPassAtItsPriority) {
   PriorityList list;
-  EXPECT_TRUE(data()->AddToExecution(rig_, &list));
+  EXPECT_TRUE(data()->AddToExecution(op_, &list));
   ASSERT_EQ(list.GetCount(), 1);
-  EXPECT_EQ(list.Entries()[0].node, rig_);
+  EXPECT_EQ(list.Entries()[0].node, op_);
   EXPECT_EQ(list.Entries()[0].priority, 2000);
   EXPECT_EQ(list.Entries()[0].flags, EXECUTIONFLAGS::NONE);
 }

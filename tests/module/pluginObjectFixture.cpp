@@ -25,7 +25,7 @@ void PluginObjectTest::TearDown() {
   hostdialogs::SetDefaultAnswer(false);
 }
 
-Bool PluginObjectTest::press(Int32 button) {
+Bool PluginObjectTest::press(Int32 button) const {
   DescriptionCommand command;
   command.id = DescID(button);
   return op_->Message(MSG_DESCRIPTION_COMMAND, &command);

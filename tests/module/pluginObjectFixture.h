@@ -16,8 +16,8 @@ class PluginObjectTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  BaseContainer* bc() { return op_->GetDataInstance(); }
-  Bool press(Int32 button);
+  BaseContainer* bc() const { return op_->GetDataInstance(); }
+  Bool press(Int32 button) const;
   // Builds without touching the cache; the caller owns the answer.
   BaseObject* generateOnce();
 

@@ -3,6 +3,10 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
+
+#include "support/fileText.h"
+#include "support/testFolder.h"
 
 namespace {
 ProgramRun runCommand(const std::string& command) {
@@ -25,3 +29,13 @@ ProgramRun RunHostProgram(const std::string& args) {
 ProgramRun RunHostProgramStdout(const std::string& args) {
   return runCommand(std::string(QV_HOST_PROGRAM) + " " + args + " 2>/dev/null");
 }
+
+ObjProgramRun RunHostProgramWritingObj(const std::string& args) {
+  const TestFolder folder("obj");
+  const std::filesystem::path file = folder.path() / "out.obj";
+  ObjProgramRun r{RunHostProgram(args + " --obj " + file.string()), ""};
+  r.obj = ReadFileText(file);
+  return r;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

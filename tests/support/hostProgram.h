@@ -11,3 +11,14 @@ struct ProgramRun {
 ProgramRun RunHostProgram(const std::string& args);
 // Only standard output; standard error is discarded.
 ProgramRun RunHostProgramStdout(const std::string& args);
+
+// A run that was asked to write a Wavefront OBJ file, and the file's text ("" when none was written).
+struct ObjProgramRun {
+  ProgramRun run;
+  std::string obj;
+};
+// Runs args with "--obj FILE" appended, FILE in a fresh folder of the running test's own.
+ObjProgramRun RunHostProgramWritingObj(const std::string& args);
+
+// True when part stands anywhere in text (e.g. a message in a program's output).
+bool Contains(const std::string& text, const std::string& part);

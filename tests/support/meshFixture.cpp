@@ -24,6 +24,29 @@ std::vector<Vector> PointsOf(const PolygonObject* op) {
   return {op->GetPointR(), op->GetPointR() + op->GetPointCount()};
 }
 
+std::vector<Corners> StoredPolygons(const PolygonObject* op) {
+  std::vector<Corners> out;
+  for (const CPolygon& p : PolygonsOf(op)) {
+    if (p.IsTriangle())
+      out.push_back({p.a, p.b, p.c});
+    else
+      out.push_back({p.a, p.b, p.c, p.d});
+  }
+  return out;
+}
+
+MeshSnapshot TakeSnapshot(const PolygonObject* op) {
+  MeshSnapshot s{PointsOf(op),
+                 PolygonsOf(op),
+                 {},
+                 op->GetPointS()->GetIndices(),
+                 op->GetPointH()->GetIndices(),
+                 op->GetPolygonS()->GetIndices(),
+                 op->GetPolygonH()->GetIndices()};
+  for (const Pgon& r : op->GetNgonBase()->Records()) s.records.push_back(r.edges);
+  return s;
+}
+
 std::vector<Int32> NgonOutline(const PolygonObject* op, int r) {
   std::vector<Int32> out;
   const Pgon& record = op->GetNgonBase()->GetNgons()[r];

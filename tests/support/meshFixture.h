@@ -18,6 +18,21 @@ std::vector<Vector> LinePoints(int count);
 
 std::vector<CPolygon> PolygonsOf(const PolygonObject* op);
 std::vector<Vector> PointsOf(const PolygonObject* op);
+
+// A polygon's stored corners: 3 for a triangle, 4 for a quad.
+using Corners = std::vector<Int32>;
+// The polygons exactly as stored, index by index.
+std::vector<Corners> StoredPolygons(const PolygonObject* op);
+
+// Everything an edit may change, for "nothing changed" comparisons.
+struct MeshSnapshot {
+  std::vector<Vector> points;
+  std::vector<CPolygon> polygons;
+  std::vector<std::vector<UInt32>> records;  // the n-gon records' edge entries
+  std::vector<Int32> pointS, pointH, polygonS, polygonH;
+  bool operator==(const MeshSnapshot&) const = default;
+};
+MeshSnapshot TakeSnapshot(const PolygonObject* op);
 // The outline points of n-gon record r (the first point of each entry's side).
 std::vector<Int32> NgonOutline(const PolygonObject* op, int r);
 // The index of the first polygon whose corners, read cyclically from some corner in stored order,

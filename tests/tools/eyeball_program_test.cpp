@@ -1,15 +1,12 @@
 // `quorventa-host eyeball` and `quorventa-host press eyeball` run as a user runs them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "support/fileText.h"
 #include "support/hostProgram.h"
 
 namespace {
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // The JSON of the four part selection tags of the default eye, in the result's tag order.
 const char* const kDefaultSelectionTags =
     "{\"type\":\"polygonselection\",\"name\":\"Cornea\",\"selected\":576},"
@@ -41,29 +38,18 @@ TEST(EyeballProgram, ParametersAndMaterials) {
   for (const Case& c : cases) {
     const ProgramRun r = RunHostProgramStdout(std::string("eyeball --json ") + c.args);
     EXPECT_EQ(r.exitCode, 0) << c.args << ": " << r.output;
-    EXPECT_TRUE(contains(r.output, c.expected)) << c.args << ": " << r.output;
+    EXPECT_TRUE(Contains(r.output, c.expected)) << c.args << ": " << r.output;
   }
 }
 
 TEST(EyeballProgram, WritesTheEyeAsObj) {
-  const std::string file = testing::TempDir() + "eyeball_program_test.obj";
-  std::remove(file.c_str());
-  const ProgramRun r = RunHostProgram("eyeball --obj " + file);
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_TRUE(contains(r.output, "eyeball \"Eyeball\": 4827 points, 4968 polygons")) << r.output;
-  std::ifstream in(file);
-  ASSERT_TRUE(in.good());
-  int vertices = 0, faces = 0, groups = 0;
-  std::string line;
-  while (std::getline(in, line)) {
-    vertices += line.rfind("v ", 0) == 0;
-    faces += line.rfind("f ", 0) == 0;
-    groups += line.rfind("g ", 0) == 0;
-  }
-  EXPECT_EQ(vertices, 4827);
-  EXPECT_EQ(faces, 4968);
-  EXPECT_GE(groups, 4) << "faces grouped by the part selection tags";
-  std::remove(file.c_str());
+  const ObjProgramRun r = RunHostProgramWritingObj("eyeball");
+  ASSERT_EQ(r.run.exitCode, 0) << r.run.output;
+  EXPECT_TRUE(Contains(r.run.output, "eyeball \"Eyeball\": 4827 points, 4968 polygons")) << r.run.output;
+  ASSERT_FALSE(r.obj.empty());
+  EXPECT_EQ(LinesStartingWith(r.obj, "v ").size(), 4827u);
+  EXPECT_EQ(LinesStartingWith(r.obj, "f ").size(), 4968u);
+  EXPECT_GE(LinesStartingWith(r.obj, "g ").size(), 4u) << "faces grouped by the part selection tags";
 }
 
 TEST(EyeballProgram, NoObjectExplainsWhy) {
@@ -78,8 +64,8 @@ TEST(EyeballProgram, NoObjectExplainsWhy) {
   for (const Case& c : cases) {
     const ProgramRun r = RunHostProgram(std::string("eyeball ") + c.args);
     EXPECT_EQ(r.exitCode, 1) << c.args;
-    EXPECT_TRUE(contains(r.output, "no object was generated")) << r.output;
-    EXPECT_TRUE(contains(r.output, c.reason)) << c.args << ": " << r.output;
+    EXPECT_TRUE(Contains(r.output, "no object was generated")) << r.output;
+    EXPECT_TRUE(Contains(r.output, c.reason)) << c.args << ": " << r.output;
   }
   const ProgramRun json = RunHostProgramStdout("eyeball --json --set 1008=0");
   EXPECT_EQ(json.exitCode, 1);
@@ -106,7 +92,7 @@ TEST(EyeballProgram, UsageErrors) {
   for (const Case& c : cases) {
     const ProgramRun r = RunHostProgram(c.args);
     EXPECT_EQ(r.exitCode, 2) << c.args << ": " << r.output;
-    EXPECT_TRUE(contains(r.output, c.message)) << c.args << ": " << r.output;
+    EXPECT_TRUE(Contains(r.output, c.message)) << c.args << ": " << r.output;
   }
 }
 

@@ -1,39 +1,32 @@
 // `quorventa-host head`, `press head` and `export` run as a user runs them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "support/fileText.h"
 #include "support/hostProgram.h"
+#include "support/testFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // A copy of the plug-in folder, so that the export writes beside a module of the test's own.
 class ModuleCopy {
  public:
-  ModuleCopy() : folder_(fs::path(testing::TempDir()) / ("head_program_" + std::to_string(::getpid()))) {
-    fs::remove_all(folder_);
-    fs::copy(QV_PLUGIN_DIR, folder_, fs::copy_options::recursive);
-  }
-  ~ModuleCopy() { fs::remove_all(folder_); }
-  std::string Module() const { return (folder_ / "Quorventa.xdl64").string(); }
-  fs::path Folder() const { return folder_; }
+  ModuleCopy() { fs::copy(QV_PLUGIN_DIR, Folder(), fs::copy_options::recursive); }
+  std::string Module() const { return (Folder() / "Quorventa.xdl64").string(); }
+  const fs::path& Folder() const { return folder_.path(); }
 
  private:
-  fs::path folder_;
+  TestFolder folder_{"head_program"};
 };
 }  // namespace
 
 TEST(HeadProgram, BuildsTheDefaultHeadAndStopsAtTheChosenStage) {
   const ProgramRun all = RunHostProgramStdout("head --json");
   ASSERT_EQ(all.exitCode, 0) << all.output;
-  EXPECT_TRUE(contains(all.output, "{\"built\":true,\"stages\":\"all\",\"name\":\"Head\"")) << all.output;
+  EXPECT_TRUE(Contains(all.output, "{\"built\":true,\"stages\":\"all\",\"name\":\"Head\"")) << all.output;
 
   // Each limit is picked through the lists, walking the sentinels from the list that is set.
   struct Case {
@@ -50,7 +43,7 @@ TEST(HeadProgram, BuildsTheDefaultHeadAndStopsAtTheChosenStage) {
   for (const Case& c : cases) {
     const ProgramRun r = RunHostProgramStdout(std::string("head --json ") + c.args);
     EXPECT_EQ(r.exitCode, 0) << c.args << ": " << r.output;
-    EXPECT_TRUE(contains(r.output, c.stages)) << c.args << ": " << r.output;
+    EXPECT_TRUE(Contains(r.output, c.stages)) << c.args << ": " << r.output;
   }
 }
 
@@ -60,26 +53,16 @@ TEST(HeadProgram, RefusesWhatAUserCannotPick) {
   for (const char* args : bad) EXPECT_EQ(RunHostProgram(args).exitCode, 2) << args;
   const ProgramRun invalid = RunHostProgram("head --set cmL_DefBrowBtmToEyeBL=6");
   EXPECT_EQ(invalid.exitCode, 1);
-  EXPECT_TRUE(contains(invalid.output, "OHEAD_FIX")) << invalid.output;
+  EXPECT_TRUE(Contains(invalid.output, "OHEAD_FIX")) << invalid.output;
 }
 
 TEST(HeadProgram, WritesTheHeadAsObj) {
-  const std::string file = testing::TempDir() + "head_program_test.obj";
-  std::remove(file.c_str());
-  const ProgramRun r = RunHostProgram("head --stage-limit 11 --obj " + file);
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_TRUE(contains(r.output, "head \"Head\" (stages: Stage 11)")) << r.output;
-  std::ifstream in(file);
-  ASSERT_TRUE(in.good());
-  int vertices = 0, faces = 0;
-  std::string line;
-  while (std::getline(in, line)) {
-    vertices += line.rfind("v ", 0) == 0;
-    faces += line.rfind("f ", 0) == 0;
-  }
-  EXPECT_GT(vertices, 0);
-  EXPECT_GT(faces, 0);
-  std::remove(file.c_str());
+  const ObjProgramRun r = RunHostProgramWritingObj("head --stage-limit 11");
+  ASSERT_EQ(r.run.exitCode, 0) << r.run.output;
+  EXPECT_TRUE(Contains(r.run.output, "head \"Head\" (stages: Stage 11)")) << r.run.output;
+  ASSERT_FALSE(r.obj.empty());
+  EXPECT_FALSE(LinesStartingWith(r.obj, "v ").empty());
+  EXPECT_FALSE(LinesStartingWith(r.obj, "f ").empty());
 }
 
 TEST(HeadProgram, PressesTheHeadsButtons) {
@@ -96,7 +79,7 @@ TEST(HeadProgram, PressesTheHeadsButtons) {
   for (const Case& c : cases) {
     const ProgramRun r = RunHostProgramStdout(c.args);
     EXPECT_EQ(r.exitCode, 0) << c.args << ": " << r.output;
-    EXPECT_TRUE(contains(r.output, c.expected)) << c.args << ": " << r.output;
+    EXPECT_TRUE(Contains(r.output, c.expected)) << c.args << ": " << r.output;
   }
 }
 
@@ -104,18 +87,18 @@ TEST(HeadProgram, ExportReportsItsOutcome) {
   const ModuleCopy copy;
   const ProgramRun done = RunHostProgramStdout("--module " + copy.Module() + " export");
   EXPECT_EQ(done.exitCode, 0) << done.output;
-  EXPECT_TRUE(contains(done.output, "The header files were written")) << done.output;
+  EXPECT_TRUE(Contains(done.output, "The header files were written")) << done.output;
   EXPECT_TRUE(fs::exists(copy.Folder() / "defaultParams" / "exHeadParams15_NeckDef.h"));
 
   fs::remove_all(copy.Folder() / "defaultParams");
   const ProgramRun invalid = RunHostProgramStdout("--module " + copy.Module() + " export --set 1041=6");
   EXPECT_EQ(invalid.exitCode, 1) << invalid.output;
-  EXPECT_TRUE(contains(invalid.output, "The parameters are invalid")) << invalid.output;
+  EXPECT_TRUE(Contains(invalid.output, "The parameters are invalid")) << invalid.output;
   EXPECT_FALSE(fs::exists(copy.Folder() / "defaultParams"));
 
   // A file where the folder should be: nothing can be written.
-  std::ofstream(copy.Folder() / "defaultParams") << "in the way";
+  WriteFileText(copy.Folder() / "defaultParams", "in the way");
   const ProgramRun failed = RunHostProgramStdout("--module " + copy.Module() + " export");
   EXPECT_EQ(failed.exitCode, 1) << failed.output;
-  EXPECT_TRUE(contains(failed.output, "Writing the header files failed.")) << failed.output;
+  EXPECT_TRUE(Contains(failed.output, "Writing the header files failed.")) << failed.output;
 }

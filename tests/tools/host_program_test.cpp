@@ -5,7 +5,6 @@
 
 #include "support/hostProgram.h"
 
-
 TEST(HostProgram, InfoPrintsDeclarationsAndPlugins) {
   const ProgramRun r = RunHostProgram("info");
   ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -18,7 +17,7 @@ TEST(HostProgram, InfoPrintsDeclarationsAndPlugins) {
       "plugin 1033839 name \"Head Rig\" info 0x8800 description OheadBld icon OheadBld.tif 32x32",
       "plugin 1033840 name \"Head\" info 0x4 description Ohead icon Ohead.tif 32x32",
   };
-  for (const char* line : expected) EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+  for (const char* line : expected) EXPECT_TRUE(Contains(r.output, line)) << line << "\n" << r.output;
   EXPECT_LT(r.output.find("plugin 1033465"), r.output.find("plugin 1033839"));
   EXPECT_LT(r.output.find("plugin 1033839"), r.output.find("plugin 1033840"));
 }
@@ -37,6 +36,6 @@ TEST(HostProgram, ExitCodes) {
   for (const Case& c : cases) {
     const ProgramRun r = RunHostProgram(c.args);
     EXPECT_EQ(r.exitCode, c.exitCode) << c.args;
-    EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << ": " << r.output;
+    EXPECT_TRUE(Contains(r.output, c.message)) << c.args << ": " << r.output;
   }
 }

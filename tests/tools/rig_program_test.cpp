@@ -3,17 +3,14 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/fileText.h"
 #include "support/hostProgram.h"
 
 namespace {
 constexpr double kHalfPi = 1.5707963267948966;
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string number(double v) {
   char buffer[32];
@@ -54,12 +51,12 @@ TEST(RigProgram, TheSceneOfANewRigWithItsHeadAndEyesInPlace) {
     ASSERT_NE(found, std::string::npos) << part << " in " << json;
     at = found;
   }
-  EXPECT_TRUE(contains(json, "\"tags\":[{\"type\":\"5613\",\"name\":\"\"}]")) << json;
-  EXPECT_TRUE(contains(entryOf(json, "Head"), "\"tags\":[{\"type\":\"phong\",\"name\":\"\"}],\"generated\":{")) << json;
+  EXPECT_TRUE(Contains(json, "\"tags\":[{\"type\":\"5613\",\"name\":\"\"}]")) << json;
+  EXPECT_TRUE(Contains(entryOf(json, "Head"), "\"tags\":[{\"type\":\"phong\",\"name\":\"\"}],\"generated\":{")) << json;
 
   // The eye at +x is the left one; both sit at the head's eyeball centre, mirrored.
-  EXPECT_TRUE(contains(entryOf(json, "Eye Left"), "\"position\":[3.1,-2.0999999999999996,")) << json;
-  EXPECT_TRUE(contains(entryOf(json, "Eye Right"), "\"position\":[-3.1,-2.0999999999999996,")) << json;
+  EXPECT_TRUE(Contains(entryOf(json, "Eye Left"), "\"position\":[3.1,-2.0999999999999996,")) << json;
+  EXPECT_TRUE(Contains(entryOf(json, "Eye Right"), "\"position\":[-3.1,-2.0999999999999996,")) << json;
   for (const char* eye : {"Eye Left", "Eye Right"}) EXPECT_GT(integerAfter(entryOf(json, eye), "points"), 0) << eye;
   EXPECT_GT(integerAfter(entryOf(json, "Head"), "points"), 0);
 }
@@ -70,7 +67,7 @@ TEST(RigProgram, SettingsReachTheRigTheHeadAndBothEyes) {
   ASSERT_EQ(gaze.exitCode, 0) << gaze.output;
   const std::string turn = "\"rotation\":[" + number(kHalfPi - std::atan2(100.0, -3.1)) + "," +
                            number(std::atan2(100.0, 2.0999999999999996)) + ",0]";
-  EXPECT_TRUE(contains(entryOf(gaze.output, "Eye Left"), turn)) << turn << " in " << gaze.output;
+  EXPECT_TRUE(Contains(entryOf(gaze.output, "Eye Left"), turn)) << turn << " in " << gaze.output;
 
   // The eyes are the same as an eyeball of the rig's size with the same settings.
   const ProgramRun eyes = RunHostProgramStdout("rig --json --eye-set OEYEBALL_RING_SEGMENTS=36");
@@ -89,34 +86,26 @@ TEST(RigProgram, SettingsReachTheRigTheHeadAndBothEyes) {
   // A head whose parameters fail its check generates nothing; the program says so.
   const ProgramRun invalid = RunHostProgram("rig --head-set cmL_DefBrowBtmToEyeBL=6");
   EXPECT_EQ(invalid.exitCode, 1) << invalid.output;
-  EXPECT_TRUE(contains(invalid.output, "nothing was generated for \"Head\"")) << invalid.output;
+  EXPECT_TRUE(Contains(invalid.output, "nothing was generated for \"Head\"")) << invalid.output;
 }
 
 TEST(RigProgram, WritesTheHeadAndBothEyesAsOneObj) {
-  const std::string file = testing::TempDir() + "rig_program_test.obj";
-  std::remove(file.c_str());
-  const ProgramRun r = RunHostProgram("rig --obj " + file);
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_TRUE(contains(r.output, "Ohead \"Head\" at 0,0,0")) << r.output;
-  std::ifstream in(file);
-  ASSERT_TRUE(in.good());
-  std::vector<std::string> objects;
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind("o ", 0) == 0) objects.push_back(line);
-  EXPECT_EQ(objects, (std::vector<std::string>{"o Eye_Left", "o Eye_Right", "o Head"}));
-  std::remove(file.c_str());
+  const ObjProgramRun r = RunHostProgramWritingObj("rig");
+  ASSERT_EQ(r.run.exitCode, 0) << r.run.output;
+  EXPECT_TRUE(Contains(r.run.output, "Ohead \"Head\" at 0,0,0")) << r.run.output;
+  ASSERT_FALSE(r.obj.empty());
+  EXPECT_EQ(LinesStartingWith(r.obj, "o "), (std::vector<std::string>{"o Eye_Left", "o Eye_Right", "o Head"}));
 }
 
 TEST(RigProgram, PressFramesTheHeadAndRefusesADisabledButton) {
   const ProgramRun frame = RunHostProgramStdout("press rig OHEADBLD_FRAME_HEAD");
   ASSERT_EQ(frame.exitCode, 0) << frame.output;
-  EXPECT_TRUE(contains(frame.output, "scene: editor camera position: 0,0,0 -> 20,-3,-30")) << frame.output;
+  EXPECT_TRUE(Contains(frame.output, "scene: editor camera position: 0,0,0 -> 20,-3,-30")) << frame.output;
 
   // The rig gave its head a phong tag, so the button that adds one is disabled.
   const ProgramRun phong = RunHostProgram("press rig OHEADBLD_ADD_PHONG");
   EXPECT_EQ(phong.exitCode, 2) << phong.output;
-  EXPECT_TRUE(contains(phong.output, "OHEADBLD_ADD_PHONG is disabled")) << phong.output;
+  EXPECT_TRUE(Contains(phong.output, "OHEADBLD_ADD_PHONG is disabled")) << phong.output;
 }
 
 TEST(RigProgram, RefusesWhatAUserCannotSet) {
