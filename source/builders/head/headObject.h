@@ -2,11 +2,16 @@
 // The head builder: fills a fresh, empty polygon object with the head mesh in 113 numbered stages
 // (0..112), run in seven groups. A stage finds the points that earlier stages made only through
 // the members below: the base grid's ring record, the landmark table and the region and neck grids.
+// The stage table (stageTable.cpp) names the member that runs each stage; the members live in
+// stages/, one file per group or part of a group.
 //
 // Notation of the stages: landmark k is landmarks[k]; B(r, j) is point j of base ring r. The two
 // region lines regionLines[0] and regionLines[1] are a different thing from the landmarks.
+#include <span>
+
 #include "globalEx.h"
 #include "headParamSet.h"
+#include "headStageGroups.h"
 #include "meshBlockInfo.h"
 #include "point1DMap.h"
 #include "point2DMap.h"
@@ -44,37 +49,53 @@ class HeadObject : public PolygonObjectEx {
   point2DMap neckGrids[kNeckGridCount];
 
  private:
-  // The groups; each tests the limit before each of its stages and returns true once the next
-  // stage is beyond it.
-  Bool BuildBaseSkull();  // stages 0-11
-  Bool PlaceLandmarks();  // 12-18
-  Bool BuildSideHead();   // 19-38
-  Bool BuildFeatures();   // 39-65
-  Bool RefineMesh();      // 66-87
-  Bool ShapeDetails();    // 88-104
-  Bool BuildNeck();       // 105-112
+  // One row of the stage table (stageTable.cpp): a stage number and the member that runs it. A
+  // stage without a result cannot fail and never stops its group.
+  struct StageRow {
+    Int32 number;
+    Bool hasResult;
+    Bool (HeadObject::*run)() = nullptr;
+    void (HeadObject::*runWithoutResult)() = nullptr;
+    constexpr StageRow(Int32 n, Bool (HeadObject::*member)()) : number(n), hasResult(true), run(member) {}
+    constexpr StageRow(Int32 n, void (HeadObject::*member)())
+        : number(n), hasResult(false), runWithoutResult(member) {}
+  };
+  // Every stage built so far, in order.
+  static std::span<const StageRow> StageTable();
+  // Runs the stages of group k (headStageGroups.h) in order while the limit reaches them: true once
+  // the next stage is beyond the limit or the group is done, false at the first failing stage.
+  Bool RunStageGroup(Int32 k);
 
-  // Group A.
-  Bool BuildSkullGrid();   // stage 0
-  void SetSkullPole();     // stage 1
-  void SetChinProfile();   // stage 2
-  Bool CutFeatureLines();  // InitLandmarks, stages 3-11
+  // The groups, in build order.
+  Bool BuildBaseSkull();
+  Bool PlaceLandmarks();
+  Bool BuildSideHead();
+  Bool BuildFeatures();
+  Bool RefineMesh();
+  Bool ShapeDetails();
+  Bool BuildNeck();
+
+  // The base skull (baseSkull.cpp).
+  Bool BuildSkullGrid();
+  void SetSkullPole();
+  void SetChinProfile();
   void InitLandmarks();
-  Bool CutEyeLine();         // stage 3
-  Bool CutMouthLine();       // 4
-  Bool CutChinLine();        // 5
-  Bool CutNoseSideLine();    // 6
-  Bool CutNoseTipLine();     // 7
-  Bool CutNoseBridgeLine();  // 8
-  Bool CutUprLipLine();      // 9
-  Bool CutLwrLipLine();      // 10
-  Bool CutLwrLipArdLine();   // 11
+
+  // The feature lines (featureLines.cpp).
+  Bool CutEyeLine();
+  Bool CutMouthLine();
+  Bool CutChinLine();
+  Bool CutNoseSideLine();
+  Bool CutNoseTipLine();
+  Bool CutNoseBridgeLine();
+  Bool CutUprLipLine();
+  Bool CutLwrLipLine();
+  Bool CutLwrLipArdLine();
   // Contract: the line's landmark slots hold points of the object. Cuts the line and records its
   // new points into the line's slots; false when a step fails or the cut added another number of
   // points than the line has slots for (the slots are then left as they were).
   Bool CutLine(const FeatureLine& line);
 
-  Bool StageRuns(Int32 stage) const { return paramSet.buildStageLimit >= stage; }
   // Point j of base ring r.
   Int32 BasePoint(Int32 r, Int32 j) const { return baseRings.firstRingPoint + r * baseRings.pointsPerRing + j; }
 };

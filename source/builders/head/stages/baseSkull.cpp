@@ -1,6 +1,5 @@
-// Stage group A, first part: the base skull (stages 0-2), a closed polar grid of three rings of
-// twelve points and an end pole on a superellipsoid, with the chin profile pulled down; then the
-// feature lines (headStagesALines.cpp).
+// The base skull: a closed polar grid of three rings of twelve points and an end pole on a
+// superellipsoid, with the chin profile pulled down; the landmark table starts from it.
 #include <cmath>
 #include <numbers>
 
@@ -10,19 +9,11 @@ namespace {
 constexpr Int32 kBaseRings = 3;
 constexpr Int32 kBaseSegments = 12;
 constexpr Float kHalfPi = std::numbers::pi / 2;
+// The landmarks taken from the base grid: slot of point j of ring r.
+constexpr Int32 kBaseGridSlots[3][3] = {{0, 3, 9}, {30, 33, 39}, {40, 43, 49}};
 }  // namespace
 
-Bool HeadObject::BuildBaseSkull() {
-  if (!StageRuns(0)) return true;
-  if (!BuildSkullGrid()) return false;
-  if (!StageRuns(1)) return true;
-  SetSkullPole();
-  if (!StageRuns(2)) return true;
-  SetChinProfile();
-  return CutFeatureLines();
-}
-
-// Stage 0. Ring 0 lies in the middle plane x = 0, ring 1 at latitude cmDefSubAngle1, ring 2 at the
+// Ring 0 lies in the middle plane x = 0, ring 1 at latitude cmDefSubAngle1, ring 2 at the
 // sum of both angles, the pole at (rx, 0, 0); quadrant q of a ring (points 3q .. 3q + 2) takes
 // exponent cmDefNflPow(q + 1). Point 0 of a ring faces forward (negative z, y = 0).
 Bool HeadObject::BuildSkullGrid() {
@@ -47,10 +38,10 @@ Bool HeadObject::BuildSkullGrid() {
   return true;
 }
 
-// Stage 1: the side of the head ends at the head's half width.
+// The side of the head ends at the head's half width.
 void HeadObject::SetSkullPole() { SetPointX(baseRings.endPole, paramSet.general.cmDefXSize); }
 
-// Stage 2: points 1 and 2 of rings 0 and 1 move down to the face's centre line and the jaw bottom,
+// Points 1 and 2 of rings 0 and 1 move down to the face's centre line and the jaw bottom,
 // straight below point 0 of their ring; x stays.
 void HeadObject::SetChinProfile() {
   const GeneralParams& g = paramSet.general;
@@ -72,4 +63,12 @@ void HeadObject::SetChinProfile() {
     SetPointY(i, m.y);
     CopyPointZ(i, BasePoint(m.ring, 0));
   }
+  // The landmark table starts from the finished base grid.
+  InitLandmarks();
+}
+
+void HeadObject::InitLandmarks() {
+  for (Int32& slot : landmarks) slot = -1;
+  for (Int32 r = 0; r < 3; ++r)
+    for (Int32 j = 0; j < 3; ++j) landmarks[kBaseGridSlots[r][j]] = BasePoint(r, j);
 }

@@ -1,4 +1,4 @@
-// Stage group A, second part: the nine front feature lines (stages 3-11), each cut into the base
+// The nine front feature lines, each cut into the base
 // grid as an edge loop. The lines lie on the face side (negative z); every point a later stage
 // needs is recorded in the landmark table.
 //
@@ -94,30 +94,9 @@ static_assert(StagesInOrder());
 
 constexpr const FeatureLine& Line(Int32 stage) { return kLines[stage - kFirstLineStage]; }
 
-// The landmarks that InitLandmarks takes from the base grid: slot of point j of ring r.
-constexpr Int32 kBaseGridSlots[3][3] = {{0, 3, 9}, {30, 33, 39}, {40, 43, 49}};
 // Landmarks 0..49 are the ones the point deletion of stage 11 keeps valid.
 constexpr Int32 kFeatureSlotCount = 50;
 }  // namespace
-
-Bool HeadObject::CutFeatureLines() {
-  InitLandmarks();
-  using Stage = Bool (HeadObject::*)();
-  static constexpr Stage kStages[] = {
-      &HeadObject::CutEyeLine,      &HeadObject::CutMouthLine,   &HeadObject::CutChinLine,
-      &HeadObject::CutNoseSideLine, &HeadObject::CutNoseTipLine, &HeadObject::CutNoseBridgeLine,
-      &HeadObject::CutUprLipLine,   &HeadObject::CutLwrLipLine,  &HeadObject::CutLwrLipArdLine,
-  };
-  for (Stage stage : kStages)
-    if (!(this->*stage)()) return false;
-  return true;
-}
-
-void HeadObject::InitLandmarks() {
-  for (Int32& slot : landmarks) slot = -1;
-  for (Int32 r = 0; r < 3; ++r)
-    for (Int32 j = 0; j < 3; ++j) landmarks[kBaseGridSlots[r][j]] = BasePoint(r, j);
-}
 
 Bool HeadObject::CutLine(const FeatureLine& line) {
   Int32 edges[2 * kMaxLineEdges];
@@ -143,66 +122,57 @@ Bool HeadObject::CutLine(const FeatureLine& line) {
   return true;
 }
 
-// Stage 3. The fan triangle (point 2.0, pole, point 2.1) takes the eye point of ring 2 after
-// point 2.1 and becomes a quad.
+// The fan triangle of point 0 of ring 2, the pole and point 1 of ring 2 takes the eye point of
+// ring 2 after point 1 and becomes a quad.
 Bool HeadObject::CutEyeLine() {
-  if (!StageRuns(3)) return true;
   return CutLine(Line(3)) && TriangleToQuad(landmarks[40], baseRings.endPole, landmarks[43], landmarks[41]);
 }
 
 Bool HeadObject::CutMouthLine() {
-  if (!StageRuns(4)) return true;
   return CutLine(Line(4));
 }
 
-// Stage 5. The quad point 1.1, point 1.2, chin point, mouth point of ring 1 closes the far side of
-// the edge 1.1 -> 1.2 that the mouth and chin lines end on. Its four corners lie on that one edge
+// The quad of points 1 and 2 of ring 1 with the chin and mouth points of ring 1 closes the far
+// side of the ring's edge from point 1 to point 2, on which the mouth and chin lines end. Its four corners lie on that one edge
 // (zero area) until later stages move them apart.
 Bool HeadObject::CutChinLine() {
-  if (!StageRuns(5)) return true;
   if (!CutLine(Line(5))) return false;
   return AddPolygon(landmarks[33], landmarks[39], landmarks[38], landmarks[35]) >= 1;
 }
 
-// Stage 6. The quad (0.0, 0.11, 1.11, 1.0) across the first edge of the line takes the brow-level
-// nose side point after point 1.0 and becomes a pentagon.
+// The quad of points 0 and 11 of rings 0 and 1, across the first edge of the line, takes the
+// brow-level nose side point after point 0 of ring 1 and becomes a pentagon.
 Bool HeadObject::CutNoseSideLine() {
-  if (!StageRuns(6)) return true;
   if (!CutLine(Line(6))) return false;
   const Int32 a = baseRings.firstRingPoint;
   const Int32 s = baseRings.pointsPerRing;
   return QuadToPentagon(a, a + 11, a + s + 11, a + s, landmarks[10]);
 }
 
-// Stage 7. The nose side tip point then slides along the tip line to the nose tip's half width.
+// The nose side tip point then slides along the tip line to the nose tip's half width.
 Bool HeadObject::CutNoseTipLine() {
-  if (!StageRuns(7)) return true;
   if (!CutLine(Line(7))) return false;
   return MoveEndToCutPoint(landmarks[2], landmarks[12], CutSpec{paramSet.lNose.cmW_DefNoseTip, CUTKIND_OFFSET_X});
 }
 
-// Stage 8. The triangle left between the nose side line and the bridge point takes the nose side
+// The triangle left between the nose side line and the bridge point takes the nose side
 // tip point after point 13 and becomes a quad.
 Bool HeadObject::CutNoseBridgeLine() {
-  if (!StageRuns(8)) return true;
   return CutLine(Line(8)) && TriangleToQuad(landmarks[11], landmarks[21], landmarks[13], landmarks[12]);
 }
 
 Bool HeadObject::CutUprLipLine() {
-  if (!StageRuns(9)) return true;
   return CutLine(Line(9));
 }
 
 Bool HeadObject::CutLwrLipLine() {
-  if (!StageRuns(10)) return true;
   return CutLine(Line(10));
 }
 
-// Stage 11. The quad and the triangle at the chin end of the lower-lip lines melt into one
+// The quad and the triangle at the chin end of the lower-lip lines melt into one
 // pentagon; deleting its corner at landmark 18 leaves the quad that later stages cut. Deletion
 // moves the last point into the deleted one's place, and landmarks 0..49 follow it.
 Bool HeadObject::CutLwrLipArdLine() {
-  if (!StageRuns(11)) return true;
   if (!CutLine(Line(11))) return false;
   const Int32 group[2][4] = {
       {landmarks[7], landmarks[17], landmarks[18], landmarks[8]},

@@ -20,7 +20,7 @@ struct StageList {
   Int32 LastStage() const { return lastItem - offset; }
 };
 
-inline constexpr Int32 kStageListCount = 7;
+inline constexpr Int32 kStageListCount = 7;  // one per stage group
 
 // The seven lists in order 1 to 7.
 std::span<const StageList, kStageListCount> StageLists();
@@ -30,8 +30,9 @@ Int32 FindStageList(Int32 id);
 // buildStageLimit from the seven lists of bc (an absent list reads as item 0): the first list in
 // order whose item is not its none value decides; all at none: every stage.
 Int32 ReadBuildStageLimit(const BaseContainer& bc);
-// The seven lists of bc := none, except the list whose stages hold limit (n <= 11 list 1, above 104
-// list 7), which gets limit + offset; every stage: all at none. Stored in the order 1552 to 1558.
+// Sets the seven lists of bc to none, except the list whose stages hold limit (list 7 also takes
+// every limit above its last stage), which gets limit + offset; every stage: all at none. Stored
+// in the order 1552 to 1558.
 void WriteBuildStageLimit(BaseContainer& bc, Int32 limit);
 
 // The chaining after list index k was set to value: true, with the two lists to set (own list

@@ -2,21 +2,40 @@
 
 #include <limits>
 
+#include "headStageGroups.h"
+
 namespace {
 constexpr Int32 kEveryStage = std::numeric_limits<Int32>::max();
 
+// A list for stage group k: its items stand for the group's stages, starting at firstItem.
+constexpr StageList List(Int32 k, Int32 id, Int32 none, Int32 firstItem, Int32 previousSentinel, Int32 nextSentinel) {
+  const Int32 offset = firstItem - kHeadStageGroups[k].first;
+  return {id, none, firstItem, kHeadStageGroups[k].last + offset, offset, previousSentinel, nextSentinel};
+}
+
 // clang-format off
 constexpr StageList kLists[kStageListCount] = {
-    // id    none  items       offset prev  next
-    {1552, 1600, 1601, 1612, 1601, 0,    1613},  // stages 0-11
-    {1553, 1650, 1652, 1658, 1640, 1651, 1659},  // 12-18
-    {1554, 1700, 1702, 1721, 1683, 1701, 1722},  // 19-38
-    {1555, 1750, 1752, 1778, 1713, 1751, 1779},  // 39-65
-    {1556, 1800, 1802, 1823, 1736, 1801, 1824},  // 66-87
-    {1557, 1850, 1852, 1868, 1764, 1851, 1869},  // 88-104
-    {1558, 1900, 1902, 1909, 1797, 1901, 0},     // 105-112
+    //       id    none  first prev  next
+    List(0, 1552, 1600, 1601, 0,    1613),
+    List(1, 1553, 1650, 1652, 1651, 1659),
+    List(2, 1554, 1700, 1702, 1701, 1722),
+    List(3, 1555, 1750, 1752, 1751, 1779),
+    List(4, 1556, 1800, 1802, 1801, 1824),
+    List(5, 1557, 1850, 1852, 1851, 1869),
+    List(6, 1558, 1900, 1902, 1901, 0),
 };
 // clang-format on
+
+// The sentinels sit just outside the items.
+constexpr Bool SentinelsBesideItems() {
+  for (Int32 k = 0; k < kStageListCount; ++k) {
+    const StageList& list = kLists[k];
+    if (list.nextSentinel != 0 && list.nextSentinel != list.lastItem + 1) return false;
+    if (list.previousSentinel != 0 && list.previousSentinel != list.firstItem - 1) return false;
+  }
+  return true;
+}
+static_assert(SentinelsBesideItems());
 }  // namespace
 
 std::span<const StageList, kStageListCount> StageLists() { return kLists; }

@@ -1,0 +1,58 @@
+// The stage table: every head stage by number and the member that runs it, and the group drivers
+// that run them. A new stage is one row here and one member in its group's file under stages/.
+#include <iterator>
+
+#include "headObject.h"
+
+std::span<const HeadObject::StageRow> HeadObject::StageTable() {
+  // clang-format off
+  static constexpr StageRow kRows[] = {
+      // base skull
+      {0, &HeadObject::BuildSkullGrid},
+      {1, &HeadObject::SetSkullPole},
+      {2, &HeadObject::SetChinProfile},
+      // feature lines
+      {3, &HeadObject::CutEyeLine},
+      {4, &HeadObject::CutMouthLine},
+      {5, &HeadObject::CutChinLine},
+      {6, &HeadObject::CutNoseSideLine},
+      {7, &HeadObject::CutNoseTipLine},
+      {8, &HeadObject::CutNoseBridgeLine},
+      {9, &HeadObject::CutUprLipLine},
+      {10, &HeadObject::CutLwrLipLine},
+      {11, &HeadObject::CutLwrLipArdLine},
+  };
+  // clang-format on
+
+  // Rows run 0, 1, 2, ... without a gap; the stages not built yet have no rows.
+  constexpr auto kRowsInOrder = [] {
+    Int32 expected = 0;
+    for (const StageRow& row : kRows)
+      if (row.number != expected++) return false;
+    return expected <= kHeadStageCount;
+  };
+  static_assert(kRowsInOrder(), "stage rows are numbered 0, 1, 2, ... without a gap");
+  return kRows;
+}
+
+Bool HeadObject::RunStageGroup(Int32 k) {
+  const HeadStageGroup& group = kHeadStageGroups[k];
+  for (const StageRow& row : StageTable()) {
+    if (row.number < group.first || row.number > group.last) continue;
+    if (paramSet.buildStageLimit < row.number) return true;
+    if (row.hasResult) {
+      if (!(this->*row.run)()) return false;
+    } else {
+      (this->*row.runWithoutResult)();
+    }
+  }
+  return true;
+}
+
+Bool HeadObject::BuildBaseSkull() { return RunStageGroup(0); }
+Bool HeadObject::PlaceLandmarks() { return RunStageGroup(1); }
+Bool HeadObject::BuildSideHead() { return RunStageGroup(2); }
+Bool HeadObject::BuildFeatures() { return RunStageGroup(3); }
+Bool HeadObject::RefineMesh() { return RunStageGroup(4); }
+Bool HeadObject::ShapeDetails() { return RunStageGroup(5); }
+Bool HeadObject::BuildNeck() { return RunStageGroup(6); }
