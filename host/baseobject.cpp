@@ -16,7 +16,7 @@ std::vector<BuiltinObjectFactory>& factories() {
 bool isPlainBuiltinType(Int32 type) {
   // Objects the host can make without a class of their own (null-like helpers, cameras, the
   // auxiliary types the rig asks for).
-  return type == Onull || type == Ocamera || type == 1007455 || type == 5142;
+  return type == Onull || type == Ocamera || type == Origroot || type == Origholder;
 }
 }  // namespace
 

@@ -27,15 +27,15 @@ class DescID {
   Int32 depth_ = 0;
 };
 
-// Data of message 18 (a button was pressed).
+// Data of MSG_DESCRIPTION_COMMAND (a button was pressed).
 struct DescriptionCommand {
   DescID id;
 };
 
-// Flag of message 17: the user set the parameter (as opposed to a program).
+// Flag of MSG_DESCRIPTION_VALIDATE: the user set the parameter (as opposed to a program).
 constexpr Int32 DESCFLAGS_USERCHANGE = 0x10;
 
-// Data of message 17 (a parameter was set).
+// Data of MSG_DESCRIPTION_VALIDATE (a parameter was set).
 struct DescriptionPostSetValue {
   Int32 flags = 0;
   const DescID* descid = nullptr;

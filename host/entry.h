@@ -15,7 +15,7 @@ constexpr Int32 C4DPL_END = 3;
 constexpr Int32 C4DPL_INIT_VERSION = 4;
 constexpr Int32 C4DPL_MESSAGE = 6;
 
-// Plug-in message 1: load the module's resources.
+// Plug-in message sent with C4DPL_MESSAGE: load the module's resources.
 constexpr Int32 C4DPL_INIT_RESOURCES = 1;
 
 constexpr Int32 HOST_API_VERSION = 20042;

@@ -18,10 +18,11 @@ class HOST_API ModuleLoader {
   Bool Open(const std::string& path, std::string* error);
   // Calls the entry point (0 when not open).
   Int32 Call(Int32 type, void* p1 = nullptr, void* p2 = nullptr, void* p3 = nullptr);
-  // The start-up sequence: type 1 (table of version 20042, the module's folder), type 6 with
-  // message 1, type 2, type 4. False with a one-line reason naming the call and its answer.
+  // The start-up sequence: C4DPL_INIT_SYS (table of version HOST_API_VERSION, the module's folder),
+  // C4DPL_MESSAGE with C4DPL_INIT_RESOURCES, C4DPL_START, C4DPL_INIT_VERSION. False with a one-line
+  // reason naming the call and its answer.
   Bool Start(std::string* error);
-  // Type 3, once per successful Start.
+  // C4DPL_END, once per successful Start.
   void End();
   // Unloads the module file.
   void Close();

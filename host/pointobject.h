@@ -6,9 +6,9 @@
 // Arrays and counts
 // - GetPointR/GetPointW (and the polygon pair) answer the same storage, taken from the host
 //   allocator; pointers stay valid until a count changes.
-// - ResizeObject and messages 1 and 2 (VariableChanged: old count, new count) behave alike: entries
-//   kept, new entries zero, answer true; false only when the allocation fails or a count is below 0,
-//   and then nothing changed. ResizeObject changes both arrays or neither.
+// - ResizeObject and MSG_POINTS_CHANGED and MSG_POLYGONS_CHANGED (VariableChanged: old count, new
+//   count) behave alike: entries kept, new entries zero, answer true; false only when the allocation
+//   fails or a count is below 0, and then nothing changed. ResizeObject changes both arrays or neither.
 // - The four selections (points, polygons, hidden points, hidden polygons) follow every count
 //   change: entries beyond a shrunk count are dropped. An n-gon record that names a polygon beyond a
 //   shrunk polygon count is dropped, so resizing to (0, 0) clears the n-gon table.
@@ -71,7 +71,7 @@ struct CPolygon {
   constexpr bool operator==(const CPolygon& o) const = default;
 };
 
-// Data of messages 1 and 2 (points or polygons changed).
+// Data of MSG_POINTS_CHANGED and MSG_POLYGONS_CHANGED.
 struct VariableChanged {
   Int32 old_cnt = 0;
   Int32 new_cnt = 0;
@@ -94,7 +94,7 @@ class HOST_API PointObject : public BaseObject {
   const BaseSelect* GetPointS() const { return &pointS_; }
   const BaseSelect* GetPointH() const { return &pointH_; }
 
-  // Message 1 (VariableChanged): the point array gets new_cnt entries, old ones kept, new ones
+  // MSG_POINTS_CHANGED (VariableChanged): the point array gets new_cnt entries, old ones kept, new ones
   // zero; the point selections drop indices beyond the new count. True; false only when the
   // allocation fails (then nothing changed).
   Bool Message(Int32 type, void* data = nullptr) override;
@@ -168,13 +168,14 @@ class HOST_API PolygonObject : public PointObject {
   const BaseSelect* GetPolygonS() const { return &polygonS_; }
   const BaseSelect* GetPolygonH() const { return &polygonH_; }
 
-  // Both counts at once, as messages 1 and 2 would; resizing to (0, 0) also clears the n-gons.
+  // Both counts at once, as MSG_POINTS_CHANGED and MSG_POLYGONS_CHANGED would; resizing to (0, 0)
+  // also clears the n-gons.
   Bool ResizeObject(Int32 pcnt, Int32 vcnt);
   NgonBase* GetNgonBase();
   const NgonBase* GetNgonBase() const;
   Int32 GetNgonCount() const;
 
-  // Messages 1 and 2 (VariableChanged) change the point or polygon count.
+  // MSG_POINTS_CHANGED and MSG_POLYGONS_CHANGED (VariableChanged) change the point or polygon count.
   Bool Message(Int32 type, void* data = nullptr) override;
 
   // Host-internal (modeling commands): replaces the polygon array, and the point array when points
@@ -199,7 +200,7 @@ class HOST_API PolygonObject : public PointObject {
 };
 
 // Modeling commands on the current selection of an object.
-constexpr Int32 MCOMMAND_POINTS_TO_POLYGONS = 206;  // polygon selection := polygons whose corners are all selected
+constexpr Int32 MCOMMAND_POINTS_TO_POLYGONS = 206;  // selects exactly the polygons whose corners are all selected
 constexpr Int32 MCOMMAND_DELETE = 224;
 constexpr Int32 MCOMMAND_MELT = 264;
 

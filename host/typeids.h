@@ -5,12 +5,18 @@
 constexpr Int32 Opolygon = 5100;
 constexpr Int32 Ocamera = 5103;
 constexpr Int32 Onull = 5140;
+// Helper object types the host makes without a class of its own, like Onull; the head rig builds
+// its root and its holder from them. What their parameters mean is the host's.
+constexpr Int32 Origroot = 1007455;
+constexpr Int32 Origholder = 5142;
 constexpr Int32 Tphong = 5612;
 constexpr Int32 Ttexture = 5616;
 constexpr Int32 Tpoint = 5600;
 constexpr Int32 Tpolygon = 5604;
 constexpr Int32 Tpolygonselection = 5673;
 constexpr Int32 Tpointselection = 5674;
+// The tag the head rig puts on its holder; a plain tag here.
+constexpr Int32 Trigholder = 5613;
 constexpr Int32 Mmaterial = 5703;
 constexpr Int32 Tbasedocument = 110059;
 

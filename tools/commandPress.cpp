@@ -1,4 +1,4 @@
-// `press`: presses a button of a plug-in object (message 18) in a fresh document and shows the
+// `press`: presses a button of a plug-in object (MSG_DESCRIPTION_COMMAND) in a fresh document and shows the
 // dialogs it brought up and the parameters it changed. A rig is evaluated before the press, since it
 // makes its members then; for it the command also shows what the button changed in the scene.
 #include <cstdio>

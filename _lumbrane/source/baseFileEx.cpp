@@ -19,10 +19,7 @@ Bool BaseFileEx::PrintF(BaseFile* file, const char* format, ...) {
   if (!file || !format) return false;
   va_list args;
   va_start(args, format);
-  va_list measure;
-  va_copy(measure, args);
-  const Int n = VFormatC(nullptr, 0, format, measure);
-  va_end(measure);
+  const Int n = VMeasureC(format, args);
   char* buffer = n < 0 ? nullptr : static_cast<char*>(SystemInterface::Alloc(n + 1, "globalEx", 245));
   if (!buffer) {
     va_end(args);

@@ -7,7 +7,7 @@
 
 class BaseFileEx : public dynamicSubClass<BaseFile, BaseFile> {
  public:
-  // file := a new host BaseFile (null when out of memory), owned.
+  // Owns a new host BaseFile as file (null when out of memory).
   BaseFileEx();
   ~BaseFileEx() override;
 

@@ -28,13 +28,18 @@ Int FormatC(char* buffer, Int size, const char* format, ...) {
   return n;
 }
 
-Bool AppendFormatC(std::string& out, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
+Int VMeasureC(const char* format, va_list args) {
   va_list measure;
   va_copy(measure, args);
   const Int n = VFormatC(nullptr, 0, format, measure);
   va_end(measure);
+  return n;
+}
+
+Bool AppendFormatC(std::string& out, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const Int n = VMeasureC(format, args);
   if (n >= 0) {
     const std::size_t at = out.size();
     // Room for the terminating zero that the formatting writes, dropped afterwards.

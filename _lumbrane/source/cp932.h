@@ -7,6 +7,6 @@
 
 #include "host/types.h"
 
-// out := utf8 in code page 932 (ASCII unchanged). False, out untouched, on malformed UTF-8 or on a
+// Writes utf8 to out in code page 932 (ASCII unchanged). False, out untouched, on malformed UTF-8 or on a
 // character the table lacks.
 Bool ToCp932(std::string_view utf8, std::string& out);

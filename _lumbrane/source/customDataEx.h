@@ -50,7 +50,7 @@ class CustomDataEx {
     CoreLockGuard guard(slotLock);
     ++slotUseCount[s];
   }
-  // One count less for s; s := -1. Answers the new count.
+  // One count less for s, and s set to -1. Answers the new count.
   static UInt32 Release(Int32& s) {
     UInt32 left = 0;
     if (s >= 0 && s < N) {

@@ -18,6 +18,6 @@ Int32 GetNgonPoints(const NgonReader& reader, Int32 capacity, Int32* out);
 // receives the first n distinct polygon indices met along the edge entries.
 Int32 GetNgonPolygons(const NgonReader& reader, Int32 out[3]);
 
-// out := in rotated so that first leads; out is left unchanged when first is not in the list.
+// Writes to out the list in, rotated so that first leads; out is left unchanged when first is not in the list.
 // in and out may be the same array.
 void RotatePentagon(Int32 first, const Int32 in[5], Int32 out[5]);

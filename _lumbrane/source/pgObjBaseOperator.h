@@ -21,8 +21,8 @@ class PgObjBaseOperator : public virtual exPolygonObjectCore {
   Int32 FindTriangle(Int32 a, Int32 b, Int32 c, Int32 start) const;
   // The first quad at or after start matching (a, b, c, d); -1 if none.
   Int32 FindQuad(Int32 a, Int32 b, Int32 c, Int32 d, Int32 start) const;
-  // The first quad at or after start in which a, b, c follow each other; fourth (if not null) := its
-  // remaining corner. -1 if none.
+  // The first quad at or after start in which a, b, c follow each other; its remaining corner goes
+  // to fourth (if not null). -1 if none.
   Int32 FindQuadByCorner(Int32 a, Int32 b, Int32 c, Int32* fourth, Int32 start) const;
   // The first n-gon at or after start whose outline holds a, b, c one after the other; outline5 (if
   // not null) holds its outline in stored order. The search ends (-1) at the first n-gon whose

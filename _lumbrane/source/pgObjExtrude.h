@@ -16,7 +16,7 @@ enum ExtrudeFlag : Int32 {
 template <typename T>
 class PgObjExtrude {
  public:
-  // Appends t k := point corners[k] + offset (k = 0..3; their indices to newPoints when not null),
+  // Appends points t k at corners[k] + offset (k = 0..3; their indices to newPoints when not null),
   // deletes polygon when the flag says so, then appends the side quads (c k, c k+1, t k+1, t k) for
   // k = 0..3 and the cap (t0, t1, t2, t3), each unless its flag is set. False at the first step the
   // host refuses; earlier steps stay. Invalidates array pointers; a deletion renumbers polygons

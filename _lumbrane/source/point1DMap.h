@@ -33,7 +33,7 @@ class point1DMap {
   // Address of entry start when start is valid, start + n <= count and none of the n entries is
   // -1; else null. Valid until the array is freed or moved.
   Int32* GetRange(Int32 start, Int32 n);
-  // dst[k] := entry start + k (start + n - 1 - k when reverse). False on a range violation, or at
+  // Copies entry start + k (start + n - 1 - k when reverse) to dst[k]. False on a range violation, or at
   // the first -1 (entries copied before it stay in dst).
   Bool CopyRange(Int32 start, Int32 n, Int32* dst, Bool reverse) const;
   // Value of the nearest set entry at or before i (at or after i); -1 when none or i is invalid.
@@ -42,11 +42,12 @@ class point1DMap {
 
   // Writes and fills address entries up to capacity; positions outside 0 .. capacity-1 are not
   // written.
-  // entry start + k := src[k] (src[n - 1 - k] when reverse).
+  // Writes src[k] (src[n - 1 - k] when reverse) to entry start + k.
   void WriteRange(Int32 start, Int32 n, const Int32* src, Bool reverse);
-  // entry start + k (gap + 1) := src[k] (src[n - 1 - k] when reverse): gap entries skipped between writes.
+  // Writes src[k] (src[n - 1 - k] when reverse) to entry start + k (gap + 1): gap entries skipped
+  // between writes.
   void WriteStrided(Int32 start, Int32 n, Int32 gap, const Int32* src, Bool reverse);
-  // entries start .. start + n - 1 := value; n = -1 means count.
+  // Sets entries start .. start + n - 1 to value; n = -1 means count.
   void Fill(Int32 start, Int32 n, Int32 value);
 
   Int32* data = nullptr;
@@ -62,7 +63,7 @@ class point1DMap {
   }
   // Entry i when 0 <= i < capacity, else -1 (no point there).
   Int32 Entry(Int32 i) const { return i >= 0 && i < capacity ? data[i] : -1; }
-  // entry i := value when 0 <= i < capacity; other positions are not written.
+  // Sets entry i to value when 0 <= i < capacity; other positions are not written.
   void SetEntry(Int32 i, Int32 value) {
     if (i >= 0 && i < capacity) data[i] = value;
   }

@@ -34,7 +34,7 @@ class point2DMap {
   Bool RemoveColumns(Int32 pos, Int32 n);
 
   // Column reads see -1 where a row has no entry col.
-  // dst[k] := entry (startRow + k, col), or (startRow + n - 1 - k, col) when reverse. False on a
+  // Copies entry (startRow + k, col), or (startRow + n - 1 - k, col) when reverse, to dst[k]. False on a
   // range violation, or at the first -1 (entries copied before it stay in dst).
   Bool CopyColumnRange(Int32 startRow, Int32 n, Int32 col, Int32* dst, Bool reverse) const;
   // First value that is not -1 in column col scanning rows row, row-1, .. 0 (row .. rowCount-1);
@@ -43,11 +43,11 @@ class point2DMap {
   Int32 FirstSetInColumn(Int32 row, Int32 col) const;
 
   // Column writes touch only entries inside a row's capacity.
-  // entry (startRow + k, col) := src[k] (src[n - 1 - k] when reverse).
+  // Writes src[k] (src[n - 1 - k] when reverse) to entry (startRow + k, col).
   void WriteColumnRange(Int32 startRow, Int32 n, Int32 col, const Int32* src, Bool reverse);
-  // entry (startRow + k (gap + 1), col) := src[k] (reversed as above).
+  // Writes src[k] (reversed as above) to entry (startRow + k (gap + 1), col).
   void WriteColumnStrided(Int32 startRow, Int32 n, Int32 gap, Int32 col, const Int32* src, Bool reverse);
-  // entries (startRow .. startRow + n - 1, col) := value; n = -1 means rowCount.
+  // Sets entries (startRow .. startRow + n - 1, col) to value; n = -1 means rowCount.
   void FillColumn(Int32 startRow, Int32 n, Int32 col, Int32 value);
 
   point1DMap* rows = nullptr;

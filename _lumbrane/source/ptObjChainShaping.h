@@ -38,7 +38,7 @@ class PtObjChainShaping {
     }
   }
 
-  // Inner points: coordinate axisTo := the linear map of coordinate axisFrom between the ends.
+  // Inner points: coordinate axisTo becomes the linear map of coordinate axisFrom between the ends.
   void RemapChainCoordinate(Int32 n, const Int32* chain, Int32 axisFrom, Int32 axisTo) {
     if (n < 3 || !IsAxis(axisFrom) || !IsAxis(axisTo)) return;
     const AxisSpan from = EndSpan(n, chain, axisFrom);
@@ -50,7 +50,8 @@ class PtObjChainShaping {
     }
   }
 
-  // Every point, ends included: axisTo := linear map (signed t on axisFrom) + offset at |t|.
+  // Every point, ends included: axisTo becomes the linear map (signed t on axisFrom) plus the offset
+  // at |t|.
   void ShapeChainByCurve(Int32 n, const Int32* chain, Int32 axisFrom, Int32 axisTo, const SplineDataEx* curve,
                          Bool negate) {
     if (n < 1 || !IsAxis(axisFrom) || !IsAxis(axisTo)) return;
@@ -97,7 +98,7 @@ class PtObjChainShaping {
     }
   }
 
-  // cumulative[i] := chord length from the first end to point i; answers the total (0 when n < 2).
+  // cumulative[i] gets the chord length from the first end to point i; answers the total (0 when n < 2).
   // Writes nothing when n < 1.
   Float ChainLengths(Int32 n, const Int32* chain, Float* cumulative) const {
     if (n < 1) return 0.0;
@@ -120,8 +121,8 @@ class PtObjChainShaping {
     return true;
   }
 
-  // Every point, ends included: coordinate axis := value between the ends at the normalised arc
-  // length + offset there.
+  // Every point, ends included: coordinate axis becomes the value between the ends at the
+  // normalised arc length plus the offset there.
   Bool ShapeChainByCurveArc(Int32 n, const Int32* chain, Int32 axis, const SplineDataEx* curve, Bool negate) {
     if (!IsAxis(axis)) return false;
     ScratchBuffer<Float> t(n, __FILE__, __LINE__);
@@ -407,7 +408,7 @@ class PtObjChainShaping {
     return AxisSpan{Coord(chain[0], axis), Coord(chain[n - 1], axis)};
   }
 
-  // t[i] := the normalised arc length of point i (all 0 for a chain of no length); false when t
+  // t[i] gets the normalised arc length of point i (all 0 for a chain of no length); false when t
   // could not be allocated, the chain is empty or its length is no number.
   Bool ArcParams(Int32 n, const Int32* chain, const ScratchBuffer<Float>& t) const {
     if (n < 1 || !t.ok()) return false;

@@ -31,8 +31,8 @@ class PtObjCutOperations {
     return MoveToCutPoint(a, b, spec, position, b);
   }
 
-  // Contract: a, b, r and s index points of the object. Point a := where edge a -> b meets the
-  // line through points r and s in plane 0 ZY, 1 XZ or 2 XY; another plane changes nothing (true).
+  // Contract: a, b, r and s index points of the object. Moves point a to where edge a -> b meets
+  // the line through points r and s in plane 0 ZY, 1 XZ or 2 XY; another plane changes nothing (true).
   Bool SlidePointToLine(Int32 a, Int32 b, Int32 r, Int32 s, Int32 plane) {
     if (!IsSlidePlane(plane)) return true;
     return SlideToSlopeLine(a, b, r, SlidePlaneSlope(plane, Point(r), Point(s)), plane, a);
@@ -44,8 +44,8 @@ class PtObjCutOperations {
     return SlideToSlopeLine(a, b, r, SlidePlaneSlope(plane, Point(r), Point(s)), plane, b);
   }
 
-  // Contract: a, b and r index points of the object. Point a := where edge a -> b meets the line
-  // through point r with the given slope (plane as SlidePointToLine).
+  // Contract: a, b and r index points of the object. Moves point a to where edge a -> b meets the
+  // line through point r with the given slope (plane as SlidePointToLine).
   Bool SlidePointToSlopeLine(Int32 a, Int32 b, Int32 r, Float slope, Int32 plane) {
     return SlideToSlopeLine(a, b, r, slope, plane, a);
   }

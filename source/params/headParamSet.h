@@ -36,7 +36,7 @@ struct HeadParamSet {
   // The regions in reverse record order, each releasing its curves last first.
   ~HeadParamSet() = default;
 
-  // The fifteen region default setters in record order, then buildStageLimit := kAllStages.
+  // The fifteen region default setters in record order, then sets buildStageLimit to kAllStages.
   void SetDefaults();
 
   // Writes the fifteen region header files into "\defaultParams" in the module's folder, creating

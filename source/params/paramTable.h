@@ -6,7 +6,10 @@
 // knot count and default knots. A list of header items gives the header file's content in order.
 // The defaults, the parameter mapping, the object description and the header export all read the
 // same tables, so they cannot disagree.
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <type_traits>
 
@@ -69,9 +72,12 @@ constexpr FieldKind KindOf() {
   }
 }
 
-template <auto M>
+// Record is the type the tables are handed: the member's class, or a class derived from it that
+// holds the member in a base.
+template <auto M, class Record = RecordOf<M>>
 void* MemberAt(void* record) {
-  return &(static_cast<RecordOf<M>*>(record)->*M);
+  static_assert(std::is_base_of_v<RecordOf<M>, Record>, "the member belongs to the record");
+  return &(static_cast<Record*>(record)->*M);
 }
 template <auto M, Int32 I>
 void* ElementAt(void* record) {
@@ -85,23 +91,25 @@ struct FieldRef {
   FieldKind kind;
   MemberAccess at;
 };
-// The field of a plain member, and of element I of an array member.
-template <auto M>
-inline constexpr FieldRef ParamRef{paramtable::KindOf<paramtable::TypeOf<M>>(), &paramtable::MemberAt<M>};
+// The field of a plain member (Record as for paramtable::MemberAt), and of element I of an array
+// member.
+template <auto M, class Record = paramtable::RecordOf<M>>
+inline constexpr FieldRef ParamRef{paramtable::KindOf<paramtable::TypeOf<M>>(), &paramtable::MemberAt<M, Record>};
 template <auto M, Int32 I>
 inline constexpr FieldRef ParamRefAt{paramtable::KindOf<std::remove_extent_t<paramtable::TypeOf<M>>>(),
                                      &paramtable::ElementAt<M, I>};
 
 // A field row's name and member, spelled once: the define name is the member's name.
 // clang-format off
-#define PARAM_FIELD(Record, member) #member, ParamRef<&Record::member>
+#define PARAM_FIELD(Record, member) #member, ParamRef<&Record::member, Record>
 // clang-format on
 
-// The curve slot of a plain member, and of element I of an array member.
-template <auto M>
+// The curve slot of a plain member (Record as for paramtable::MemberAt), and of element I of an
+// array member.
+template <auto M, class Record = paramtable::RecordOf<M>>
 inline constexpr MemberAccess CurveSlot = [] {
   static_assert(std::is_same_v<paramtable::TypeOf<M>, SplineDataDC>, "a curve slot is a SplineDataDC");
-  return &paramtable::MemberAt<M>;
+  return &paramtable::MemberAt<M, Record>;
 }();
 template <auto M, Int32 I>
 inline constexpr MemberAccess CurveSlotAt = [] {
@@ -173,6 +181,29 @@ struct TangentFix {
 constexpr TangentFix TanL(Int32 knot, Float x, Float y) { return {TangentFix::Side::Left, knot, {x, y}}; }
 constexpr TangentFix TanR(Int32 knot, Float x, Float y) { return {TangentFix::Side::Right, knot, {x, y}}; }
 
+// The default knots of a curve row: written out in the row, or one of the shared lists below.
+struct KnotList {
+  Vector2d at[kMaxCurveKnots];
+
+  constexpr KnotList() = default;
+  constexpr KnotList(std::initializer_list<Vector2d> knots) {  // NOLINT: rows write the knots in braces
+    Int32 k = 0;
+    for (const Vector2d& knot : knots) at[k++] = knot;
+  }
+  template <std::size_t N>
+  constexpr KnotList(const Vector2d (&knots)[N]) {  // NOLINT: rows name a shared list
+    static_assert(N <= kMaxCurveKnots, "a curve has at most kMaxCurveKnots knots");
+    for (std::size_t k = 0; k < N; ++k) at[k] = knots[k];
+  }
+  constexpr const Vector2d& operator[](Int32 k) const { return at[k]; }
+};
+
+// Flat default curves (every knot at height 0) that several regions share, by knot count, with the
+// knot places as the tables write them.
+inline constexpr Vector2d kFlatKnots3[] = {{0.0, 0.0}, {0.5, 0.0}, {1.0, 0.0}};
+inline constexpr Vector2d kFlatKnots4[] = {{0.0, 0.0}, {0.333, 0.0}, {0.666, 0.0}, {1.0, 0.0}};
+inline constexpr Vector2d kFlatKnots5[] = {{0.0, 0.0}, {0.25, 0.0}, {0.5, 0.0}, {0.75, 0.0}, {1.0, 0.0}};
+
 // One curve parameter. Its define prefix is pattern with number in place of a "%d" (the loop index
 // of a curve family), formed into a 32-byte buffer. Default tangents: the first knot (0, 0) and
 // (0.1, 0), every inner knot (-0.1, 0) and (0.1, 0), the last knot (-0.1, 0) and (0, 0), except
@@ -183,7 +214,7 @@ struct CurveRow {
   MemberAccess at;
   Int32 id;
   Int32 knotCount;  // of the default and of the export, which fails on another count
-  Vector2d knots[kMaxCurveKnots];
+  KnotList knots;
   TangentFix fixes[kMaxTangentFixes];
 };
 
@@ -204,6 +235,14 @@ struct HeaderItem {
     return i;
   }
 };
+
+namespace paramtable {
+// How many header items a part of a header list holds: one item, or a group of N.
+template <class Part>
+inline constexpr std::size_t kItemCount = 1;
+template <std::size_t N>
+inline constexpr std::size_t kItemCount<std::array<HeaderItem, N>> = N;
+}  // namespace paramtable
 
 // Builders of header items, to be read like the region's file description.
 namespace headerItem {
@@ -231,6 +270,36 @@ constexpr HeaderItem CurveBlock(const char* heading, const char* pattern, Int32 
 }
 // A line given literally (without its line feed, which the writer adds).
 constexpr HeaderItem FixedLine(const char* text) { return {HeaderItem::Kind::Fixed, text, 0, nullptr, nullptr}; }
+
+// One curve of a curve group: the heading of its block and its pattern.
+struct GroupCurve {
+  const char* heading;
+  const char* pattern;
+};
+// The header items of one row or column of a curve family: a subsection titled title (number takes
+// its "%d"), then the curve block of each curve (pattern, number) under its heading.
+template <std::size_t N>
+constexpr std::array<HeaderItem, N + 1> CurveGroup(const char* title, Int32 number, const GroupCurve (&curves)[N]) {
+  std::array<HeaderItem, N + 1> items{};
+  items[0] = SubSection(title, number);
+  for (std::size_t k = 0; k < N; ++k) items[k + 1] = CurveBlock(curves[k].heading, curves[k].pattern, number);
+  return items;
+}
+
+// Header items and curve groups in order, as one list.
+template <class... Parts>
+constexpr auto HeaderList(const Parts&... parts) {
+  std::array<HeaderItem, (paramtable::kItemCount<Parts> + ...)> items{};
+  std::size_t at = 0;
+  const auto append = [&items, &at]<class Part>(const Part& part) {
+    if constexpr (std::is_same_v<Part, HeaderItem>)
+      items[at++] = part;
+    else
+      for (const HeaderItem& item : part) items[at++] = item;
+  };
+  (append(parts), ...);
+  return items;
+}
 }  // namespace headerItem
 
 // Everything the tables say about one region record.

@@ -50,9 +50,9 @@ class ObjEyeballData : public ObjectData {
   // The cache while it is valid, else a new build; null when the parameters are rejected.
   BaseObject* GetVirtualObjects(BaseObject* op, HierarchyHelp* hh) override;
 
-  // Container ids 1000 to 1020 := the record (diameters for radii); material links untouched.
+  // Writes the record into container ids 1000 to 1020 (diameters for radii); material links untouched.
   void WriteParams(GeListNode* node, const EyeballParams& params);
-  // The record := the container (absent ids read 0 or false); refreshes the material links.
+  // Reads the container into the record (absent ids read 0 or false); refreshes the material links.
   void ReadParams(GeListNode* node, EyeballParams& params);
   void WriteDefaults(GeListNode* node);
   // Clamps the parameters; writes them back only when something changed.

@@ -10,10 +10,10 @@ class ObjHeadData : public ObjectData {
 
   static NodeData* Alloc();
 
-  // splineGuiSize := 180, then the defaults with the stage lists at none.
+  // Sets splineGuiSize to 180, then writes the defaults with the stage lists at none.
   Bool Init(GeListNode* node) override;
-  // 17 (a parameter was set, only with flag bit 0x10): the stage-list chaining and the editor
-  // size; 18: the buttons. Always true.
+  // MSG_DESCRIPTION_VALIDATE (a parameter was set, only with DESCFLAGS_USERCHANGE): the stage-list
+  // chaining and the editor size; MSG_DESCRIPTION_COMMAND: the buttons. Always true.
   Bool Message(GeListNode* node, Int32 type, void* data) override;
   // The registered description, with the spline-editor settings on every curve parameter.
   Bool GetDDescription(GeListNode* node, Description* description, DESCFLAGS_DESC& flags) override;
@@ -26,15 +26,17 @@ class ObjHeadData : public ObjectData {
 
   // A reaction to a parameter the user set (first level of its id).
   void OnParameterChanged(GeListNode* node, Int32 id);
-  // record := the node's parameters; record must have been constructed (normally without defaults).
+  // Reads the node's parameters into record, which must have been constructed (normally without
+  // defaults).
   void ReadParams(GeListNode* node, HeadParamSet& record);
-  // The node's parameters := record; the stage lists only with initMode; the editor size always.
+  // Writes record into the node's parameters: the stage lists only with initMode, the editor size
+  // always.
   void WriteParams(GeListNode* node, const HeadParamSet& record, Bool initMode);
   // The defaults written; initMode false keeps the stage lists.
   void WriteDefaults(GeListNode* node, Bool initMode);
   // Clamps the parameters; writes them back only when something changed.
   void FixParams(GeListNode* node);
-  // The eight eye-surround offsets := zero; nothing else changes.
+  // Sets the eight eye-surround offsets to zero; nothing else changes.
   void ResetEyeSurround(GeListNode* node);
   // Validates and writes the header files; shows one of three messages.
   void ExportDefaults(GeListNode* node);
@@ -43,10 +45,10 @@ class ObjHeadData : public ObjectData {
   PolygonObject* BuildHead(BaseObject* op);
   // Sends the linked rig RelayoutMessage; only a head rig is ever sent it.
   void NotifyHeadBld(GeListNode* node);
-  // Called by a rig on the head it created: the head's rig link := rig.
+  // Called by a rig on the head it created: links the head to rig.
   void SetHeadBldLink(BaseObject* rig);
-  // out (constructed without defaults) := this head's parameters with the effective eye-socket
-  // width of the last build; false when they fail the validation.
+  // Fills out (constructed without defaults) with this head's parameters and the effective
+  // eye-socket width of the last build; false when they fail the validation.
   Bool GetHeadParams(HeadParamSet& out);
 
   // Size of the spline editor on every curve parameter; follows OHEAD_SPLINE_GUI_SIZE.
@@ -55,7 +57,7 @@ class ObjHeadData : public ObjectData {
   Float lastEffectiveVCEyeSktOu = 0.0;
 
  private:
-  // splineGuiSize := the container's editor size when it holds one; answers splineGuiSize.
+  // Takes the container's editor size into splineGuiSize when it holds one; answers splineGuiSize.
   UInt32 SyncSplineGuiSize(const BaseContainer& bc);
 };
 

@@ -18,19 +18,16 @@ constexpr Int32 kHeadBldInfo = 0x8800;
 namespace {
 constexpr Float kHalfPi = 1.5707963267948966;
 
-// Host types of the auxiliary members.
-constexpr Int32 kRootType = 1007455;
-constexpr Int32 kHolderType = 5142;
-constexpr Int32 kHolderTagType = 5613;
-
 // The ids that are always disabled.
-constexpr Int32 kDisabledIds[] = {1006, 1007};
+constexpr Int32 kDisabledIds[] = {OHEADBLD_RESERVED_1006, OHEADBLD_RESERVED_1007};
 
 // Where the editor camera stands and what it looks along, in the head's space.
 constexpr Vector kCameraOffset{20.0, -3.0, -30.0};
 constexpr Vector kCameraDirection{-20.0, 0.0, 30.0};
 
-// One value the rig writes into a new member's container.
+// One value the rig writes into a new member's container. The ids are parameters of the host's
+// helper types (Origroot, Origholder, Trigholder); what they mean is the host's, so the rows keep
+// the host's numbers and values as they are.
 struct MemberSetting {
   enum class Kind { Int32, Bool, Float };
   Int32 id;
@@ -194,7 +191,7 @@ Bool ObjHeadBld::BuildRig(BaseObject* node, const Vector& target) {
 
   BaseObject* root = GetAcceptedObjectLink(node, OHEADBLD_LINK_ROOT);
   if (!root) {
-    root = BaseObject::Alloc(kRootType);
+    root = BaseObject::Alloc(Origroot);
     if (!root) return created.Finish(false);
     bc->SetLink(OHEADBLD_LINK_ROOT, root);
     root->InsertUnder(node);
@@ -204,10 +201,10 @@ Bool ObjHeadBld::BuildRig(BaseObject* node, const Vector& target) {
 
   BaseObject* holder = GetAcceptedObjectLink(node, OHEADBLD_LINK_HOLDER);
   if (!holder) {
-    holder = BaseObject::Alloc(kHolderType);
+    holder = BaseObject::Alloc(Origholder);
     if (!holder) return created.Finish(false);
     // The tag first: a holder that could not get it is not kept, so the next re-layout makes both.
-    BaseTag* tag = holder->MakeTag(kHolderTagType);
+    BaseTag* tag = holder->MakeTag(Trigholder);
     if (!tag) {
       BaseObject::Free(holder);
       return created.Finish(false);

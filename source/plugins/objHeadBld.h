@@ -14,6 +14,9 @@ enum OheadBldDescId : Int32 {
   OHEADBLD_LINK_HEAD = 1003,
   OHEADBLD_LINK_EYE_POS = 1004,
   OHEADBLD_LINK_EYE_NEG = 1005,
+  // Always disabled; nothing reads or writes them.
+  OHEADBLD_RESERVED_1006 = 1006,
+  OHEADBLD_RESERVED_1007 = 1007,
   OHEADBLD_ADD_PHONG = 1009,
   OHEADBLD_FRAME_HEAD = 1010,
 };
@@ -29,11 +32,11 @@ class ObjHeadBld : public ObjectData {
 
   static NodeData* Alloc();
 
-  // The gaze target := DefaultGazeTarget.
+  // Sets the gaze target to DefaultGazeTarget.
   Bool Init(GeListNode* node) override;
-  // 7 (RelayoutMessage): Relayout; 18: the two buttons. Always true.
+  // RelayoutMessage: Relayout; MSG_DESCRIPTION_COMMAND: the two buttons. Always true.
   Bool Message(GeListNode* node, Int32 type, void* data) override;
-  // 1006 and 1007 never; the phong button only while the linked head has no phong tag.
+  // The two reserved ids never; the phong button only while the linked head has no phong tag.
   Bool GetDEnabling(GeListNode* node, const DescID& id, const GeData& value, DESCFLAGS_ENABLE flags,
                     const BaseContainer* itemdesc) override;
   // Joins the execution pass at kExecutionPriority.

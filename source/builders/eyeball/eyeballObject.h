@@ -18,7 +18,8 @@ class EyeballObject : public PolygonObjectEx {
   // index plan does not fit (Int32 counts, the cornea's sclera ring, the fade rows), when the host
   // refuses a resize, or when a coordinate came out non-finite; op then holds whatever was built.
   Bool Build();
-  // Point and polygon selection := one part (its block and the bridge it owns). After Build only.
+  // Sets the point and polygon selections to one part (its block and the bridge it owns). After
+  // Build only.
   void SelectSclera();
   void SelectIris();
   void SelectPupil();

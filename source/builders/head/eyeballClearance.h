@@ -6,7 +6,7 @@
 struct HeadParamSet;
 
 struct EyeballClearance {
-  // centre := the record's eyeball centre; radius := the eyeball radius plus the eyelid
+  // centre is the record's eyeball centre; radius is the eyeball radius plus the eyelid
   // clearance, plus the eyelid thickness when withEyelid is exactly 1. params must outlive the
   // record (it is the builder's own record).
   void Init(const HeadParamSet& params, Bool withEyelid);

@@ -9,8 +9,6 @@ using F = ValueForm;
 
 // The lower-edge sums have no rows.
 // clang-format off
-#define QV_FLAT5 {{0.0, 0.0}, {0.25, 0.0}, {0.5, 0.0}, {0.75, 0.0}, {1.0, 0.0}}
-
 constexpr FieldRow kFields[] = {
     {PARAM_FIELD(J, cmW_DefLJawRoot), 1376, S::AsIs, -0.2, F::Plain, 3, 3, "幅(X)（楕円体極点からの相対）"},
     {PARAM_FIELD(J, cmH_DefLJawRoot), 1377, S::AsIs, -2.5, F::Plain, 3, 3, "高さ(Y)（楕円体極点からの相対）"},
@@ -56,35 +54,30 @@ constexpr CurveRow kCurves[] = {
      {TanR(0, 0.103, -0.222), TanR(1, 0.1, 0.139), TanL(2, -0.096, 0.222)}},
     {"cmDefFaceU%dLZC_", 12, CurveSlotAt<&J::cmDefFaceULZC_, 4>, 1404, 3, {{0.0, 0.0}, {0.498, -0.111}, {1.0, -0.194}},
      {TanR(0, 0.104, -0.306), TanL(1, -0.1, 0.194), TanR(1, 0.099, 0.028), TanL(2, -0.099, 0.389)}},
-    {"cmDefFaceV%dLPC_", 2, CurveSlotAt<&J::cmDefFaceVLPC_, 0>, 1405, 5, QV_FLAT5, {}},
-    {"cmDefFaceV%dLPC_", 3, CurveSlotAt<&J::cmDefFaceVLPC_, 1>, 1407, 5, QV_FLAT5, {}},
-    {"cmDefFaceV%dLPC_", 4, CurveSlotAt<&J::cmDefFaceVLPC_, 2>, 1409, 5, QV_FLAT5, {}},
+    {"cmDefFaceV%dLPC_", 2, CurveSlotAt<&J::cmDefFaceVLPC_, 0>, 1405, 5, kFlatKnots5, {}},
+    {"cmDefFaceV%dLPC_", 3, CurveSlotAt<&J::cmDefFaceVLPC_, 1>, 1407, 5, kFlatKnots5, {}},
+    {"cmDefFaceV%dLPC_", 4, CurveSlotAt<&J::cmDefFaceVLPC_, 2>, 1409, 5, kFlatKnots5, {}},
     {"cmDefFaceV%dLPC_", 5, CurveSlotAt<&J::cmDefFaceVLPC_, 3>, 1411, 5,
      {{0.0, 0.0}, {0.247, 0.236}, {0.5, 0.0}, {0.75, 0.0}, {1.0, 0.0}}, {TanL(2, -0.097, -0.278)}},
-    {"cmDefFaceV%dLZC_", 2, CurveSlotAt<&J::cmDefFaceVLZC_, 0>, 1406, 5, QV_FLAT5, {}},
-    {"cmDefFaceV%dLZC_", 3, CurveSlotAt<&J::cmDefFaceVLZC_, 1>, 1408, 5, QV_FLAT5, {}},
-    {"cmDefFaceV%dLZC_", 4, CurveSlotAt<&J::cmDefFaceVLZC_, 2>, 1410, 5, QV_FLAT5, {}},
-    {"cmDefFaceV%dLZC_", 5, CurveSlotAt<&J::cmDefFaceVLZC_, 3>, 1412, 5, QV_FLAT5, {TanL(2, -0.097, 0.639)}},
+    {"cmDefFaceV%dLZC_", 2, CurveSlotAt<&J::cmDefFaceVLZC_, 0>, 1406, 5, kFlatKnots5, {}},
+    {"cmDefFaceV%dLZC_", 3, CurveSlotAt<&J::cmDefFaceVLZC_, 1>, 1408, 5, kFlatKnots5, {}},
+    {"cmDefFaceV%dLZC_", 4, CurveSlotAt<&J::cmDefFaceVLZC_, 2>, 1410, 5, kFlatKnots5, {}},
+    {"cmDefFaceV%dLZC_", 5, CurveSlotAt<&J::cmDefFaceVLZC_, 3>, 1412, 5, kFlatKnots5, {TanL(2, -0.097, 0.639)}},
 };
 // clang-format on
-#undef QV_FLAT5
 
 // The lower-edge sums of the default ratios 0.8, 1.2, 0.9, 1.0, as UpdateRatioSums computes them.
 constexpr Float kDefaultCorpusLwrSums[5] = {0.0, 0.8, 2.0, 2.9, 3.9};
 constexpr Float kDefaultCorpusLwrTotal = 3.9;
 
 using namespace headerItem;
+// The curves of one face row Uk (XY and XZ for U6 and U7, LX and LZ below them) and of one face
+// column Vk.
+constexpr GroupCurve kFaceRowXY[] = {{"XY曲線", "cmDefFaceU%dXYC_"}, {"XZ曲線", "cmDefFaceU%dXZC_"}};
+constexpr GroupCurve kFaceRowL[] = {{"LX曲線", "cmDefFaceU%dLXC_"}, {"LZ曲線", "cmDefFaceU%dLZC_"}};
+constexpr GroupCurve kFaceColumn[] = {{"LP曲線", "cmDefFaceV%dLPC_"}, {"LZ曲線", "cmDefFaceV%dLZC_"}};
 // clang-format off
-#define QV_FACE_ROW(k, first, second)                          \
-    SubSection("顔部U%d曲線", k),                              \
-    CurveBlock(first "曲線", "cmDefFaceU%d" first "C_", k),    \
-    CurveBlock(second "曲線", "cmDefFaceU%d" second "C_", k)
-#define QV_FACE_COLUMN(k)                                      \
-    SubSection("顔部V%d曲線", k),                              \
-    CurveBlock("LP曲線", "cmDefFaceV%dLPC_", k),               \
-    CurveBlock("LZ曲線", "cmDefFaceV%dLZC_", k)
-// clang-format on
-constexpr HeaderItem kHeader[] = {
+constexpr auto kHeader = HeaderList(
     Banner(),
     Heading("付け根"),
     Defines("cmW_DefLJawRoot", "cmD_DefLJawRoot").Joined(),
@@ -97,23 +90,21 @@ constexpr HeaderItem kHeader[] = {
     Heading("顎先"),
     Defines("cmT_DefChin", "cmD_DefChinBtmTip").Joined(),
     Section("顔部U曲線"),
-    QV_FACE_ROW(6, "XY", "XZ"),
-    QV_FACE_ROW(7, "XY", "XZ"),
-    QV_FACE_ROW(8, "LX", "LZ"),
-    QV_FACE_ROW(9, "LX", "LZ"),
-    QV_FACE_ROW(10, "LX", "LZ"),
-    QV_FACE_ROW(11, "LX", "LZ"),
+    CurveGroup("顔部U%d曲線", 6, kFaceRowXY),
+    CurveGroup("顔部U%d曲線", 7, kFaceRowXY),
+    CurveGroup("顔部U%d曲線", 8, kFaceRowL),
+    CurveGroup("顔部U%d曲線", 9, kFaceRowL),
+    CurveGroup("顔部U%d曲線", 10, kFaceRowL),
+    CurveGroup("顔部U%d曲線", 11, kFaceRowL),
     // U12 has only its LZ curve.
     SubSection("顔部U%d曲線", 12),
     CurveBlock("LZ曲線", "cmDefFaceU%dLZC_", 12),
     Section("顔部V曲線"),
-    QV_FACE_COLUMN(2),
-    QV_FACE_COLUMN(3),
-    QV_FACE_COLUMN(4),
-    QV_FACE_COLUMN(5),
-};
-#undef QV_FACE_ROW
-#undef QV_FACE_COLUMN
+    CurveGroup("顔部V%d曲線", 2, kFaceColumn),
+    CurveGroup("顔部V%d曲線", 3, kFaceColumn),
+    CurveGroup("顔部V%d曲線", 4, kFaceColumn),
+    CurveGroup("顔部V%d曲線", 5, kFaceColumn));
+// clang-format on
 }  // namespace
 
 constinit const RegionTable LJawParams::kTable = {11, "LJaw", "下顎部", kFields, kCurves, kHeader};

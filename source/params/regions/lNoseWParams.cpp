@@ -9,8 +9,6 @@ using F = ValueForm;
 
 // clang-format off
 // The wing curves that start flat.
-#define QV_FLAT5 {{0.0, 0.0}, {0.25, 0.0}, {0.5, 0.0}, {0.75, 0.0}, {1.0, 0.0}}
-
 constexpr FieldRow kFields[] = {
     {PARAM_FIELD(W, cmW_DefNoseWingY0Z6), 1219, S::Half, 1.2, F::Half, 2, 1, "幅(X)"},
     {PARAM_FIELD(W, cmH_DefNoseWingY0Z6), 1220, S::AsIs, -0.25, F::Plain, 2, 3, "高さ(Y)（鼻尖からの相対）"},
@@ -33,7 +31,7 @@ constexpr FieldRow kFields[] = {
 
 // Row k: LX 1236 + 3k, LPy 1237 + 3k, LPz 1238 + 3k.
 constexpr CurveRow kCurves[] = {
-    {"cmDefNoseWgY%d_LXC_", 0, CurveSlotAt<&W::cmDefNoseWgY_LXC_, 0>, 1236, 5, QV_FLAT5, {}},
+    {"cmDefNoseWgY%d_LXC_", 0, CurveSlotAt<&W::cmDefNoseWgY_LXC_, 0>, 1236, 5, kFlatKnots5, {}},
     {"cmDefNoseWgY%d_LXC_", 1, CurveSlotAt<&W::cmDefNoseWgY_LXC_, 1>, 1239, 5,
      {{0.0, 0.0}, {0.25, 0.0}, {0.5, 0.0}, {0.75, -0.056}, {1.0, 0.0}}, {TanL(3, -0.1, 0.1)}},
     {"cmDefNoseWgY%d_LXC_", 2, CurveSlotAt<&W::cmDefNoseWgY_LXC_, 2>, 1242, 5,
@@ -46,16 +44,16 @@ constexpr CurveRow kCurves[] = {
      {{0.0, 0.0}, {0.25, 0.0}, {0.5, 0.1}, {0.75, 0.1}, {1.0, -0.028}}, {TanL(3, -0.1, 0.067)}},
     {"cmDefNoseWgY%d_LXC_", 5, CurveSlotAt<&W::cmDefNoseWgY_LXC_, 5>, 1251, 5,
      {{0.0, 0.0}, {0.25, 0.1}, {0.5, 0.1}, {0.75, 0.085}, {1.0, 0.0}}, {}},
-    {"cmDefNoseWgY%d_LPyC_", 0, CurveSlotAt<&W::cmDefNoseWgY_LPyC_, 0>, 1237, 5, QV_FLAT5, {}},
+    {"cmDefNoseWgY%d_LPyC_", 0, CurveSlotAt<&W::cmDefNoseWgY_LPyC_, 0>, 1237, 5, kFlatKnots5, {}},
     {"cmDefNoseWgY%d_LPyC_", 1, CurveSlotAt<&W::cmDefNoseWgY_LPyC_, 1>, 1240, 5,
      {{0.0, -0.083}, {0.25, -0.6}, {0.5, -0.333}, {0.75, 0.0}, {1.0, 0.0}}, {TanR(2, 0.1, 0.375), TanL(3, -0.1, -0.2)}},
     {"cmDefNoseWgY%d_LPyC_", 2, CurveSlotAt<&W::cmDefNoseWgY_LPyC_, 2>, 1243, 5,
      {{0.0, 0.0}, {0.25, -0.264}, {0.5, -0.153}, {0.753, -0.028}, {1.0, 0.0}}, {}},
-    {"cmDefNoseWgY%d_LPyC_", 3, CurveSlotAt<&W::cmDefNoseWgY_LPyC_, 3>, 1246, 5, QV_FLAT5, {}},
-    {"cmDefNoseWgY%d_LPyC_", 4, CurveSlotAt<&W::cmDefNoseWgY_LPyC_, 4>, 1249, 5, QV_FLAT5, {}},
+    {"cmDefNoseWgY%d_LPyC_", 3, CurveSlotAt<&W::cmDefNoseWgY_LPyC_, 3>, 1246, 5, kFlatKnots5, {}},
+    {"cmDefNoseWgY%d_LPyC_", 4, CurveSlotAt<&W::cmDefNoseWgY_LPyC_, 4>, 1249, 5, kFlatKnots5, {}},
     {"cmDefNoseWgY%d_LPyC_", 5, CurveSlotAt<&W::cmDefNoseWgY_LPyC_, 5>, 1252, 5,
      {{0.0, 0.0}, {0.25, 0.056}, {0.5, -0.028}, {0.75, 0.042}, {1.0, 0.0}}, {}},
-    {"cmDefNoseWgY%d_LPzC_", 0, CurveSlotAt<&W::cmDefNoseWgY_LPzC_, 0>, 1238, 5, QV_FLAT5, {}},
+    {"cmDefNoseWgY%d_LPzC_", 0, CurveSlotAt<&W::cmDefNoseWgY_LPzC_, 0>, 1238, 5, kFlatKnots5, {}},
     {"cmDefNoseWgY%d_LPzC_", 1, CurveSlotAt<&W::cmDefNoseWgY_LPzC_, 1>, 1241, 5,
      {{0.0, 0.0}, {0.25, 0.0}, {0.5, -0.222}, {0.75, -0.111}, {1.0, 0.0}}, {}},
     {"cmDefNoseWgY%d_LPzC_", 2, CurveSlotAt<&W::cmDefNoseWgY_LPzC_, 2>, 1244, 5,
@@ -64,20 +62,17 @@ constexpr CurveRow kCurves[] = {
      {{0.0, 0.0}, {0.25, 0.0}, {0.5, 0.0}, {0.75, 0.0}, {1.0, -0.1}}, {}},
     {"cmDefNoseWgY%d_LPzC_", 4, CurveSlotAt<&W::cmDefNoseWgY_LPzC_, 4>, 1250, 5,
      {{0.0, 0.0}, {0.25, 0.0}, {0.5, 0.0}, {0.666, 0.0}, {1.0, 0.0}}, {}},
-    {"cmDefNoseWgY%d_LPzC_", 5, CurveSlotAt<&W::cmDefNoseWgY_LPzC_, 5>, 1253, 5, QV_FLAT5, {}},
+    {"cmDefNoseWgY%d_LPzC_", 5, CurveSlotAt<&W::cmDefNoseWgY_LPzC_, 5>, 1253, 5, kFlatKnots5, {}},
 };
 // clang-format on
-#undef QV_FLAT5
 
 using namespace headerItem;
+// The curves of one wing row Yk.
+constexpr GroupCurve kWingRow[] = {
+    {"LX", "cmDefNoseWgY%d_LXC_"}, {"LPy", "cmDefNoseWgY%d_LPyC_"}, {"LPz", "cmDefNoseWgY%d_LPzC_"}};
 // clang-format off
-#define QV_WING_ROW(k)                               \
-    SubSection("Y%d曲線", k),                        \
-    CurveBlock("LX", "cmDefNoseWgY%d_LXC_", k),      \
-    CurveBlock("LPy", "cmDefNoseWgY%d_LPyC_", k),    \
-    CurveBlock("LPz", "cmDefNoseWgY%d_LPzC_", k)
 // There is no section for the wing row Y2.
-constexpr HeaderItem kHeader[] = {
+constexpr auto kHeader = HeaderList(
     Banner(),
     Section("鼻翼Y0"),
     Heading("Z6").Joined(),
@@ -103,14 +98,12 @@ constexpr HeaderItem kHeader[] = {
     Heading("Z6").Joined(),
     Defines("cmW_DefNoseWingY5Z6", "cmD_DefNoseWingY5Z6").Joined(),
     Section("鼻翼Y0-5曲線"),
-    QV_WING_ROW(0),
-    QV_WING_ROW(1),
-    QV_WING_ROW(2),
-    QV_WING_ROW(3),
-    QV_WING_ROW(4),
-    QV_WING_ROW(5),
-};
-#undef QV_WING_ROW
+    CurveGroup("Y%d曲線", 0, kWingRow),
+    CurveGroup("Y%d曲線", 1, kWingRow),
+    CurveGroup("Y%d曲線", 2, kWingRow),
+    CurveGroup("Y%d曲線", 3, kWingRow),
+    CurveGroup("Y%d曲線", 4, kWingRow),
+    CurveGroup("Y%d曲線", 5, kWingRow));
 // clang-format on
 }  // namespace
 

@@ -8,8 +8,6 @@ using S = Storage;
 using F = ValueForm;
 
 // clang-format off
-#define QV_FLAT3 {{0.0, 0.0}, {0.5, 0.0}, {1.0, 0.0}}
-
 constexpr FieldRow kFields[] = {
     {PARAM_FIELD(U, cmL_DefNoseBtmToMouthC), 1254, S::AsIs, 2.0, F::Plain, 1, 3, "鼻下から口中央までの長さ(Y)"},
     {PARAM_FIELD(U, cmW_DefPhiltrumHollow), 1255, S::AsIs, 0.224, F::Plain, 1, 3, "幅(X)"},
@@ -38,31 +36,25 @@ constexpr CurveRow kCurves[] = {
     {"cmDefFaceU%dXZC_", 5, CurveSlotAt<&U::cmDefFaceUXZC_, 2>, 1269, 3, {{0.0, 0.1}, {0.5, 0.4}, {1.0, 0.0}},
      {TanR(0, 0.1, 0.25)}},
     {"cmDefFaceV%dUprYXC_", 1, CurveSlotAt<&U::cmDefFaceVUprYXC_, 0>, 1270, 3, {{0.0, 0.0}, {0.5, 0.0}, {1.0, 0.1}}, {}},
-    {"cmDefFaceV%dUprYXC_", 2, CurveSlotAt<&U::cmDefFaceVUprYXC_, 1>, 1272, 3, QV_FLAT3, {}},
-    {"cmDefFaceV%dUprYXC_", 3, CurveSlotAt<&U::cmDefFaceVUprYXC_, 2>, 1274, 3, QV_FLAT3, {}},
-    {"cmDefFaceV%dUprYXC_", 4, CurveSlotAt<&U::cmDefFaceVUprYXC_, 3>, 1276, 3, QV_FLAT3, {}},
-    {"cmDefFaceV%dUprYXC_", 5, CurveSlotAt<&U::cmDefFaceVUprYXC_, 4>, 1278, 3, QV_FLAT3, {}},
+    {"cmDefFaceV%dUprYXC_", 2, CurveSlotAt<&U::cmDefFaceVUprYXC_, 1>, 1272, 3, kFlatKnots3, {}},
+    {"cmDefFaceV%dUprYXC_", 3, CurveSlotAt<&U::cmDefFaceVUprYXC_, 2>, 1274, 3, kFlatKnots3, {}},
+    {"cmDefFaceV%dUprYXC_", 4, CurveSlotAt<&U::cmDefFaceVUprYXC_, 3>, 1276, 3, kFlatKnots3, {}},
+    {"cmDefFaceV%dUprYXC_", 5, CurveSlotAt<&U::cmDefFaceVUprYXC_, 4>, 1278, 3, kFlatKnots3, {}},
     {"cmDefFaceV%dUprYZC_", 1, CurveSlotAt<&U::cmDefFaceVUprYZC_, 0>, 1271, 3, {{0.0, 0.0}, {0.5, 0.07}, {1.0, 0.14}},
      {TanL(2, -0.1, 0.2)}},
-    {"cmDefFaceV%dUprYZC_", 2, CurveSlotAt<&U::cmDefFaceVUprYZC_, 1>, 1273, 3, QV_FLAT3, {}},
-    {"cmDefFaceV%dUprYZC_", 3, CurveSlotAt<&U::cmDefFaceVUprYZC_, 2>, 1275, 3, QV_FLAT3, {}},
-    {"cmDefFaceV%dUprYZC_", 4, CurveSlotAt<&U::cmDefFaceVUprYZC_, 3>, 1277, 3, QV_FLAT3, {}},
-    {"cmDefFaceV%dUprYZC_", 5, CurveSlotAt<&U::cmDefFaceVUprYZC_, 4>, 1279, 3, QV_FLAT3, {}},
+    {"cmDefFaceV%dUprYZC_", 2, CurveSlotAt<&U::cmDefFaceVUprYZC_, 1>, 1273, 3, kFlatKnots3, {}},
+    {"cmDefFaceV%dUprYZC_", 3, CurveSlotAt<&U::cmDefFaceVUprYZC_, 2>, 1275, 3, kFlatKnots3, {}},
+    {"cmDefFaceV%dUprYZC_", 4, CurveSlotAt<&U::cmDefFaceVUprYZC_, 3>, 1277, 3, kFlatKnots3, {}},
+    {"cmDefFaceV%dUprYZC_", 5, CurveSlotAt<&U::cmDefFaceVUprYZC_, 4>, 1279, 3, kFlatKnots3, {}},
 };
 // clang-format on
-#undef QV_FLAT3
 
 using namespace headerItem;
+// The curves of one face row Uk and of one face column Vk.
+constexpr GroupCurve kFaceRow[] = {{"XY曲線", "cmDefFaceU%dXYC_"}, {"XZ曲線", "cmDefFaceU%dXZC_"}};
+constexpr GroupCurve kFaceColumn[] = {{"YX曲線", "cmDefFaceV%dUprYXC_"}, {"YZ曲線", "cmDefFaceV%dUprYZC_"}};
 // clang-format off
-#define QV_FACE_ROW(k)                               \
-    SubSection("顔部U%d曲線", k),                    \
-    CurveBlock("XY曲線", "cmDefFaceU%dXYC_", k),     \
-    CurveBlock("XZ曲線", "cmDefFaceU%dXZC_", k)
-#define QV_FACE_COLUMN(k)                            \
-    SubSection("顔部V%d曲線", k),                    \
-    CurveBlock("YX曲線", "cmDefFaceV%dUprYXC_", k),  \
-    CurveBlock("YZ曲線", "cmDefFaceV%dUprYZC_", k)
-constexpr HeaderItem kHeader[] = {
+constexpr auto kHeader = HeaderList(
     Banner(),
     EmptyLine(),
     Define("cmL_DefNoseBtmToMouthC").Joined(),
@@ -79,18 +71,15 @@ constexpr HeaderItem kHeader[] = {
     // The rest of the nasolabial line's comment, on a line of its own after twelve tabs.
     FixedLine("\t\t\t\t\t\t\t\t\t\t\t\t//\t（ほうれい線と水平顔中央線の交点から垂直水平顔中央線と水平顔中央線の交点間長の割合）").Joined(),
     Section("顔部U曲線"),
-    QV_FACE_ROW(3),
-    QV_FACE_ROW(4),
-    QV_FACE_ROW(5),
+    CurveGroup("顔部U%d曲線", 3, kFaceRow),
+    CurveGroup("顔部U%d曲線", 4, kFaceRow),
+    CurveGroup("顔部U%d曲線", 5, kFaceRow),
     Section("顔部V曲線"),
-    QV_FACE_COLUMN(1),
-    QV_FACE_COLUMN(2),
-    QV_FACE_COLUMN(3),
-    QV_FACE_COLUMN(4),
-    QV_FACE_COLUMN(5),
-};
-#undef QV_FACE_ROW
-#undef QV_FACE_COLUMN
+    CurveGroup("顔部V%d曲線", 1, kFaceColumn),
+    CurveGroup("顔部V%d曲線", 2, kFaceColumn),
+    CurveGroup("顔部V%d曲線", 3, kFaceColumn),
+    CurveGroup("顔部V%d曲線", 4, kFaceColumn),
+    CurveGroup("顔部V%d曲線", 5, kFaceColumn));
 // clang-format on
 }  // namespace
 

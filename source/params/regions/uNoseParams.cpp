@@ -8,9 +8,6 @@ using S = Storage;
 using F = ValueForm;
 
 // clang-format off
-// The ridge curves all start flat.
-#define QV_FLAT4 {{0.0, 0.0}, {0.333, 0.0}, {0.666, 0.0}, {1.0, 0.0}}
-
 constexpr FieldRow kFields[] = {
     {PARAM_FIELD(U, cmW_DefNoseBridgeTop), 1151, S::Half, 0.4, F::Half, 1, 1, "幅(X)"},
     {PARAM_FIELD(U, cmW_DefNoseBridgeBtm), 1152, S::Half, 1.3, F::Half, 1, 1, "幅(X)"},
@@ -21,29 +18,26 @@ constexpr FieldRow kFields[] = {
     {PARAM_FIELD(U, cmD_DorsumNasi2Tip), 1157, S::AsIs, -0.342, F::Plain, 2, 3, "鼻尖側2段目の高さ(Z)"},
 };
 
-// Row k: LX 1158 + 3(k - 1), LPy 1159 + 3(k - 1), LPz 1160 + 3(k - 1).
+// The ridge curves all start flat. Row k: LX 1158 + 3(k - 1), LPy 1159 + 3(k - 1), LPz 1160 + 3(k - 1).
 constexpr CurveRow kCurves[] = {
-    {"cmDefDorsumNasiY%d_LXC_", 1, CurveSlotAt<&U::cmDefDorsumNasiY_LXC_, 0>, 1158, 4, QV_FLAT4, {}},
-    {"cmDefDorsumNasiY%d_LXC_", 2, CurveSlotAt<&U::cmDefDorsumNasiY_LXC_, 1>, 1161, 4, QV_FLAT4, {}},
-    {"cmDefDorsumNasiY%d_LXC_", 3, CurveSlotAt<&U::cmDefDorsumNasiY_LXC_, 2>, 1164, 4, QV_FLAT4, {}},
-    {"cmDefDorsumNasiY%d_LPyC_", 1, CurveSlotAt<&U::cmDefDorsumNasiY_LPyC_, 0>, 1159, 4, QV_FLAT4, {}},
-    {"cmDefDorsumNasiY%d_LPyC_", 2, CurveSlotAt<&U::cmDefDorsumNasiY_LPyC_, 1>, 1162, 4, QV_FLAT4, {}},
-    {"cmDefDorsumNasiY%d_LPyC_", 3, CurveSlotAt<&U::cmDefDorsumNasiY_LPyC_, 2>, 1165, 4, QV_FLAT4, {}},
-    {"cmDefDorsumNasiY%d_LPzC_", 1, CurveSlotAt<&U::cmDefDorsumNasiY_LPzC_, 0>, 1160, 4, QV_FLAT4, {}},
-    {"cmDefDorsumNasiY%d_LPzC_", 2, CurveSlotAt<&U::cmDefDorsumNasiY_LPzC_, 1>, 1163, 4, QV_FLAT4, {}},
-    {"cmDefDorsumNasiY%d_LPzC_", 3, CurveSlotAt<&U::cmDefDorsumNasiY_LPzC_, 2>, 1166, 4, QV_FLAT4, {}},
+    {"cmDefDorsumNasiY%d_LXC_", 1, CurveSlotAt<&U::cmDefDorsumNasiY_LXC_, 0>, 1158, 4, kFlatKnots4, {}},
+    {"cmDefDorsumNasiY%d_LXC_", 2, CurveSlotAt<&U::cmDefDorsumNasiY_LXC_, 1>, 1161, 4, kFlatKnots4, {}},
+    {"cmDefDorsumNasiY%d_LXC_", 3, CurveSlotAt<&U::cmDefDorsumNasiY_LXC_, 2>, 1164, 4, kFlatKnots4, {}},
+    {"cmDefDorsumNasiY%d_LPyC_", 1, CurveSlotAt<&U::cmDefDorsumNasiY_LPyC_, 0>, 1159, 4, kFlatKnots4, {}},
+    {"cmDefDorsumNasiY%d_LPyC_", 2, CurveSlotAt<&U::cmDefDorsumNasiY_LPyC_, 1>, 1162, 4, kFlatKnots4, {}},
+    {"cmDefDorsumNasiY%d_LPyC_", 3, CurveSlotAt<&U::cmDefDorsumNasiY_LPyC_, 2>, 1165, 4, kFlatKnots4, {}},
+    {"cmDefDorsumNasiY%d_LPzC_", 1, CurveSlotAt<&U::cmDefDorsumNasiY_LPzC_, 0>, 1160, 4, kFlatKnots4, {}},
+    {"cmDefDorsumNasiY%d_LPzC_", 2, CurveSlotAt<&U::cmDefDorsumNasiY_LPzC_, 1>, 1163, 4, kFlatKnots4, {}},
+    {"cmDefDorsumNasiY%d_LPzC_", 3, CurveSlotAt<&U::cmDefDorsumNasiY_LPzC_, 2>, 1166, 4, kFlatKnots4, {}},
 };
 // clang-format on
-#undef QV_FLAT4
 
 using namespace headerItem;
+// The curves of one ridge row Yk.
+constexpr GroupCurve kRidgeRow[] = {
+    {"LX", "cmDefDorsumNasiY%d_LXC_"}, {"LPy", "cmDefDorsumNasiY%d_LPyC_"}, {"LPz", "cmDefDorsumNasiY%d_LPzC_"}};
 // clang-format off
-#define QV_RIDGE_ROW(k)                                  \
-    SubSection("Y%d曲線", k),                            \
-    CurveBlock("LX", "cmDefDorsumNasiY%d_LXC_", k),      \
-    CurveBlock("LPy", "cmDefDorsumNasiY%d_LPyC_", k),    \
-    CurveBlock("LPz", "cmDefDorsumNasiY%d_LPzC_", k)
-constexpr HeaderItem kHeader[] = {
+constexpr auto kHeader = HeaderList(
     Banner(),
     Section("鼻根"),
     EmptyLine().Joined(),
@@ -51,11 +45,9 @@ constexpr HeaderItem kHeader[] = {
     Section("鼻背"),
     EmptyLine().Joined(),
     Defines("cmD_DorsumNasi2Brg", "cmD_DorsumNasi2Tip").Joined(),
-    QV_RIDGE_ROW(1),
-    QV_RIDGE_ROW(2),
-    QV_RIDGE_ROW(3),
-};
-#undef QV_RIDGE_ROW
+    CurveGroup("Y%d曲線", 1, kRidgeRow),
+    CurveGroup("Y%d曲線", 2, kRidgeRow),
+    CurveGroup("Y%d曲線", 3, kRidgeRow));
 // clang-format on
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 // An Ohead registered with the host, in a document, and the ways a user changes it: setting a
-// parameter (with the host's message 17) and pressing a button (message 18).
+// parameter (with the host's MSG_DESCRIPTION_VALIDATE) and pressing a button (MSG_DESCRIPTION_COMMAND).
 #include <gtest/gtest.h>
 
 #include <string>
