@@ -94,6 +94,58 @@ TEST_F(HeadBuildSideTest, TheEyeSocketWidthIsRecordedBeforeTheOuterCornerMoves) 
   }
 }
 
+TEST_F(HeadBuildSideTest, NoseLipsAndProfileMoveByTheirParameters) {
+  const LNoseParams& n = defaults_.lNose;
+  const UNoseParams& u = defaults_.uNose;
+  const LNoseWParams& w = defaults_.lNoseW;
+  const MouthParams& m = defaults_.mouth;
+  const GeneralParams& g = defaults_.general;
+  const Float chinTip = defaults_.lJaw.cmD_DefChinBtmTip;
+  struct Row {
+    Int32 stage;
+    Int32 slot;
+    Float dy, dz;
+  };
+  // Every landmark a stage moves, with its move; the others stay.
+  const Row rows[] = {
+      {14, 1, -u.cmH_DefNoseBridge, -u.cmD_DefNoseBridge},
+      {14, 11, -u.cmH_DefNoseBridge, -u.cmD_DefNoseBridge},
+      {14, 13, -w.cmH_DefNoseWingY5Z6, -w.cmD_DefNoseWingY5Z6},
+      {14, 2, 0, -n.cmD_DefNoseTip},
+      {14, 12, 0, -n.cmD_DefNoseTip},
+      {15, 4, 0, -m.cmD_DefUprLip},
+      {15, 14, 0, -m.cmD_DefUprLip},
+      {15, 6, 0, -m.cmD_DefLwrLip},
+      {15, 16, 0, -m.cmD_DefLwrLip},
+      {18, 0, -g.cmH_DefBrowTip, -g.cmD_DefBrowTip},
+      {18, 11, 0, u.cmD_DefNoseBridgeTip},
+      {18, 12, 0, n.cmD_DefNoseTipTip},
+      {18, 2, n.cmH_DefNoseTipTip, 0},
+      {18, 3, n.cmH_DefNoseSeptumBtm, -n.cmD_DefNoseSeptumBtm},
+      {18, 4, 0, -m.cmD_DefUprLipTip},
+      {18, 5, 0, -0.5 * (m.cmD_DefLwrLipTip + m.cmD_DefUprLipTip)},
+      {18, 6, 0, -m.cmD_DefLwrLipTip},
+      {18, 7, 0, -m.cmD_DefLwrLipTip},
+      {18, 8, 0, -chinTip},
+      {18, 9, 0, -chinTip},
+  };
+  for (Int32 stage : {14, 15, 18}) {
+    SCOPED_TRACE(stage);
+    const Outcome before = BuildHead(stage - 1);
+    const Outcome r = BuildHead(stage);
+    ASSERT_TRUE(before.ok && r.ok);
+    std::map<Int32, Vector> moved;
+    for (const Row& row : rows)
+      if (row.stage == stage) moved[row.slot] = Vector(0, row.dy, row.dz);
+    for (Int32 slot = 0; slot < 50; ++slot) {
+      if (r.At(slot) < 0) continue;
+      const auto move = moved.find(slot);
+      const Vector expected = before.L(slot) + (move == moved.end() ? Vector(0, 0, 0) : move->second);
+      EXPECT_NEAR((r.L(slot) - expected).GetLength(), 0, 1e-12) << slot;
+    }
+  }
+}
+
 TEST_F(HeadBuildSideTest, TheChinPointSlidesTwiceAndTheSecondWidthStays) {
   const Outcome sixteen = BuildHead(16);
   const Outcome r = BuildHead(17);
@@ -201,6 +253,19 @@ TEST_F(HeadBuildSideTest, JawLineDepthsRunFromPointThreeOfTheRing) {
   const Outcome evenAll = BuildHead(38, flat);
   EXPECT_TRUE(evenAll.ok);
   EXPECT_EQ(CheckMesh(evenAll.op.get()), "");
+}
+
+TEST_F(HeadBuildSideTest, APoleChainWithoutDepthLeavesThePoleWhereItIs) {
+  // The temple's depth puts it level in z with point 6 of ring 2: the pole's height has no span
+  // to follow and keeps its value instead of becoming 0 / 0.
+  const Outcome before = BuildHead(31);
+  ASSERT_TRUE(before.ok);
+  const Float level = before.L(41).z - before.B(2, 6).z;
+  const Outcome r = BuildHead(32, [level](HeadParamSet& p) { p.temple.cmD_DefTempleMd = level; });
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.L(41).z, r.B(2, 6).z);
+  EXPECT_EQ(r.Pole(), before.Pole());
+  EXPECT_TRUE(BuildHead(38, [level](HeadParamSet& p) { p.temple.cmD_DefTempleMd = level; }).ok);
 }
 
 TEST_F(HeadBuildSideTest, TempleCheekAndJawArePlacedFromTheirReferences) {
