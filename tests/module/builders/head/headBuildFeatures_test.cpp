@@ -225,16 +225,32 @@ void CornersOutsideTheSphere(HeadParamSet& p) {
 }
 
 TEST_F(HeadBuildFeaturesTest, EyelidContourReadsTheLidCurvesFromCornerToCorner) {
-  const Outcome r = BuildHead(48, CornersOutsideTheSphere);
+  // An upper lid falling from 0.2 to -0.4: below the eyeball's outline everywhere but at the corner.
+  auto edit = [](HeadParamSet& p) {
+    CornersOutsideTheSphere(p);
+    const Vector falling[2] = {Vector(0, 0.2, 0), Vector(1, -0.4, 0)};
+    ASSERT_TRUE(p.eye.cmDefUEyelidXYC_.SetFromPoints(2, falling, false));
+  };
+  const Outcome r = BuildHead(48, edit);
   ASSERT_TRUE(r.ok);
-  const Float yBase = defaults_.EyeBaseLineY();
-  const EyeParams& e = defaults_.eye;
+  HeadParamSet p(1);
+  edit(p);
+  const Float yBase = p.EyeBaseLineY();
+  const EyeParams& e = p.eye;
+  const Vector c = EyeCentre(p);
+  EXPECT_EQ(r.L(99).x, c.x + e.cmW_DefEyelid_1);
+  EXPECT_EQ(r.L(101).x, c.x + e.cmW_DefEyelid_3);
   EXPECT_EQ(r.L(99).y, yBase + e.cmDefUEyelidXYC_.EvalY(0.0));
   EXPECT_EQ(r.L(103).y, yBase + e.cmDefLEyelidXYC_.EvalY(1.0));
   EXPECT_EQ(r.L(21).y, r.L(99).y);
-  const Vector c = EyeCentre(defaults_);
-  EXPECT_EQ(r.L(99).x, c.x - SphereRadius(defaults_) - 0.01);
-  EXPECT_EQ(r.L(101).x, c.x + e.cmW_DefEyelid_3);
+  // The upper lid's other points read the curve at their own share of the way between the corners.
+  const Float x0 = r.L(99).x, x4 = r.L(103).x;
+  for (Int32 slot : {100, 101, 102}) {
+    const Float t = (r.L(slot).x - x0) / (x4 - x0);
+    EXPECT_GT(t, 0.0);
+    EXPECT_LT(t, 1.0);
+    EXPECT_NEAR(r.L(slot).y, yBase + e.cmDefUEyelidXYC_.EvalY(t), 1e-12) << "slot " << slot;
+  }
 }
 
 TEST_F(HeadBuildFeaturesTest, AnUpperLidAboveTheEyeballIsHeldToItsHalfChordExceptAtTheCorner) {
