@@ -67,8 +67,7 @@ class HeadObject : public PolygonObjectEx {
     Bool (HeadObject::*run)() = nullptr;
     void (HeadObject::*runWithoutResult)() = nullptr;
     constexpr StageRow(Int32 n, Bool (HeadObject::*member)()) : number(n), hasResult(true), run(member) {}
-    constexpr StageRow(Int32 n, void (HeadObject::*member)())
-        : number(n), hasResult(false), runWithoutResult(member) {}
+    constexpr StageRow(Int32 n, void (HeadObject::*member)()) : number(n), hasResult(false), runWithoutResult(member) {}
   };
   // Every stage built so far, in order.
   static std::span<const StageRow> StageTable();

@@ -24,9 +24,9 @@ Float LessNoseTipDepth(P p) { return -p.lNose.cmD_DefNoseTip; }
 
 // The nose bridge, the wing and the tip come forward; the bridge and wing also drop.
 constexpr Shift kNoseShifts[] = {
-    {1, 2, LessNoseBridgeDepth},  {1, 1, LessNoseBridgeHeight}, {11, 2, LessNoseBridgeDepth},
+    {1, 2, LessNoseBridgeDepth},   {1, 1, LessNoseBridgeHeight}, {11, 2, LessNoseBridgeDepth},
     {11, 1, LessNoseBridgeHeight}, {13, 2, LessNoseWingDepth},   {13, 1, LessNoseWingHeight},
-    {2, 2, LessNoseTipDepth},     {12, 2, LessNoseTipDepth},
+    {2, 2, LessNoseTipDepth},      {12, 2, LessNoseTipDepth},
 };
 
 Float LessUprLipDepth(P p) { return -p.mouth.cmD_DefUprLip; }
@@ -54,10 +54,9 @@ Float LessChinTipDepth(P p) { return -p.lJaw.cmD_DefChinBtmTip; }
 
 // The profile from the brow down to the chin, in this order.
 constexpr Shift kProfileShifts[] = {
-    {0, 1, LessBrowTipHeight},   {0, 2, LessBrowTipDepth},     {11, 2, NoseBridgeTipDepth},
-    {12, 2, NoseTipTipDepth},    {2, 1, NoseTipTipHeight},     {3, 1, NoseSeptumHeight},
-    {3, 2, LessNoseSeptumDepth}, {4, 2, LessUprLipTipDepth},   {5, 2, LessMouthTipDepth},
-    {6, 2, LessLwrLipTipDepth},  {7, 2, LessLwrLipTipDepth},   {8, 2, LessChinTipDepth},
+    {0, 1, LessBrowTipHeight}, {0, 2, LessBrowTipDepth},   {11, 2, NoseBridgeTipDepth}, {12, 2, NoseTipTipDepth},
+    {2, 1, NoseTipTipHeight},  {3, 1, NoseSeptumHeight},   {3, 2, LessNoseSeptumDepth}, {4, 2, LessUprLipTipDepth},
+    {5, 2, LessMouthTipDepth}, {6, 2, LessLwrLipTipDepth}, {7, 2, LessLwrLipTipDepth},  {8, 2, LessChinTipDepth},
     {9, 2, LessChinTipDepth},
 };
 
@@ -103,7 +102,7 @@ void HeadObject::SetEyeCornerAndUJawDepths() {
   for (Int32 row = 0; row < kRampRows; ++row) {
     for (Int32 column = kRampFirstColumn; column < kBlockColumns; ++column) {
       const Int32 i = landmarks[row * kBlockColumns + column];
-      if (i < 0) continue;  // slots the feature lines leave unset, and the one stage 11 deleted
+      if (i < 0) continue;  // slots no feature line fills, and the chin corner's, whose point was deleted
       AddPointZ(i, -MapRange(GetPointX(i), ramp));
     }
   }

@@ -223,8 +223,7 @@ Bool HeadObject::CutJawRootLine() { return CutSidePath(Path(26)); }
 // Point 1 of ring 2 then slides along its edge to the jaw root to the depth of point 0.
 Bool HeadObject::MeltJawRoot() {
   if (!MeltListGroups(Melt(27))) return false;
-  return MoveStartToCutPoint(BasePoint(2, 1), landmarks[50],
-                             CutSpec{GetPointZ(BasePoint(2, 0)), CUTKIND_ABSOLUTE_Z});
+  return MoveStartToCutPoint(BasePoint(2, 1), landmarks[50], CutSpec{GetPointZ(BasePoint(2, 0)), CUTKIND_ABSOLUTE_Z});
 }
 
 Bool HeadObject::MeltPoleFanBelow() { return MeltListGroups(Melt(28)); }

@@ -50,8 +50,7 @@ Bool HeadObject::PlaceJawRootAndCorner() {
   const LJawParams& j = paramSet.lJaw;
   const Int32 root = landmarks[50];
   SetPointRelative(root, baseRings.endPole, Vector(j.cmW_DefLJawRoot, j.cmH_DefLJawRoot, -j.cmD_DefLJawRoot));
-  if (!MoveEndToCutPoint(BasePoint(2, 2), BasePoint(2, 3), CutSpec{GetPointZ(root), CUTKIND_ABSOLUTE_Z}))
-    return false;
+  if (!MoveEndToCutPoint(BasePoint(2, 2), BasePoint(2, 3), CutSpec{GetPointZ(root), CUTKIND_ABSOLUTE_Z})) return false;
   const Int32 corner = BasePoint(1, 3);
   SetPointRelativeXYZ(corner, root, j.cmW_DefLJawCorner, j.cmH_DefLJawCorner, -j.cmD_DefLJawCorner);
   const CutSpec throat{GetPointZ(corner) - paramSet.neck.cmD_DefUprThroat, CUTKIND_ABSOLUTE_Z};
@@ -62,9 +61,9 @@ Bool HeadObject::PlaceJawRootAndCorner() {
 void HeadObject::PlaceOuterCheekCentre() {
   const CheekParams& c = paramSet.cheek;
   const Int32 above = BasePoint(2, 1);
-  *GetPointW(BasePoint(2, 2)) =
-      Vector(GetPointX(above) + c.cmW_DefCheekOuCt, 0.5 * (GetPointY(landmarks[52]) + GetPointY(above)) + c.cmH_DefCheekOuCt,
-             GetPointZ(above) - c.cmD_DefCheekOuCt);
+  *GetPointW(BasePoint(2, 2)) = Vector(GetPointX(above) + c.cmW_DefCheekOuCt,
+                                       0.5 * (GetPointY(landmarks[52]) + GetPointY(above)) + c.cmH_DefCheekOuCt,
+                                       GetPointZ(above) - c.cmD_DefCheekOuCt);
 }
 
 // The jaw line of ring 1 follows the jaw curve in x; the jaw line's points then slide along their
@@ -89,9 +88,10 @@ void HeadObject::ShapeSideFaceCurves() {
 }
 
 // Point 4 of rings 0 and 1 slides along the ring by a fraction of an edge: toward point 5 for a
-// positive value, toward point 3 by its magnitude for a negative one. Point 4 of ring 2 then slides
-// along the ring edge on the pole's side of the line from the pole through point 4 of ring 1, onto
-// that line.
+// positive value, toward point 3 by its magnitude for a negative one (a fraction is never
+// negative). Point 4 of ring 2 then slides onto the line from the pole through point 4 of ring 1,
+// seen from the side (y over z): along its edge to point 3 when its own slope from the pole is at
+// least the line's, else along its edge to point 5.
 Bool HeadObject::PlaceLowerBackHead() {
   const GeneralParams& g = paramSet.general;
   const Float fractions[2] = {g.cmDefBhLwrInLwr, g.cmDefBhLwrOuLwr};
