@@ -20,6 +20,7 @@
 struct FeatureLine;
 struct SidePath;
 struct MeltList;
+struct StagePath;
 
 class HeadObject : public PolygonObjectEx {
  public:
@@ -143,6 +144,25 @@ class HeadObject : public PolygonObjectEx {
   Bool ShapeJawCurve();
   void ShapeSideFaceCurves();
   Bool PlaceLowerBackHead();
+
+  // Face loops, brow, eye and nose tip (faceLoops.cpp, eyeSocket.cpp, eyeOpening.cpp, noseTip.cpp).
+  Bool CutLowerFaceLoop();
+  Bool CutBrowLine();
+  Bool CutLoopsTowardPole();
+  Bool CutMouthCornerLoop();
+  Bool CutLowerEyeSocket();
+  Bool SlideCheekPointsToLine();
+  Bool ShapeBrowAndEyeSurround();
+  Bool JoinEyeCentreFan();
+  Bool CutEyeRings();
+  void BuildEyeOpening();
+  void PlaceEyeOpeningRings();
+  void PlaceEyelidContour();
+  Bool CutNoseTip();
+  // Contract: the path's points exist (an unset landmark slot fails the path before any cut). Cuts
+  // the path and records its new points into the edges' slots; false when a cut or split fails or
+  // the path added another number of points than it has slots for (no slot is then written).
+  Bool CutStagePath(const StagePath& path);
 
   // Point j of base ring r.
   Int32 BasePoint(Int32 r, Int32 j) const { return baseRings.firstRingPoint + r * baseRings.pointsPerRing + j; }

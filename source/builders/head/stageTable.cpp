@@ -50,6 +50,18 @@ std::span<const HeadObject::StageRow> HeadObject::StageTable() {
       {36, &HeadObject::ShapeJawCurve},
       {37, &HeadObject::ShapeSideFaceCurves},
       {38, &HeadObject::PlaceLowerBackHead},
+      // face loops, brow, eye and nose tip
+      {39, &HeadObject::CutLowerFaceLoop},
+      {40, &HeadObject::CutBrowLine},
+      {41, &HeadObject::CutLoopsTowardPole},
+      {42, &HeadObject::CutMouthCornerLoop},
+      {43, &HeadObject::CutLowerEyeSocket},
+      {44, &HeadObject::SlideCheekPointsToLine},
+      {45, &HeadObject::ShapeBrowAndEyeSurround},
+      {46, &HeadObject::JoinEyeCentreFan},
+      {47, &HeadObject::CutEyeRings},
+      {48, &HeadObject::BuildEyeOpening},
+      {49, &HeadObject::CutNoseTip},
   };
   // clang-format on
 
