@@ -18,7 +18,6 @@
 #include "stagePoint.h"
 
 struct FeatureLine;
-struct SidePath;
 struct MeltList;
 struct StagePath;
 
@@ -126,10 +125,6 @@ class HeadObject : public PolygonObjectEx {
   Bool CutJawLine();
   Bool MeltJawCorner();
   Bool CutBrowSide();
-  // Contract: the path's points are set. Cuts the path and records its new points into the
-  // path's slots; false when a step fails, a point is unset, or the cut added another number of
-  // points than the path has slots for (the slots are then left as they were).
-  Bool CutSidePath(const SidePath& path);
   // Contract: the list's points are set. Melts the list's groups; false when a point is unset or
   // a polygon of the list is not found.
   Bool MeltListGroups(const MeltList& list);
