@@ -17,6 +17,7 @@
 #include "point2DMap.h"
 
 struct FeatureLine;
+struct StagePath;
 
 class HeadObject : public PolygonObjectEx {
  public:
@@ -95,6 +96,36 @@ class HeadObject : public PolygonObjectEx {
   // new points into the line's slots; false when a step fails or the cut added another number of
   // points than the line has slots for (the slots are then left as they were).
   Bool CutLine(const FeatureLine& line);
+
+  // Contract: the path's points exist (an unset landmark slot fails the path before any cut). Cuts
+  // the path and records its new points into the edges' slots; false when a cut or split fails or
+  // the path added another number of points than it has slots for (no slot is then written).
+  Bool CutStagePath(const StagePath& path);
+
+  // Nose and mouth features (noseBase.cpp, mouthLoops.cpp, lipGrid.cpp, lipShape.cpp, oralCavity.cpp).
+  // The lip grid G and the oral rings R are landmark blocks (stages/lipCells.h).
+  Bool CutNoseBaseLoop();
+  Bool ShapeNoseTipAndWing();
+  Bool ShapeSideFaceCurve();
+  Bool CutMouthCorner();
+  Bool CutUprLipLoops();
+  Bool MeltUprLipCorner();
+  Bool SlideUprLipCorner();
+  Bool JoinLipSurroundToCornerLoop();
+  Bool JoinMouthCornerLoops();
+  Bool CutLowerLoopAndJawDepth();
+  Bool CutUnderLwrLipLoop();
+  Bool CutLwrLipLoop();
+  Bool BuildLipGrid();
+  Bool ShapeLips();
+  Bool BuildOralCavity();
+  // Stage 65: the cavity's shape, then the hiding of the mouth interior.
+  Bool FinishOralCavity();
+  Bool ShapeOralCavity();
+  // For each side whose interior flag is off, hides the polygons spanned by its lip-grid columns
+  // and its ring entries of rings 1 to 3 (unset entries skipped); the point and polygon selections
+  // are left as the last side made them. False when the modeling command or the combination fails.
+  Bool HideMouthInterior();
 
   // Point j of base ring r.
   Int32 BasePoint(Int32 r, Int32 j) const { return baseRings.firstRingPoint + r * baseRings.pointsPerRing + j; }
