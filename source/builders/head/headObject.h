@@ -97,6 +97,20 @@ class HeadObject : public PolygonObjectEx {
   // points than the line has slots for (the slots are then left as they were).
   Bool CutLine(const FeatureLine& line);
 
+  // Face loops, brow, eye and nose tip (faceLoops.cpp, eyeSocket.cpp, eyeOpening.cpp, noseTip.cpp).
+  Bool CutLowerFaceLoop();
+  Bool CutBrowLine();
+  Bool CutLoopsTowardPole();
+  Bool CutMouthCornerLoop();
+  Bool CutLowerEyeSocket();
+  Bool SlideCheekPointsToLine();
+  Bool ShapeBrowAndEyeSurround();
+  Bool JoinEyeCentreFan();
+  Bool CutEyeRings();
+  void BuildEyeOpening();
+  void PlaceEyeOpeningRings();
+  void PlaceEyelidContour();
+  Bool CutNoseTip();
   // Contract: the path's points exist (an unset landmark slot fails the path before any cut). Cuts
   // the path and records its new points into the edges' slots; false when a cut or split fails or
   // the path added another number of points than it has slots for (no slot is then written).
