@@ -121,7 +121,7 @@ class HeadObject : public PolygonObjectEx {
   Bool CutNoseBaseLoop();
   Bool ShapeNoseTipAndWing();
   Bool ShapeSideFaceCurve();
-  Bool CutMouthCorner();
+  Bool CutLipCornerLoop();
   Bool CutUprLipLoops();
   Bool MeltUprLipCorner();
   Bool SlideUprLipCorner();

@@ -84,14 +84,14 @@ const SplineDataEx* LipCurve(const MouthParams& mouth, Bool upper, Int32 index) 
 // The width w runs from the middle point of the line around the lip to the nasolabial point; each
 // surround point takes its lip point's place and moves by the surround curves at x / w.
 Bool ShapeSurround(HeadObject& head, const Surround (&points)[kSurroundCount], Int32 middle, Bool upper) {
-  const Int32 fold = PointOf(head, G(7, 4));
+  const Int32 fold = headpath::PointOf(head, G(7, 4));
   if (fold < 0 || middle < 0) return false;
   const Float w = std::fabs(head.GetPointX(fold) - head.GetPointX(middle));
   if (!(w > kMinLipWidth)) return false;
   const SplineDataEx* along = LipCurve(head.paramSet.mouth, upper, XYCurve(kSurround));
   const SplineDataEx* depth = LipCurve(head.paramSet.mouth, upper, XZCurve(kSurround));
   for (const Surround& s : points) {
-    const Int32 lip = PointOf(head, s.lip), point = PointOf(head, s.point), toward = PointOf(head, s.toward);
+    const Int32 lip = headpath::PointOf(head, s.lip), point = headpath::PointOf(head, s.point), toward = headpath::PointOf(head, s.toward);
     if (lip < 0 || point < 0 || toward < 0) return false;
     const Float t = head.GetPointX(lip) / w;
     *head.GetPointW(point) = *head.GetPointR(lip);
@@ -104,7 +104,7 @@ Bool ShapeSurround(HeadObject& head, const Surround (&points)[kSurroundCount], I
 
 Bool HeadObject::ShapeLips() {
   const MouthParams& mouth = paramSet.mouth;
-  auto P = [this](PathPoint p) { return PointOf(*this, p); };
+  auto P = [this](PathPoint p) { return headpath::PointOf(*this, p); };
   for (Int32 r = 0; r <= 4; ++r)
     if (P(G(r, 4)) < 0) return false;
   for (Int32 r = 0; r <= 4; ++r) AddPointZ(P(G(r, 4)), -mouth.cmD_DefOral);

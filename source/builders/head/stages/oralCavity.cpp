@@ -94,7 +94,7 @@ Bool HeadObject::BuildOralCavity() {
   for (Int32 r = 0; r < kColumnRows; ++r)
     if (landmarks[GSlot(r, 4)] < 0) return false;
   for (const PathPoint& cell : kInnerContour)
-    if (PointOf(*this, cell) < 0) return false;
+    if (headpath::PointOf(*this, cell) < 0) return false;
 
   const MouthParams& mouth = paramSet.mouth;
   const Vector corner = *GetPointR(landmarks[GSlot(5, 4)]);
@@ -103,7 +103,7 @@ Bool HeadObject::BuildOralCavity() {
   const Float step = mouth.cmW_DefOral * 0.25;
   for (Int32 r = 0; r < kColumnRows; ++r) *GetPointW(landmarks[GSlot(r, 4)]) = Vector(r * step, yc, zc);
 
-  for (Int32 i = 0; i < kRingPoints; ++i) landmarks[RSlot(0, i)] = PointOf(*this, kInnerContour[i]);
+  for (Int32 i = 0; i < kRingPoints; ++i) landmarks[RSlot(0, i)] = headpath::PointOf(*this, kInnerContour[i]);
   for (const StagePath& ring : kRingPaths)
     if (!CutStagePath(ring)) return false;
   return true;
