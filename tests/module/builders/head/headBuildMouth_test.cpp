@@ -251,10 +251,23 @@ TEST_F(HeadBuildMouthTest, StageSixtyTwoIsWhereTheLipsStayWhenTheBuildEndsThere)
 }
 
 TEST_F(HeadBuildMouthTest, StageSixtyThreeShapesTheLinesInTableOrderThroughTheMovingMiddlePoint) {
-  const Outcome at = BuildHead(62);
-  const Outcome r = BuildHead(63);
+  // The default lip curves end at 0, which leaves the middle point where it is; these outer upper
+  // curves end away from 0, so every later line sees the middle point moved.
+  const auto edit = [](HeadParamSet& p) {
+    const Vector xy[3] = {{0, 0, 0}, {0.5, 0.1, 0}, {1, 0.05, 0}};
+    const Vector xz[2] = {{0, 0, 0}, {1, 0.04, 0}};
+    ASSERT_TRUE(p.mouth.cmDefULipOuXYC_.SetFromPoints(3, xy, false));
+    ASSERT_TRUE(p.mouth.cmDefULipOuXZC_.SetFromPoints(2, xz, false));
+  };
+  const Outcome at = BuildHead(62, edit);
+  const Outcome r = BuildHead(63, edit);
   ASSERT_TRUE(at.ok && r.ok);
-  const MouthParams& m = defaults_.mouth;
+  // Made after the builds: the curve table holds no more than two filled records beside them.
+  HeadParamSet params(1);
+  edit(params);
+  const MouthParams& m = params.mouth;
+  ASSERT_NE(m.cmDefULipOuXYC_.EvalY(1.0), 0.0);
+  ASSERT_NE(m.cmDefULipOuXZC_.EvalY(1.0), 0.0);
   // Column 3 runs second: its chain ends at G(6,4) as column 1's shaping left it.
   const Vector end = at.G(6, 4) + Vector(0, m.cmDefULipOuXYC_.EvalY(1.0), -m.cmDefULipOuXZC_.EvalY(1.0));
   const Vector start = at.G(0, 3);
@@ -265,7 +278,7 @@ TEST_F(HeadBuildMouthTest, StageSixtyThreeShapesTheLinesInTableOrderThroughTheMo
     EXPECT_NEAR(chain[k].y, start.y + t * (end.y - start.y) + m.cmDefULipInXYC_.EvalY(std::fabs(t)), 1e-9);
     EXPECT_NEAR(chain[k].z, start.z + t * (end.z - start.z) - m.cmDefULipInXZC_.EvalY(std::fabs(t)), 1e-9);
   }
-  for (Int32 row = 1; row <= 4; ++row) EXPECT_EQ(r.G(row, 3).x, defaults_.UprLipInPtWidth(row)) << row;
+  for (Int32 row = 1; row <= 4; ++row) EXPECT_EQ(r.G(row, 3).x, params.UprLipInPtWidth(row)) << row;
   // Every line moved the middle point once more by its curves' value at 1.
   Float dy = 0, dz = 0;
   for (const SplineDataDC* c : {&m.cmDefULipOuXYC_, &m.cmDefULipInXYC_, &m.cmDefULipMdXYC_, &m.cmDefLLipOuXYC_,
@@ -479,7 +492,14 @@ TEST_F(HeadBuildMouthTest, DegenerateParametersEndTheBuildCleanly) {
     std::function<void(HeadParamSet&)> edit;
     Int32 failingStage;
   };
+  // A nasolabial width that brings the fold point G(7,4) onto the middle plane leaves the upper lip
+  // surround no width to take its parameter from.
+  const Outcome lipLines = BuildHead(61);
+  ASSERT_TRUE(lipLines.ok);
+  const Float foldToMiddle = -lipLines.L(35).x;
   const Row rows[] = {
+      {"fold on the middle plane", [foldToMiddle](HeadParamSet& p) { p.mouth.cmW_DefNasolabialExt = foldToMiddle; },
+       63},
       // The cut toward the nasolabial fold falls on the corner: no new point for its slot.
       {"no lips-to-crotch length", [](HeadParamSet& p) { p.mouth.cmL_DefLipsOuToCrotch = 0; }, 42},
       // The throat positions that only give the loops their slopes cannot be computed.
