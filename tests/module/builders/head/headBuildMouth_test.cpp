@@ -12,6 +12,7 @@
 #include <set>
 #include <vector>
 
+#include "chainPoints.h"
 #include "headObject.h"
 #include "host/objwriter.h"
 #include "support/leakCheckedTest.h"
@@ -520,5 +521,22 @@ TEST_F(HeadBuildMouthTest, DegenerateParametersEndTheBuildCleanly) {
       EXPECT_EQ(CheckMesh(r.op.get()), "");
     }
   }
+}
+// The chains the lips and the nose wing are shaped along: a chain whose ends lie at one coordinate
+// on the parameter axis has no parameter and is refused, like a chain through an unset slot.
+TEST_F(HeadBuildMouthTest, ChainsWithoutExtentOrThroughUnsetSlotsAreRefused) {
+  PolygonObjectPtr op = MakeMesh({{0, 0, 0}, {1, 1, 1}, {2, 2, 0}}, {{0, 1, 2}});
+  ASSERT_NE(op, nullptr);
+  HeadObject head(op.get(), defaults_);
+  head.landmarks[1] = 0;
+  head.landmarks[2] = 1;
+  head.landmarks[3] = 2;
+  const headpath::PathPoint chain[] = {headpath::L(1), headpath::L(2), headpath::L(3)};
+  Int32 out[3] = {-1, -1, -1};
+  EXPECT_TRUE(headpath::ChainPoints(head, chain, 0, out));
+  EXPECT_EQ(std::vector<Int32>(out, out + 3), std::vector<Int32>({0, 1, 2}));
+  EXPECT_FALSE(headpath::ChainPoints(head, chain, 2, out));  // both ends at z = 0
+  head.landmarks[2] = -1;
+  EXPECT_FALSE(headpath::ChainPoints(head, chain, 0, out));
 }
 }  // namespace
