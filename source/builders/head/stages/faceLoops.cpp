@@ -12,11 +12,11 @@ using H = const HeadObject&;
 // Depths of the jaw's lower edge at its first running ratio, on the middle ring (lowered by the
 // middle point's offset) and on ring 1.
 Float JawDepthMiddle(H h) {
-  const Int32 a = PointOf(h, B(0, 3)), b = PointOf(h, B(0, 2));
+  const Int32 a = h.PointOf(B(0, 3)), b = h.PointOf(B(0, 2));
   return h.paramSet.LJawCorpusLwrPtDepth(1, h.GetPointZ(a), h.GetPointZ(b)) - h.paramSet.lJaw.cmD_LJawBtmMdPtOfs;
 }
 Float JawDepthRing1(H h) {
-  const Int32 a = PointOf(h, B(1, 3)), b = PointOf(h, B(1, 2));
+  const Int32 a = h.PointOf(B(1, 3)), b = h.PointOf(B(1, 2));
   return h.paramSet.LJawCorpusLwrPtDepth(1, h.GetPointZ(a), h.GetPointZ(b));
 }
 Float BrowRatioIn(H h) { return h.paramSet.general.cmBrowEBRatioIn; }
@@ -55,8 +55,8 @@ constexpr StagePath kBrowLine = Open({
 // edge from the ring point.
 struct PoleLoop {
   StagePath path;
-  PathPoint triangle[3];  // the triangle; the new point goes in after its third corner
-  PathPoint ringPoint;
+  StagePoint triangle[3];  // the triangle; the new point goes in after its third corner
+  StagePoint ringPoint;
 };
 constexpr PoleLoop kPoleLoops[] = {
     {Open({{B(2, 11), B(2, 10), kAtEnd}, {L(62), L(64), Fraction(0.5), 63}}), {L(64), kPole, L(62)}, B(2, 10)},
@@ -81,33 +81,30 @@ constexpr StagePath kJoinMouthCornerLoop = Join(L(81), B(2, 3), kAtStart, B(1, 4
 // The pole's fan between the loop's pole edges becomes a pentagon with the new point beside the
 // jaw root, which is then joined to the jaw root.
 Bool HeadObject::CutLowerFaceLoop() {
-  auto P = [this](PathPoint p) { return PointOf(*this, p); };
   if (!LandmarksSet(*this, {41, 50, 51, 52})) return false;
   if (!CutStagePath(kLowerFaceLoop)) return false;
   // The point on the pole's edge to the brow side lines up with its neighbours on the loop.
-  if (!SlideEndToLine(P(L(41)), P(L(60)), P(L(59)), P(L(62)), SLIDE_PLANE_ZY)) return false;
-  if (!QuadToPentagon(P(B(2, 4)), P(B(2, 3)), P(L(50)), P(kPole), P(L(69)))) return false;
+  if (!SlideEndToLine(PointOf(L(41)), PointOf(L(60)), PointOf(L(59)), PointOf(L(62)), SLIDE_PLANE_ZY)) return false;
+  if (!QuadToPentagon(PointOf(B(2, 4)), PointOf(B(2, 3)), PointOf(L(50)), PointOf(kPole), PointOf(L(69)))) return false;
   return CutStagePath(kJoinLowerFaceLoop);
 }
 
 Bool HeadObject::CutBrowLine() {
-  auto P = [this](PathPoint p) { return PointOf(*this, p); };
   if (!LandmarksSet(*this, {40, 60, 62})) return false;
-  AddPointZ(P(L(40)), -paramSet.general.cmD_DefBrowBtmOu);
+  AddPointZ(PointOf(L(40)), -paramSet.general.cmD_DefBrowBtmOu);
   if (!CutStagePath(kBrowLine)) return false;
   landmarks[61] = landmarks[73];
-  if (!TriangleToQuad(P(L(62)), P(kPole), P(L(60)), P(L(73)))) return false;
-  return MoveEndToCutPoint(P(L(72)), P(L(73)), CutSpec{0.9, CUTKIND_FRACTION});
+  if (!TriangleToQuad(PointOf(L(62)), PointOf(kPole), PointOf(L(60)), PointOf(L(73)))) return false;
+  return MoveEndToCutPoint(PointOf(L(72)), PointOf(L(73)), CutSpec{0.9, CUTKIND_FRACTION});
 }
 
 Bool HeadObject::CutLoopsTowardPole() {
-  auto P = [this](PathPoint p) { return PointOf(*this, p); };
   if (!LandmarksSet(*this, {62, 64, 66, 67, 69})) return false;
   for (const PoleLoop& loop : kPoleLoops) {
     if (!CutStagePath(loop.path)) return false;
     const Int32 added = landmarks[loop.path.edges[1].slot];
-    if (!TriangleToQuad(P(loop.triangle[0]), P(loop.triangle[1]), P(loop.triangle[2]), added)) return false;
-    if (!MoveEndToCutPoint(P(loop.ringPoint), added, CutSpec{0.9, CUTKIND_FRACTION})) return false;
+    if (!TriangleToQuad(PointOf(loop.triangle[0]), PointOf(loop.triangle[1]), PointOf(loop.triangle[2]), added)) return false;
+    if (!MoveEndToCutPoint(PointOf(loop.ringPoint), added, CutSpec{0.9, CUTKIND_FRACTION})) return false;
   }
   return true;
 }
@@ -116,11 +113,10 @@ Bool HeadObject::CutLoopsTowardPole() {
 // rings 1 and 2 between points 3 and 4 takes the last point and becomes a pentagon, which the join
 // then splits from that point to point 4 of ring 2.
 Bool HeadObject::CutMouthCornerLoop() {
-  auto P = [this](PathPoint p) { return PointOf(*this, p); };
   if (!LandmarksSet(*this, {14, 15, 16, 34, 35, 38, 39, 52, 54, 57})) return false;
   if (!CutStagePath(kMouthCornerLoop)) return false;
   landmarks[56] = landmarks[80];
-  if (!TriangleToQuad(P(L(15)), P(L(14)), P(L(35)), P(L(74)))) return false;
-  if (!QuadToPentagon(P(B(2, 3)), P(B(2, 4)), P(B(1, 4)), P(B(1, 3)), P(L(81)))) return false;
+  if (!TriangleToQuad(PointOf(L(15)), PointOf(L(14)), PointOf(L(35)), PointOf(L(74)))) return false;
+  if (!QuadToPentagon(PointOf(B(2, 3)), PointOf(B(2, 4)), PointOf(B(1, 4)), PointOf(B(1, 3)), PointOf(L(81)))) return false;
   return CutStagePath(kJoinMouthCornerLoop);
 }

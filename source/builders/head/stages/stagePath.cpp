@@ -1,18 +1,6 @@
 // Cutting a stage's path from its table row.
 #include "stagePath.h"
 
-Int32 headpath::PointOf(const HeadObject& head, const PathPoint& p) {
-  switch (p.source) {
-    case headpath::PathPoint::kLandmark:
-      return head.landmarks[p.slot];
-    case headpath::PathPoint::kBaseGrid:
-      return head.baseRings.firstRingPoint + p.ring * head.baseRings.pointsPerRing + p.j;
-    case headpath::PathPoint::kPole:
-      return head.baseRings.endPole;
-  }
-  return -1;
-}
-
 Bool headpath::LandmarksSet(const HeadObject& head, std::initializer_list<Int32> slots) {
   for (Int32 slot : slots)
     if (head.landmarks[slot] < 0) return false;
@@ -25,8 +13,8 @@ Bool HeadObject::CutStagePath(const StagePath& path) {
   Int32 expected = 0;
   for (Int32 k = 0; k < path.edgeCount; ++k) {
     const headpath::PathEdge& e = path.edges[k];
-    edges[2 * k] = headpath::PointOf(*this, e.a);
-    edges[2 * k + 1] = headpath::PointOf(*this, e.b);
+    edges[2 * k] = PointOf(e.a);
+    edges[2 * k + 1] = PointOf(e.b);
     if (edges[2 * k] < 0 || edges[2 * k + 1] < 0) return false;
     specs[k] = CutSpec{e.spec.value ? e.spec.value(*this) : e.spec.constant, e.spec.kind};
     if (e.slot != headpath::kNoSlot) ++expected;

@@ -9,18 +9,9 @@
 
 namespace headpath {
 
-// Where a path point is found: a landmark slot, point j of base ring r, or the base grid's end pole.
-struct PathPoint {
-  enum Source : Int32 { kLandmark, kBaseGrid, kPole };
-  Source source = kPole;
-  Int32 slot = -1;  // landmark slot
-  Int32 ring = 0;   // base grid
-  Int32 j = 0;
-};
-
-constexpr PathPoint L(Int32 slot) { return {PathPoint::kLandmark, slot, 0, 0}; }
-constexpr PathPoint B(Int32 r, Int32 j) { return {PathPoint::kBaseGrid, -1, r, j}; }
-inline constexpr PathPoint kPole{PathPoint::kPole, -1, 0, 0};
+// Landmark slot k and point j of base ring r, in the tables' short notation.
+constexpr StagePoint L(Int32 slot) { return Landmark(slot); }
+constexpr StagePoint B(Int32 r, Int32 j) { return Base(r, j); }
 
 // The value of a cut: a constant, or read from the builder when the path is cut (all values of
 // a path are read before its first cut).
@@ -41,8 +32,8 @@ inline constexpr PathSpec kAtEnd{CUTKIND_DISTANCE_FROM_END, 0.0, nullptr};
 inline constexpr Int32 kNoSlot = -1;
 
 struct PathEdge {
-  PathPoint a;
-  PathPoint b;
+  StagePoint a;
+  StagePoint b;
   PathSpec spec;
   Int32 slot = kNoSlot;  // the landmark slot of the edge's new point
 };
@@ -69,12 +60,9 @@ constexpr StagePath Open(std::initializer_list<PathEdge> edges) { return MakePat
 constexpr StagePath Closed(std::initializer_list<PathEdge> edges) { return MakePath(true, edges); }
 
 // Two cuts that both fall on existing points split the polygon between them and add nothing.
-constexpr StagePath Join(PathPoint a1, PathPoint b1, PathSpec s1, PathPoint a2, PathPoint b2, PathSpec s2) {
+constexpr StagePath Join(StagePoint a1, StagePoint b1, PathSpec s1, StagePoint a2, StagePoint b2, PathSpec s2) {
   return Open({{a1, b1, s1}, {a2, b2, s2}});
 }
-
-// The point index of a path point; -1 for an unset landmark slot.
-Int32 PointOf(const HeadObject& head, const PathPoint& p);
 
 // The coordinates of the point in a landmark slot that holds one.
 inline Float LandmarkX(const HeadObject& head, Int32 slot) { return head.GetPointX(head.landmarks[slot]); }
