@@ -189,6 +189,20 @@ class HeadObject : public PolygonObjectEx {
   // are left as the last side made them. False when the modeling command or the combination fails.
   Bool HideMouthInterior();
 
+  // The neck (neckGrids.cpp, neckFront.cpp, neckNape.cpp, neckCurves.cpp). Mi is regionGrids[i],
+  // Ni neckGrids[i], Lk regionLines[k]; a cell outside its grid's rows and columns reads -1.
+  // Stage 105: the neck grids, then the upper neck front.
+  Bool BuildNeckGridsAndUpperFront();
+  Bool BuildNeckGrids();
+  Bool CutUpperNeckFront();
+  Bool CutUpperNape();
+  Bool CutLowerNeck();
+  Bool ShapeFrontNeckCurves();
+  Bool ShapeSideNeckCurves();
+  Bool ShapeBackNeckCurves();
+  Bool ShapeNapeHollow();
+  Bool ShapeUpperNeckCurves();
+
   // Point j of base ring r.
   Int32 BasePoint(Int32 r, Int32 j) const { return baseRings.firstRingPoint + r * baseRings.pointsPerRing + j; }
 };
