@@ -473,15 +473,21 @@ TEST_F(HeadBuildMouthTest, DegenerateParametersEndTheBuildCleanly) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_TRUE(BuildHead(row.failingStage - 1, row.edit).ok);
+    const Outcome before = BuildHead(row.failingStage - 1, row.edit);
+    EXPECT_TRUE(before.ok);
     for (Int32 limit : {row.failingStage, HeadParamSet::kAllStages}) {
       const Outcome r = BuildHead(limit, row.edit);
       EXPECT_FALSE(r.ok);
       EXPECT_EQ(r.op->updates, 0);
       EXPECT_EQ(CheckMesh(r.op.get()), "");
+      // The stages of this group fail before their paths add a point.
+      if (row.failingStage >= 50) {
+        EXPECT_EQ(r.op->GetPointCount(), before.op->GetPointCount());
+      }
     }
   }
 }
+
 // The chains the lips and the nose wing are shaped along: a chain whose ends lie at one coordinate
 // on the parameter axis has no parameter and is refused, like a chain through an unset slot.
 TEST_F(HeadBuildMouthTest, ChainsWithoutExtentOrThroughUnsetSlotsAreRefused) {
