@@ -19,6 +19,9 @@ struct RecordingDeleter {
   void operator()(RecordingObject* op) const { HostDelete(op); }
 };
 
+// A grid's entries row by row, as the build left them.
+using GridRows = std::vector<std::vector<Int32>>;
+
 struct Outcome {
   std::unique_ptr<RecordingObject, RecordingDeleter> op;
   Bool ok = false;
@@ -27,6 +30,9 @@ struct Outcome {
   Vector skullRadii;
   RingSet baseRings{};
   Float effectiveVCEyeSktOu = 0.0;  // as the builder's record holds it after the build
+  std::vector<GridRows> regionGrids;  // M0..M13
+  std::vector<GridRows> neckGrids;    // N0..N2
+  std::vector<std::vector<Int32>> regionLines;
 
   Vector P(Int32 i) const { return op->GetPointR()[i]; }
   // The point in landmark slot.
@@ -35,6 +41,10 @@ struct Outcome {
   // Point j of base ring r.
   Vector B(Int32 r, Int32 j) const { return P(baseRings.firstRingPoint + r * baseRings.pointsPerRing + j); }
   Vector Pole() const { return P(baseRings.endPole); }
+  // Entry (r, c) of region grid g or neck grid g; -1 outside the grid.
+  Int32 RegionCell(Int32 g, Int32 r, Int32 c) const { return Cell(regionGrids, g, r, c); }
+  Int32 NeckCell(Int32 g, Int32 r, Int32 c) const { return Cell(neckGrids, g, r, c); }
+  static Int32 Cell(const std::vector<GridRows>& grids, Int32 g, Int32 r, Int32 c);
 };
 
 // The default parameters, edited by edit, built up to limit.
