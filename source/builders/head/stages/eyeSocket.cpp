@@ -66,7 +66,7 @@ constexpr StagePath kEyeCentreFan[] = {
 constexpr Int32 kSocketEdgeCopies[][2] = {{83, 10}, {84, 30}, {85, 40}, {82, 11}, {86, 41}};
 
 // The free offsets of the surround ring's points 90..97, in order.
-constexpr Vector EyeParams::* kSurroundOffsets[] = {
+constexpr Vector EyeParams::*kSurroundOffsets[] = {
     &EyeParams::cmDefEyeArd1, &EyeParams::cmDefEyeArd2, &EyeParams::cmDefEyeArd3, &EyeParams::cmDefEyeArd4,
     &EyeParams::cmDefEyeArd5, &EyeParams::cmDefEyeArd6, &EyeParams::cmDefEyeArd7, &EyeParams::cmDefEyeArd8,
 };
