@@ -21,10 +21,10 @@ struct FeatureLine;
 struct SidePath;
 struct MeltList;
 struct StagePath;
-namespace gridpath {
-struct Cell;
+struct GridCell;
+namespace detailpath {
 struct Edge;
-}  // namespace gridpath
+}  // namespace detailpath
 
 class HeadObject : public PolygonObjectEx {
  public:
@@ -217,22 +217,23 @@ class HeadObject : public PolygonObjectEx {
   Bool ShapeBottomFace();
   Bool ShapePhiltrumCurves();
   Bool ShapeEyebrow();
-  // Grid cells of the detail stages (stages/gridPath.cpp).
-  // The point of a grid or line cell; -1 when the cell is out of range or unset.
-  Int32 CellPoint(const gridpath::Cell& c) const;
+  // Cells of the detail stages (stages/detailPath.cpp): grid cells, and the region lines' entries as
+  // cells of "grids" 14 (L0) and 15 (L1), row 0. The point of such a cell; -1 when the cell is out
+  // of range or unset.
+  Int32 CellOrLinePoint(const GridCell& c) const;
   // Contract: out holds cells.size() entries. The points of the cells; false at the first cell that
   // names no point (entries before it are written).
-  Bool CellPoints(std::span<const gridpath::Cell> cells, Int32* out) const;
+  Bool CellPoints(std::span<const GridCell> cells, Int32* out) const;
   // Contract: out holds cells.size() entries. The points of the cells, -1 where a cell names none:
   // the neighbour lists of the chain operations, which treat -1 as a missing neighbour.
-  void NeighbourPoints(std::span<const gridpath::Cell> cells, Int32* out) const;
+  void NeighbourPoints(std::span<const GridCell> cells, Int32* out) const;
   // Contract: newPoints holds expected entries. Cuts the path over the cells' points with capacity
   // expected and lists its new points in path order; false when a cell names no point, a cut fails
   // or the path added another number of points than expected (nothing is recorded then).
-  Bool CutGridPath(Bool closed, std::span<const gridpath::Edge> edges, Int32 expected, Int32* newPoints);
+  Bool CutCellPath(Bool closed, std::span<const detailpath::Edge> edges, Int32 expected, Int32* newPoints);
 
-  // The stage tests run single detail stages on small hand-made meshes.
-  friend class HeadStageAccess;
+  // The detail stage tests run single stages on small hand-made meshes through this.
+  friend class HeadDetailStageAccess;
 
   // Point j of base ring r.
   Int32 BasePoint(Int32 r, Int32 j) const { return baseRings.firstRingPoint + r * baseRings.pointsPerRing + j; }

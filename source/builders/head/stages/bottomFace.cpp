@@ -3,10 +3,10 @@
 // toward the upper throat), shaped by the bottom-face curves; and the philtrum's hollow lines.
 #include <iterator>
 
-#include "gridPath.h"
+#include "detailPath.h"
 #include "lineCut.h"
 
-using namespace gridpath;
+using namespace detailpath;
 
 namespace {
 constexpr Int32 kJaw = 3;        // M3
@@ -48,13 +48,13 @@ Bool HeadObject::CutLowerNeckFront() {
   if (!down.Init(kDownPoints, kDownPoints) || !across.Init(kAcrossPoints, kAcrossPoints)) return false;
 
   Int32 q[std::size(kDownRows) + 1];
-  if (!CutGridPath(false, kAcrossJaw, 2, q)) return false;
+  if (!CutCellPath(false, kAcrossJaw, 2, q)) return false;
   across.WriteRange(0, 2, q, false);
 
   // The slope in XZ from the middle of L1[1]'s edge to the jaw's row 6 at the upper throat's width.
-  const Int32 corner = CellPoint(M(kJaw, 2, 8));
-  const Int32 throatFrom = CellPoint(M(kJaw, 6, 9));
-  const Int32 throatTo = CellPoint(M(kJaw, 6, 8));
+  const Int32 corner = CellOrLinePoint(M(kJaw, 2, 8));
+  const Int32 throatFrom = CellOrLinePoint(M(kJaw, 6, 9));
+  const Int32 throatTo = CellOrLinePoint(M(kJaw, 6, 8));
   if (corner < 0 || throatFrom < 0 || throatTo < 0) return false;
   Vector p1, p2;
   if (!CalcCutPoint(nullptr, q[1], corner, CutSpec{0.5, CUTKIND_FRACTION}, p1)) return false;
@@ -66,11 +66,11 @@ Bool HeadObject::CutLowerNeckFront() {
   path[0] = {Line(kAcross, 1), M(kJaw, 2, 8), Fraction(0.5)};
   for (size_t k = 0; k < std::size(kDownRows); ++k)
     path[k + 1] = {M(kJaw, kDownRows[k], 9), M(kJaw, kDownRows[k], 8), {CUTKIND_LINE_SLOPE_XZ, slope, kNoCell}};
-  if (!CutGridPath(false, path, static_cast<Int32>(std::size(path)), q)) return false;
+  if (!CutCellPath(false, path, static_cast<Int32>(std::size(path)), q)) return false;
   down.WriteRange(0, 1, &corner, false);
   down.WriteRange(1, static_cast<Int32>(std::size(path)), q, false);
   across.WriteRange(2, 1, &q[0], false);
-  return TriangleToQuad(CellPoint(Line(kAcross, 1)), CellPoint(M(kJaw, 2, 9)), corner, q[0]);
+  return TriangleToQuad(CellOrLinePoint(Line(kAcross, 1)), CellOrLinePoint(M(kJaw, 2, 9)), corner, q[0]);
 }
 
 Bool HeadObject::ShapeBottomFace() {
@@ -79,8 +79,8 @@ Bool HeadObject::ShapeBottomFace() {
   Int32 line[n], higher[n], lower[n];
   if (!CellPoints(kBottomLine, line) || !CellPoints(kBottomHigher, higher) || !CellPoints(kBottomLower, lower))
     return false;
-  const Int32 from = CellPoint(Line(kAcross, 0));
-  const Int32 to = CellPoint(Line(kAcross, 1));
+  const Int32 from = CellOrLinePoint(Line(kAcross, 0));
+  const Int32 to = CellOrLinePoint(Line(kAcross, 1));
   if (from < 0 || to < 0) return false;
   if (!SlidePointToLine(line[0], line[1], from, to, 1)) return false;
   ShapeChainByCurve(n, line, 2, 1, &b.cmDefBtmFaceU10eZYC_, false);

@@ -2,9 +2,9 @@
 #include <iterator>
 
 #include "chainShaping.h"
-#include "gridPath.h"
+#include "detailPath.h"
 
-using namespace gridpath;
+using namespace detailpath;
 
 namespace {
 constexpr Int32 kBrowNose = 1;  // M1

@@ -4,9 +4,9 @@
 #include <span>
 
 #include "doubleEyelid.h"
-#include "gridPath.h"
+#include "detailPath.h"
 
-using namespace gridpath;
+using namespace detailpath;
 
 namespace {
 constexpr Int32 kSurround = 0;  // M0
@@ -32,8 +32,8 @@ Bool HeadObject::BuildDoubleEyelid() {
   const Int32 n = end - begin + 1;
   Int32 foldRing[kDoubleEyelidMaxColumns], lidRing[kDoubleEyelidMaxColumns];
   for (Int32 k = 0; k < n; ++k) {
-    foldRing[k] = CellPoint(M(kSurround, kFoldRing, begin + k));
-    lidRing[k] = CellPoint(M(kSurround, kLidRing, begin + k));
+    foldRing[k] = CellOrLinePoint(M(kSurround, kFoldRing, begin + k));
+    lidRing[k] = CellOrLinePoint(M(kSurround, kLidRing, begin + k));
     if (foldRing[k] < 0 || lidRing[k] < 0) return false;
   }
 
@@ -56,12 +56,12 @@ Bool HeadObject::BuildDoubleEyelid() {
     for (Int32 c = 1; c < n - 1; ++c) path[c] = {M(kFold, s, c), M(kFold, 0, c), Fraction(kPassFractions[i])};
     path[n - 1] = {M(kFold, s, last), M(kFold, 0, n - 1), kAtEnd};
     Int32 q[kDoubleEyelidMaxColumns];
-    if (!CutGridPath(false, std::span<const Edge>(path, static_cast<size_t>(n)), n - 2, q)) return false;
+    if (!CutCellPath(false, std::span<const Edge>(path, static_cast<size_t>(n)), n - 2, q)) return false;
     fold.rows[kLidRow - 1 - i].WriteRange(1, n - 2, q, false);
   }
   if (!fold.RemoveRows(kLidRow, 1)) return false;
 
-  auto at = [this](Int32 r, Int32 c) { return CellPoint(M(kFold, r, c)); };
+  auto at = [this](Int32 r, Int32 c) { return CellOrLinePoint(M(kFold, r, c)); };
   for (const Bool atEnd : {false, true}) {
     for (Int32 r : kMeltRows) {
       Int32 group[2][3];

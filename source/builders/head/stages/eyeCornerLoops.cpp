@@ -6,10 +6,10 @@
 #include <numbers>
 
 #include "eyeballClearance.h"
-#include "gridPath.h"
+#include "detailPath.h"
 #include "scalarMaps.h"
 
-using namespace gridpath;
+using namespace detailpath;
 
 namespace {
 constexpr Int32 kSurround = 0;  // M0
@@ -79,7 +79,7 @@ Bool HeadObject::CutEyeCornerLoops() {
 
   // The grid insertions stay within the capacities the grids were made with; their results are
   // not needed.
-  if (!CutGridPath(false, kInnerCornerLoop, 6, q)) return false;
+  if (!CutCellPath(false, kInnerCornerLoop, 6, q)) return false;
   surround.InsertColumns(2, 1);
   for (Int32 k = 0; k < 4; ++k) Put(surround, 3 - k, 2, q[k]);
   browSide.InsertColumns(1, 1);
@@ -87,25 +87,25 @@ Bool HeadObject::CutEyeCornerLoops() {
   Put(browSide, 1, 1, q[4]);
   Put(browSide, 2, 1, q[3]);
 
-  if (!CutGridPath(false, kInnerSocketLoop, kSocketLoopPoints, q)) return false;
+  if (!CutCellPath(false, kInnerSocketLoop, kSocketLoopPoints, q)) return false;
   socket.InsertColumns(2, 1);
   for (Int32 r = 0; r < kSocketLoopPoints; ++r) Put(socket, r, 2, q[r]);
-  Put(socket, 5, 2, CellPoint(M(kSocket, 5, 3)));
+  Put(socket, 5, 2, CellOrLinePoint(M(kSocket, 5, 3)));
 
-  if (!CutGridPath(false, kOuterCornerLoop, 6, q)) return false;
+  if (!CutCellPath(false, kOuterCornerLoop, 6, q)) return false;
   surround.InsertColumns(16, 1);
   for (Int32 k = 0; k < 4; ++k) Put(surround, 3 - k, 16, q[k]);
-  const Int32 noseCorner = CellPoint(M(kNose, 4, 0));
+  const Int32 noseCorner = CellOrLinePoint(M(kNose, 4, 0));
   regionGrids[kBridge].InsertRows(3, 1, 5, -1);
   Put(regionGrids[kBridge], 3, 1, q[3]);
   Put(regionGrids[kBridge], 3, 2, q[4]);
   Put(regionGrids[kBridge], 3, 3, q[5]);
   Put(regionGrids[kBridge], 3, 4, noseCorner);
 
-  if (!CutGridPath(false, kOuterSocketLoop, kSocketLoopPoints, q)) return false;
+  if (!CutCellPath(false, kOuterSocketLoop, kSocketLoopPoints, q)) return false;
   socket.InsertColumns(16, 1);
   for (Int32 r = 0; r < kSocketLoopPoints; ++r) Put(socket, r, 16, q[r]);
-  Put(socket, 5, 16, CellPoint(M(kSocket, 5, 17)));
+  Put(socket, 5, 16, CellOrLinePoint(M(kSocket, 5, 17)));
   return true;
 }
 
@@ -184,7 +184,7 @@ Bool HeadObject::SmoothEyeSurround() {
 
   for (Int32 r = 0; r < 4; ++r) {
     auto cells = [r](const Int32 (&cols)[kHalfPoints], Int32* out, const HeadObject& h) {
-      for (Int32 k = 0; k < kHalfPoints; ++k) out[k] = h.CellPoint(M(kSurround, r, cols[k]));
+      for (Int32 k = 0; k < kHalfPoints; ++k) out[k] = h.CellOrLinePoint(M(kSurround, r, cols[k]));
       for (Int32 k = 0; k < kHalfPoints; ++k)
         if (out[k] < 0) return false;
       return true;
@@ -192,9 +192,9 @@ Bool HeadObject::SmoothEyeSurround() {
     auto restore = [this, r](const Restore& rs, const Float* x) {
       Int32 chain[2], higher[2], lower[2];
       for (Int32 k = 0; k < 2; ++k) {
-        chain[k] = CellPoint(M(kSurround, r, rs.cols[k]));
-        higher[k] = CellPoint(M(kSurround, r, rs.higher[k]));
-        lower[k] = CellPoint(M(kSurround, r, rs.lower[k]));
+        chain[k] = CellOrLinePoint(M(kSurround, r, rs.cols[k]));
+        higher[k] = CellOrLinePoint(M(kSurround, r, rs.higher[k]));
+        lower[k] = CellOrLinePoint(M(kSurround, r, rs.lower[k]));
         if (chain[k] < 0 || higher[k] < 0 || lower[k] < 0) return false;
       }
       return MoveChainToCoordinates(2, chain, higher, lower, 0, x);
@@ -202,7 +202,7 @@ Bool HeadObject::SmoothEyeSurround() {
     Int32 upper[kHalfPoints], lower[kHalfPoints];
     if (!cells(kUpperHalf, upper, *this) || !cells(kLowerHalf, lower, *this)) return false;
     // Both halves' x are read before either half moves (the halves share columns 0 and 9).
-    auto x = [this, r](Int32 col) { return GetPointX(CellPoint(M(kSurround, r, col))); };
+    auto x = [this, r](Int32 col) { return GetPointX(CellOrLinePoint(M(kSurround, r, col))); };
     const Float upperX[2] = {x(kUpperRestore.cols[0]), x(kUpperRestore.cols[1])};
     const Float lowerX[2] = {x(kLowerRestore.cols[0]), x(kLowerRestore.cols[1])};
     if (!SmoothChainBySpline(kHalfPoints, upper, 5, kHalfKeys, 0)) return false;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "gridPath.h"
+#include "detailPath.h"
 
-using namespace gridpath;
+using namespace detailpath;
 
 namespace {
 constexpr Int32 kNostril = 7;  // M7
@@ -65,8 +65,8 @@ Bool HeadObject::ShapeNostrils() {
     if (!MoveChainAlongEdgesByCurveArc(m, chain + side.across, pos, neg, &l.cmDefNostril_ZXC_[s], false)) return false;
     OffsetChainByCurve(side.n, chain, 2, 1, &l.cmDefNostril_ZYC_[s], false);
   }
-  const Int32 bottom = CellPoint(R1(9));
-  const Int32 top = CellPoint(R0(9));
+  const Int32 bottom = CellOrLinePoint(R1(9));
+  const Int32 top = CellOrLinePoint(R0(9));
   if (bottom < 0 || top < 0) return false;
   *GetPointW(bottom) = *GetPointR(top) + Vector(0.0, l.cmH_DefNostrilMBtmCt, -l.cmD_DefNostrilMBtmCt);
   return true;
@@ -80,12 +80,12 @@ Bool HeadObject::BuildInnerNose() {
   Int32 ring[kRingPoints];
   Vector g(0.0, 0.0, 0.0);
   for (Int32 c = 0; c < kRingPoints; ++c) {
-    ring[c] = CellPoint(R1(c));
+    ring[c] = CellOrLinePoint(R1(c));
     if (ring[c] < 0) return false;
     g += *GetPointR(ring[c]);
   }
   g = g / static_cast<Float>(kRingPoints);
-  const Int32 centre = CellPoint(M(kNostril, nostril.rowCount - 1, 0));
+  const Int32 centre = CellOrLinePoint(M(kNostril, nostril.rowCount - 1, 0));
   if (centre < 0) return false;
   const Vector toCentre = *GetPointR(centre) - g;
   const Float length = toCentre.GetLength();
@@ -96,7 +96,7 @@ Bool HeadObject::BuildInnerNose() {
   Int32 bottomRing[kRingPoints];
   for (Int32 m = 1; m <= rings; ++m) {
     for (Int32 c = 0; c < kRingPoints; ++c) {
-      const Int32 i = CellPoint(M(kNostril, m + 1, c));
+      const Int32 i = CellOrLinePoint(M(kNostril, m + 1, c));
       if (i < 0) return false;
       *GetPointW(i) = g + step * static_cast<Float>(m) + (*GetPointR(ring[c]) - g) * (1.0 - m * shrink);
       bottomRing[c] = i;

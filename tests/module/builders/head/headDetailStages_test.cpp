@@ -17,7 +17,7 @@
 #include "support/meshFixture.h"
 
 // Runs single detail stages (the builder's stage members are private).
-class HeadStageAccess {
+class HeadDetailStageAccess {
  public:
   static Bool SmoothEyeSurround(HeadObject& h) { return h.SmoothEyeSurround(); }
   static void PlaceEyeRings(HeadObject& h) { h.PlaceEyeRings(); }
@@ -121,7 +121,7 @@ TEST_F(HeadDetailStageTest, EyeRingsLieOnTheirCirclesAndTheOuterRowsLeaveTheSphe
   SetGrid(head, 11, Block(0, 6, 18), 9, 18);
   const std::vector<Vector> before = PointsOf(op.get());
 
-  HeadStageAccess::PlaceEyeRings(head);
+  HeadDetailStageAccess::PlaceEyeRings(head);
 
   const std::vector<Vector> after = PointsOf(op.get());
   for (const Case& k : cases) {
@@ -171,7 +171,7 @@ TEST_F(HeadDetailStageTest, EyelidRimAndItsLoopsBecomeTheFirstSocketRows) {
   SetGrid(head, 11, Block(36, 6, 18), 9, 18);
   const Int32 points = op->GetPointCount();
 
-  ASSERT_TRUE(HeadStageAccess::AddEyelidThickness(head));
+  ASSERT_TRUE(HeadDetailStageAccess::AddEyelidThickness(head));
   EXPECT_EQ(op->GetPointCount(), points + 18);
   ASSERT_EQ(head.regionGrids[11].rowCount, 7);
   EXPECT_EQ(Entry(head, 11, 1, 0), 36);
@@ -180,7 +180,7 @@ TEST_F(HeadDetailStageTest, EyelidRimAndItsLoopsBecomeTheFirstSocketRows) {
               op->GetPointR()[18 + col] + Vector(0.0, 0.0, params_.eye.cmT_DefEyelid));
   const Int32 rim = Entry(head, 11, 0, 0);
 
-  ASSERT_TRUE(HeadStageAccess::ShapeEyelidTops(head));
+  ASSERT_TRUE(HeadDetailStageAccess::ShapeEyelidTops(head));
   EXPECT_EQ(op->GetPointCount(), points + 54);
   ASSERT_EQ(head.regionGrids[11].rowCount, 9);
   EXPECT_EQ(Entry(head, 11, 2, 0), rim);
@@ -219,7 +219,7 @@ TEST_F(HeadDetailStageTest, DoubleEyelidRefusesFoldsOutsideTheRingsAndDoesNothin
     HeadObject head(op.get(), params_);
     SetGrid(head, 0, Block(0, 4, 18), 4, 18);
     const MeshSnapshot before = TakeSnapshot(op.get());
-    EXPECT_EQ(HeadStageAccess::BuildDoubleEyelid(head), k.ok);
+    EXPECT_EQ(HeadDetailStageAccess::BuildDoubleEyelid(head), k.ok);
     EXPECT_EQ(head.regionGrids[13].rowCount, 0);
     EXPECT_EQ(TakeSnapshot(op.get()), before);
     EXPECT_EQ(head.regionGrids[0].rows[3].data[17], 71);
@@ -262,7 +262,7 @@ TEST_F(HeadDetailStageTest, InnerNoseRingsShrinkTowardTheCentreAndTheBottomClose
     rows.emplace_back(10, 50);
     SetGrid(head, 7, rows, 6, 10);
 
-    ASSERT_TRUE(HeadStageAccess::BuildInnerNose(head));
+    ASSERT_TRUE(HeadDetailStageAccess::BuildInnerNose(head));
     const Vector* p = op->GetPointR();
     const Float length = k.offset.GetLength();
     const Vector u = length > 0.0 ? k.offset / length : Vector(0.0);
@@ -296,7 +296,7 @@ TEST_F(HeadDetailStageTest, SeptumTipMovesOnlyWithItsReversal) {
     params_.lNose.cmL_NoseSeptumTTipRv = 0.01;
     HeadObject head(op.get(), params_);
     SetGrid(head, 6, Block(0, 8, 10), 9, 12);
-    ASSERT_TRUE(HeadStageAccess::ShapeNoseSeptum(head));
+    ASSERT_TRUE(HeadDetailStageAccess::ShapeNoseSeptum(head));
     EXPECT_EQ(head.regionGrids[6].rowCount, 8);
     EXPECT_EQ(Entry(head, 6, 3, 0), 30);
     const Vector tip = op->GetPointR()[5];
@@ -336,12 +336,12 @@ TEST_F(HeadDetailStageTest, ShapingStagesFailCleanlyWhenMemoryRunsOut) {
     browPoints.push_back(c + Vector(1.2 * std::cos(a), 1.2 * std::sin(a), -0.1));
   }
   const Case cases[] = {
-      {"eye surround", &HeadStageAccess::SmoothEyeSurround, browPoints, brow, nullptr},
-      {"socket curves", &HeadStageAccess::ShapeSocketCurves, eye.points,
+      {"eye surround", &HeadDetailStageAccess::SmoothEyeSurround, browPoints, brow, nullptr},
+      {"socket curves", &HeadDetailStageAccess::ShapeSocketCurves, eye.points,
        [](HeadObject& h) { SetGrid(h, 0, Block(0, 4, 18), 4, 18); }, nullptr},
-      {"temple", &HeadStageAccess::ShapeTempleCurves, grid, [](HeadObject& h) { SetGrid(h, 2, Block(0, 4, 3), 4, 3); },
+      {"temple", &HeadDetailStageAccess::ShapeTempleCurves, grid, [](HeadObject& h) { SetGrid(h, 2, Block(0, 4, 3), 4, 3); },
        nullptr},
-      {"nose bridge", &HeadStageAccess::ShapeNoseBridge, grid,
+      {"nose bridge", &HeadDetailStageAccess::ShapeNoseBridge, grid,
        [](HeadObject& h) {
          // The cells left of the lower two rows stay unset: those points slide the other way.
          auto rows = Block(0, 5, 5);
@@ -349,7 +349,7 @@ TEST_F(HeadDetailStageTest, ShapingStagesFailCleanlyWhenMemoryRunsOut) {
          SetGrid(h, 5, rows, 5, 5);
        },
        nullptr},
-      {"nose wings", &HeadStageAccess::ShapeNoseWings, grid,
+      {"nose wings", &HeadDetailStageAccess::ShapeNoseWings, grid,
        [](HeadObject& h) {
          SetGrid(h, 5, {{-1, -1, -1, -1}, {-1, -1, -1, 81}, {-1, -1, -1, 82}, {-1, -1, -1, 83}, {-1, -1, -1, 84}}, 5, 5);
          auto rows = Block(0, 8, 10);

@@ -1,26 +1,22 @@
 #pragma once
-// Region-grid cells as the detail stages name them, and cut paths over grid edges. A cell is entry
-// (row, col) of region grid M0..M13, or entry col of region line L0 or L1 (row 0). Paths and
+// Cut paths over grid edges as the detail stages write them. A cell is entry (row, col) of region
+// grid M0..M13, or entry col of region line L0 or L1 (row 0). Paths and
 // chains are lists of cells; a cell that is out of range or unset names no point, and a stage that
 // needs its point fails instead of indexing with -1.
 #include <span>
 
+#include "gridCells.h"
 #include "headObject.h"
 
-namespace gridpath {
+namespace detailpath {
 
 inline constexpr Int32 kLineGridOffset = HeadObject::kRegionGridCount;  // L0 is "grid" 14, L1 is 15
 
-struct Cell {
-  Int32 grid = -1;  // -1: no cell (a missing neighbour)
-  Int32 row = 0;
-  Int32 col = 0;
-};
-
-// Mg[r][c], Lk[i], and no cell.
-constexpr Cell M(Int32 g, Int32 r, Int32 c) { return {g, r, c}; }
+using Cell = GridCell;
+using gridcell::M;
+// Lk[i].
 constexpr Cell Line(Int32 k, Int32 i) { return {kLineGridOffset + k, 0, i}; }
-inline constexpr Cell kNoCell{};
+inline constexpr Cell kNoCell = gridcell::kNone;
 
 // A cut spec: a kind with a value, or a kind whose value is the point index of a cell
 // (CUTKIND_EXISTING_POINT and the kinds that aim at a point).
@@ -45,4 +41,4 @@ struct Edge {
 // The longest path: a closed ring of 18 edges around the eye.
 inline constexpr Int32 kMaxEdges = 18;
 
-}  // namespace gridpath
+}  // namespace detailpath
