@@ -21,6 +21,10 @@ struct FeatureLine;
 struct SidePath;
 struct MeltList;
 struct StagePath;
+struct GridCell;
+namespace detailpath {
+struct Edge;
+}  // namespace detailpath
 
 class HeadObject : public PolygonObjectEx {
  public:
@@ -189,6 +193,47 @@ class HeadObject : public PolygonObjectEx {
   // are left as the last side made them. False when the modeling command or the combination fails.
   Bool HideMouthInterior();
 
+  // Detail shaping: eye corners, eye rings and socket, eyelids (eyeCornerLoops.cpp, eyeSocketCurves.cpp,
+  // eyelids.cpp, doubleEyelid.cpp).
+  Bool CutEyeCornerLoops();
+  void PlaceEyeRings();
+  Bool SmoothEyeSurround();
+  Bool ShapeSocketCurves();
+  Bool AddEyelidThickness();
+  Bool ShapeEyelidTops();
+  Bool BuildDoubleEyelid();
+  // Cuts the closed loop over the edges from row `from` of the eye-socket grid M11 to row `to` of
+  // grid toGrid at fraction f (one edge per column) and makes its points a new row `at` of M11.
+  Bool CutEyeSocketLoop(Int32 from, Int32 toGrid, Int32 to, Float f, Int32 at);
+  // Detail shaping: temple, nose and nostrils (noseDetails.cpp, nostrils.cpp).
+  Bool ShapeTempleCurves();
+  Bool ShapeNoseBridge();
+  Bool ShapeNoseWings();
+  Bool ShapeNoseSeptum();
+  Bool ShapeNostrils();
+  Bool BuildInnerNose();
+  // Detail shaping: lower neck front, bottom face, philtrum and eyebrow (bottomFace.cpp).
+  Bool CutLowerNeckFront();
+  Bool ShapeBottomFace();
+  Bool ShapePhiltrumCurves();
+  Bool ShapeEyebrow();
+  // Cells of the detail stages (stages/detailPath.cpp): grid cells, and the region lines' entries as
+  // cells of "grids" 14 (L0) and 15 (L1), row 0. The point of such a cell; -1 when the cell is out
+  // of range or unset.
+  Int32 CellOrLinePoint(const GridCell& c) const;
+  // Contract: out holds cells.size() entries. The points of the cells; false at the first cell that
+  // names no point (entries before it are written).
+  Bool CellPoints(std::span<const GridCell> cells, Int32* out) const;
+  // Contract: out holds cells.size() entries. The points of the cells, -1 where a cell names none:
+  // the neighbour lists of the chain operations, which treat -1 as a missing neighbour.
+  void NeighbourPoints(std::span<const GridCell> cells, Int32* out) const;
+  // Contract: newPoints holds expected entries. Cuts the path over the cells' points with capacity
+  // expected and lists its new points in path order; false when a cell names no point, a cut fails
+  // or the path added another number of points than expected (nothing is recorded then).
+  Bool CutCellPath(Bool closed, std::span<const detailpath::Edge> edges, Int32 expected, Int32* newPoints);
+
+  // The detail stage tests run single stages on small hand-made meshes through this.
+  friend class HeadDetailStageAccess;
   // The neck (neckGrids.cpp, neckFront.cpp, neckNape.cpp, neckCurves.cpp). Mi is regionGrids[i],
   // Ni neckGrids[i], Lk regionLines[k]; a cell outside its grid's rows and columns reads -1.
   // Stage 105: the neck grids, then the upper neck front.

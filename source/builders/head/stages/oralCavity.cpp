@@ -111,7 +111,8 @@ Bool HeadObject::BuildOralCavity() {
 
 Bool HeadObject::ShapeOralCavity() {
   if (!RingSlotsSet(*this, 0, kRingCount - 1)) return false;
-  for (Int32 r = 0; r < kColumnRows; ++r)
+  // The column and the mouth corner below it.
+  for (Int32 r = 0; r <= kColumnRows; ++r)
     if (landmarks[GSlot(r, 4)] < 0) return false;
   auto Rp = [this](Int32 j, Int32 i) { return landmarks[RSlot(j, i)]; };
   auto Gp = [this](Int32 r, Int32 c) { return landmarks[GSlot(r, c)]; };
