@@ -21,8 +21,9 @@ Int32 neck::PointOf(const HeadObject& head, Cell cell) {
                  ? GridEntry(head.regionGrids[cell.grid], cell.r, cell.c)
                  : -1;
     case Cell::Kind::neck:
-      return cell.grid >= 0 && cell.grid < HeadObject::kNeckGridCount ? GridEntry(head.neckGrids[cell.grid], cell.r, cell.c)
-                                                                      : -1;
+      return cell.grid >= 0 && cell.grid < HeadObject::kNeckGridCount
+                 ? GridEntry(head.neckGrids[cell.grid], cell.r, cell.c)
+                 : -1;
     case Cell::Kind::line: {
       if (cell.grid < 0 || cell.grid >= HeadObject::kRegionLineCount) return -1;
       const point1DMap& line = head.regionLines[cell.grid];

@@ -3,7 +3,8 @@
 namespace {
 GridRows RowsOf(const point2DMap& grid) {
   GridRows rows;
-  for (Int32 r = 0; r < grid.rowCount; ++r) rows.emplace_back(grid.rows[r].data, grid.rows[r].data + grid.rows[r].count);
+  for (Int32 r = 0; r < grid.rowCount; ++r)
+    rows.emplace_back(grid.rows[r].data, grid.rows[r].data + grid.rows[r].count);
   return rows;
 }
 }  // namespace

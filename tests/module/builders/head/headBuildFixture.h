@@ -29,7 +29,7 @@ struct Outcome {
   std::vector<Int32> landmarks;
   Vector skullRadii;
   RingSet baseRings{};
-  Float effectiveVCEyeSktOu = 0.0;  // as the builder's record holds it after the build
+  Float effectiveVCEyeSktOu = 0.0;    // as the builder's record holds it after the build
   std::vector<GridRows> regionGrids;  // M0..M13
   std::vector<GridRows> neckGrids;    // N0..N2
   std::vector<std::vector<Int32>> regionLines;

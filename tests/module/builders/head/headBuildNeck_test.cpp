@@ -35,6 +35,11 @@ std::set<std::pair<Int32, Int32>> UnsetCells(const GridRows& grid) {
   return unset;
 }
 
+// Entry i of region line k; -1 when the line has none.
+Int32 LineEntry(const Outcome& r, size_t k, size_t i) {
+  return k < r.regionLines.size() && i < r.regionLines[k].size() ? r.regionLines[k][i] : -1;
+}
+
 // Directed edges used by exactly one polygon with no polygon using them the other way.
 std::vector<std::pair<Int32, Int32>> OpenEdges(const PolygonObject* op) {
   std::set<std::pair<Int32, Int32>> edges;
@@ -108,11 +113,21 @@ TEST_F(HeadBuildNeckTest, GridsTakeTheirShapesStageByStage) {
   // The rings' columns as the neck stages name them: C0, T1, L0[5], T2, K, N0[5][1..6], C2, J,
   // N1[4][2], N1[4][1], C3 on the top ring; the nape grids share the rings' back points.
   const Outcome atStart = BuildHead(104);
-  const Int32 topRing[] = {atStart.RegionCell(kM3, 6, 10),  atStart.RegionCell(kM3, 6, 9),  r.regionLines[0][5],
-                           atStart.RegionCell(kM3, 6, 8),   -2,                              r.NeckCell(kN0, 5, 1),
-                           r.NeckCell(kN0, 5, 2),           r.NeckCell(kN0, 5, 3),           r.NeckCell(kN0, 5, 4),
-                           r.NeckCell(kN0, 5, 5),           r.NeckCell(kN0, 5, 6),           atStart.RegionCell(kM1, 2, 17),
-                           atStart.RegionCell(kM1, 1, 17),  r.NeckCell(kN1, 4, 2),           r.NeckCell(kN1, 4, 1),
+  const Int32 topRing[] = {atStart.RegionCell(kM3, 6, 10),
+                           atStart.RegionCell(kM3, 6, 9),
+                           LineEntry(r, 0, 5),
+                           atStart.RegionCell(kM3, 6, 8),
+                           -2,
+                           r.NeckCell(kN0, 5, 1),
+                           r.NeckCell(kN0, 5, 2),
+                           r.NeckCell(kN0, 5, 3),
+                           r.NeckCell(kN0, 5, 4),
+                           r.NeckCell(kN0, 5, 5),
+                           r.NeckCell(kN0, 5, 6),
+                           atStart.RegionCell(kM1, 2, 17),
+                           atStart.RegionCell(kM1, 1, 17),
+                           r.NeckCell(kN1, 4, 2),
+                           r.NeckCell(kN1, 4, 1),
                            atStart.RegionCell(kM1, 0, 17)};
   for (Int32 c = 0; c < 16; ++c) {
     if (topRing[c] == -2) continue;  // K, a new point

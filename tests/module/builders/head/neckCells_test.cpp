@@ -1,8 +1,9 @@
 // Reading the grids' cells and cutting the neck stages' paths, on a strip of three quads.
+#include "stages/neckCells.h"
+
 #include <gtest/gtest.h>
 
 #include "headObject.h"
-#include "stages/neckCells.h"
 #include "support/leakCheckedTest.h"
 #include "support/meshFixture.h"
 
