@@ -10,6 +10,7 @@
 
 #include "headBuildFixture.h"
 #include "headObject.h"
+#include "host/memory.h"
 #include "support/leakCheckedTest.h"
 #include "support/meshCheck.h"
 #include "support/meshFixture.h"
@@ -274,6 +275,32 @@ TEST_F(HeadBuildNeckTest, NonFiniteNeckValuesFailTheBuild) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.op->updates, 0);
   }
+}
+
+TEST_F(HeadBuildNeckTest, FailedAllocationsInTheUpperNeckFrontFailTheBuild) {
+  // Every allocation of stage 105 in turn fails: the build then reports failure and sends no update
+  // (the plug-in frees such an object, so a mesh with the jaw angle's polygons deleted and not yet
+  // replaced never reaches the host), or it succeeds with a sound mesh; nothing leaks.
+  hostmem::ResetCounter();
+  ASSERT_TRUE(BuildHead(104).ok);
+  const Int before = hostmem::AllocationCalls();
+  hostmem::ResetCounter();
+  ASSERT_TRUE(BuildHead(105).ok);
+  const Int after = hostmem::AllocationCalls();
+  ASSERT_GT(after, before);
+  Int failures = 0;
+  for (Int n = before + 1; n <= after; ++n) {
+    hostmem::FailAllocationAfter(n);
+    const Outcome r = BuildHead(105);
+    hostmem::FailAllocationAfter(0);
+    if (r.ok) {
+      EXPECT_EQ(CheckMesh(r.op.get()), "") << "allocation " << n;
+    } else {
+      ++failures;
+      EXPECT_EQ(r.op->updates, 0) << "allocation " << n;
+    }
+  }
+  EXPECT_GT(failures, 0);
 }
 
 }  // namespace
