@@ -21,6 +21,12 @@ struct FeatureLine;
 struct SidePath;
 struct MeltList;
 struct StagePath;
+struct GridCell;
+struct GridPath;
+struct CellTriangle;
+namespace gridcell {
+struct CellList;
+}
 
 class HeadObject : public PolygonObjectEx {
  public:
@@ -54,6 +60,14 @@ class HeadObject : public PolygonObjectEx {
 
   // The index of the point p names; -1 for kNoPoint and for a landmark slot that is unset.
   Int32 PointOf(const StagePoint& p) const;
+  // Region-grid cells (stages/gridCells.h, stages/gridPath.cpp). The entry of cell c; null for no
+  // cell or a cell outside its grid's rows and their counts.
+  Int32* CellEntry(const GridCell& c);
+  // The point in cell c; -1 for no cell, a cell outside its grid, or an unset entry.
+  Int32 CellPoint(const GridCell& c) const;
+  // Writes list's points into out (list.count entries); false when a cell other than "no cell"
+  // lies outside its grid or is unset (entries before it are written).
+  Bool ReadCells(const gridcell::CellList& list, Int32* out) const;
   // The depth of the jaw's lower edge at point 3 of its five, from B(ring, 3) at point 0 to
   // B(ring, 2) at point 4, as the points lie now.
   Float JawLowerDepth(Int32 ring) const;
@@ -163,6 +177,32 @@ class HeadObject : public PolygonObjectEx {
   // the path and records its new points into the edges' slots; false when a cut or split fails or
   // the path added another number of points than it has slots for (no slot is then written).
   Bool CutStagePath(const StagePath& path);
+
+  // Second refinement, the neck's start and the face curves (jawRows.cpp, templeFront.cpp,
+  // eyeSocketRings.cpp, neckExtrusion.cpp, backOfHead.cpp, faceCurves.cpp, sideFaceCurves.cpp).
+  Bool SplitJawRows13();
+  Bool CutTempleFront();
+  Bool RefineEyeSocket();
+  Bool ExtrudeNeck();
+  Bool ShapeBackOfHead();
+  Bool AlignJawRows();
+  Bool ShapeFaceUCurves();
+  Bool ShapeSideFaceUCurves();
+  Bool ShapeFaceVUprCurves();
+  Bool ShapeFaceVLwrCurves();
+  Bool ShapeSideFaceVCurves();
+  Bool ShapeBtmFaceVCurves();
+
+  // Cuts the path and writes its new points into their cells; false when a cell it reads is unset
+  // or outside its grid, a cut or split fails, or the path made another number of new points than
+  // its capacity (no cell is then written).
+  Bool CutGridPath(const GridPath& path);
+  static constexpr Int32 kMaxMeltTriangles = 4;
+  // Melts the triangles into one polygon; false when a corner cell is unset or a triangle is not
+  // found.
+  Bool MeltCellTriangles(std::span<const CellTriangle> group);
+  // Tests run single stages on hand-made meshes and grids through this.
+  friend struct HeadStageAccess;
 
   // Point j of base ring r.
   Int32 BasePoint(Int32 r, Int32 j) const { return baseRings.firstRingPoint + r * baseRings.pointsPerRing + j; }
