@@ -57,9 +57,10 @@ TEST(HeadProgram, RefusesWhatAUserCannotPick) {
 }
 
 TEST(HeadProgram, WritesTheHeadAsObj) {
-  const ObjProgramRun r = RunHostProgramWritingObj("head --stage-limit 11");
+  const ObjProgramRun r = RunHostProgramWritingObj("head --stage-limit 38");
   ASSERT_EQ(r.run.exitCode, 0) << r.run.output;
-  EXPECT_TRUE(Contains(r.run.output, "head \"Head\" (stages: Stage 11)")) << r.run.output;
+  EXPECT_TRUE(Contains(r.run.output, "head \"Head\" (stages: Stage 38): 65 points, 57 polygons, 2 n-gons"))
+      << r.run.output;
   ASSERT_FALSE(r.obj.empty());
   EXPECT_FALSE(LinesStartingWith(r.obj, "v ").empty());
   EXPECT_FALSE(LinesStartingWith(r.obj, "f ").empty());

@@ -15,8 +15,12 @@
 #include "meshBlockInfo.h"
 #include "point1DMap.h"
 #include "point2DMap.h"
+#include "stagePoint.h"
 
 struct FeatureLine;
+struct SidePath;
+struct MeltList;
+struct StagePath;
 
 class HeadObject : public PolygonObjectEx {
  public:
@@ -48,6 +52,12 @@ class HeadObject : public PolygonObjectEx {
   point1DMap regionLines[kRegionLineCount];
   point2DMap neckGrids[kNeckGridCount];
 
+  // The index of the point p names; -1 for kNoPoint and for a landmark slot that is unset.
+  Int32 PointOf(const StagePoint& p) const;
+  // The depth of the jaw's lower edge at point 3 of its five, from B(ring, 3) at point 0 to
+  // B(ring, 2) at point 4, as the points lie now.
+  Float JawLowerDepth(Int32 ring) const;
+
  private:
   // One row of the stage table (stageTable.cpp): a stage number and the member that runs it. A
   // stage without a result cannot fail and never stops its group.
@@ -57,8 +67,7 @@ class HeadObject : public PolygonObjectEx {
     Bool (HeadObject::*run)() = nullptr;
     void (HeadObject::*runWithoutResult)() = nullptr;
     constexpr StageRow(Int32 n, Bool (HeadObject::*member)()) : number(n), hasResult(true), run(member) {}
-    constexpr StageRow(Int32 n, void (HeadObject::*member)())
-        : number(n), hasResult(false), runWithoutResult(member) {}
+    constexpr StageRow(Int32 n, void (HeadObject::*member)()) : number(n), hasResult(false), runWithoutResult(member) {}
   };
   // Every stage built so far, in order.
   static std::span<const StageRow> StageTable();
@@ -95,6 +104,90 @@ class HeadObject : public PolygonObjectEx {
   // new points into the line's slots; false when a step fails or the cut added another number of
   // points than the line has slots for (the slots are then left as they were).
   Bool CutLine(const FeatureLine& line);
+
+  // Landmark depths and widths (placeLandmarks.cpp).
+  void SetEyeCornerAndUJawDepths();
+  void SetEyeSocketAndUJawWidths();
+  void SetNoseDepths();
+  void SetLipDepths();
+  Bool SetLipWidth();
+  Bool SetChinWidthAndDepth();
+  void SetProfileDetails();
+
+  // The side head: cuts and melts (sideHeadCuts.cpp).
+  Bool CutMouthCorner();
+  Bool CutNoseWingStart();
+  Bool CutLowerNoseTip();
+  Bool MeltMouthCorner();
+  Bool MeltPoleFanBack();
+  Bool CutJawRootLine();
+  Bool MeltJawRoot();
+  Bool MeltPoleFanBelow();
+  Bool CutJawLine();
+  Bool MeltJawCorner();
+  Bool CutBrowSide();
+  // Contract: the path's points are set. Cuts the path and records its new points into the
+  // path's slots; false when a step fails, a point is unset, or the cut added another number of
+  // points than the path has slots for (the slots are then left as they were).
+  Bool CutSidePath(const SidePath& path);
+  // Contract: the list's points are set. Melts the list's groups; false when a point is unset or
+  // a polygon of the list is not found.
+  Bool MeltListGroups(const MeltList& list);
+
+  // The side head: placing and shaping points (sideHeadShape.cpp).
+  Bool SlideJawSideToMouthHeight();
+  void ShapeLowerBackHeadLine();
+  void PlaceTempleMiddle();
+  void PlaceCheekBone();
+  Bool PlaceJawRootAndCorner();
+  void PlaceOuterCheekCentre();
+  Bool ShapeJawCurve();
+  void ShapeSideFaceCurves();
+  Bool PlaceLowerBackHead();
+
+  // Face loops, brow, eye and nose tip (faceLoops.cpp, eyeSocket.cpp, eyeOpening.cpp, noseTip.cpp).
+  Bool CutLowerFaceLoop();
+  Bool CutBrowLine();
+  Bool CutLoopsTowardPole();
+  Bool CutMouthCornerLoop();
+  Bool CutLowerEyeSocket();
+  Bool SlideCheekPointsToLine();
+  Bool ShapeBrowAndEyeSurround();
+  Bool JoinEyeCentreFan();
+  Bool CutEyeRings();
+  void BuildEyeOpening();
+  void PlaceEyeOpeningRings();
+  void PlaceEyelidContour();
+  Bool CutNoseTip();
+  // Contract: the path's points exist (an unset landmark slot fails the path before any cut). Cuts
+  // the path and records its new points into the edges' slots; false when a cut or split fails or
+  // the path added another number of points than it has slots for (no slot is then written).
+  Bool CutStagePath(const StagePath& path);
+
+  // Nose and mouth features (noseBase.cpp, mouthLoops.cpp, lipGrid.cpp, lipShape.cpp, oralCavity.cpp).
+  // The lip grid G and the oral rings R are landmark blocks (stages/lipCells.h).
+  Bool CutNoseBaseLoop();
+  Bool ShapeNoseTipAndWing();
+  Bool ShapeSideFaceCurve();
+  Bool CutLipCornerLoop();
+  Bool CutUprLipLoops();
+  Bool MeltUprLipCorner();
+  Bool SlideUprLipCorner();
+  Bool JoinLipSurroundToCornerLoop();
+  Bool JoinMouthCornerLoops();
+  Bool CutLowerLoopAndJawDepth();
+  Bool CutUnderLwrLipLoop();
+  Bool CutLwrLipLoop();
+  Bool BuildLipGrid();
+  Bool ShapeLips();
+  Bool BuildOralCavity();
+  // Stage 65: the cavity's shape, then the hiding of the mouth interior.
+  Bool FinishOralCavity();
+  Bool ShapeOralCavity();
+  // For each side whose interior flag is off, hides the polygons spanned by its lip-grid columns
+  // and its ring entries of rings 1 to 3 (unset entries skipped); the point and polygon selections
+  // are left as the last side made them. False when the modeling command or the combination fails.
+  Bool HideMouthInterior();
 
   // Point j of base ring r.
   Int32 BasePoint(Int32 r, Int32 j) const { return baseRings.firstRingPoint + r * baseRings.pointsPerRing + j; }

@@ -116,6 +116,20 @@ TEST_F(HeadBuild, TheEffectiveEyeSocketWidthOfTheLastBuildIsKept) {
   EXPECT_FALSE(data()->GetHeadParams(invalid));
 }
 
+TEST_F(HeadBuild, AWidthTheEyeSocketHasNoRoomForIsKeptAsTheBuildTookIt) {
+  bc()->SetFloat(kEyeSocketOuterWidth, 50.0);
+  WriteBuildStageLimit(*bc(), 13);
+  OwnedObject result{generateOnce()};
+  ASSERT_NE(result.op, nullptr);
+  const Float kept = data()->lastEffectiveVCEyeSktOu;
+  EXPECT_GT(kept, 0.0);
+  EXPECT_LT(kept, 50.0);
+  HeadParamSet after(0);
+  ASSERT_TRUE(data()->GetHeadParams(after));
+  EXPECT_EQ(after.general.effectiveVCEyeSktOu, kept);
+  EXPECT_EQ(after.general.cmW_DefVCEyeSktOu, 50.0);
+}
+
 TEST_F(HeadBuild, StageListsLimitTheBuild) {
   WriteBuildStageLimit(*bc(), 0);
   OwnedObject first{generateOnce()};

@@ -11,56 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "headBuildFixture.h"
 #include "headObject.h"
 #include "support/leakCheckedTest.h"
 #include "support/meshCheck.h"
 #include "support/meshFixture.h"
 
 namespace {
-constexpr Int32 kLastStage = 11;  // the last stage built so far
-
-// A polygon object that counts the update messages it receives.
-class RecordingObject : public PolygonObject {
- public:
-  Bool Message(Int32 type, void* data = nullptr) override {
-    if (type == MSG_UPDATE) ++updates;
-    return PolygonObject::Message(type, data);
-  }
-  int updates = 0;
-};
-struct RecordingDeleter {
-  void operator()(RecordingObject* op) const { HostDelete(op); }
-};
-
-// One finished build: the object and the builder's tables as the build left them.
-struct Outcome {
-  std::unique_ptr<RecordingObject, RecordingDeleter> op;
-  Bool ok = false;
-  UInt32 dirtyBefore = 0;
-  std::vector<Int32> landmarks;
-  Vector skullRadii;
-  RingSet baseRings{};
-
-  Vector P(Int32 i) const { return op->GetPointR()[i]; }
-  // The point in landmark slot.
-  Vector L(Int32 slot) const { return P(landmarks[static_cast<size_t>(slot)]); }
-  Int32 At(Int32 slot) const { return landmarks[static_cast<size_t>(slot)]; }
-};
-
-Outcome BuildHead(Int32 limit, const std::function<void(HeadParamSet&)>& edit = {}) {
-  HeadParamSet params(1);
-  params.buildStageLimit = limit;
-  if (edit) edit(params);
-  Outcome out;
-  out.op.reset(HOST_NEW(RecordingObject));
-  out.dirtyBefore = out.op->GetDirty(DIRTYFLAGS::DATA);
-  HeadObject head(out.op.get(), params);
-  out.ok = head.Build();
-  out.landmarks.assign(head.landmarks, head.landmarks + HeadObject::kLandmarkCount);
-  out.skullRadii = head.skullRadii;
-  out.baseRings = head.baseRings;
-  return out;
-}
+constexpr Int32 kLastStage = 49;  // the last stage built so far
 
 // The landmark slots each stage fills (stage 2 stands for InitLandmarks, which runs after it).
 const std::map<Int32, std::vector<Int32>> kSlotsByStage = {
@@ -74,6 +32,11 @@ const std::map<Int32, std::vector<Int32>> kSlotsByStage = {
     {9, {4, 14}},
     {10, {6, 16}},
     {11, {7, 17}},
+    {21, {34}},
+    {22, {22, 23}},
+    {23, {134, 170}},
+    {26, {50}},
+    {29, {52, 51}},
 };
 
 std::set<Int32> SlotsSetAt(Int32 limit) {
@@ -120,10 +83,21 @@ TEST_F(HeadBuildTest, EveryStageLimitBuildsTheMeshAsFarAsItGoes) {
   // triangle; the deletion in stage 11 folds the melted pentagon back into a quad. The mouth line
   // leaves a T-junction that stage 5 closes, the nose side line one that stage 11 removes, the
   // nose tip line one that stage 8 closes.
+  // Stages 12 to 20 only move points. The side head's paths add one point for each cut inside an
+  // edge: stage 21 one, 22 and 23 two each, 26 one, 29 two; their splits add a polygon each, and
+  // the second split of stage 22 a pentagon's triangle. Melting two triangles into a quad removes
+  // one polygon (24, 25 twice, 27 twice, 28, 30, 31); stage 27's quad and triangle make a
+  // pentagon, which the join of stage 31 replaces by a quad and a triangle. The side paths end on
+  // corners or on edges of the middle plane, so they leave no T-junction.
   const Row rows[] = {
-      {-1, 0, 0, 0, 0},  {0, 37, 36, 0, 0},  {1, 37, 36, 0, 0},  {2, 37, 36, 0, 0}, {3, 40, 38, 0, 0},
-      {4, 42, 39, 0, 1}, {5, 44, 41, 0, 0},  {6, 49, 46, 1, 1},  {7, 51, 47, 1, 2}, {8, 52, 49, 1, 1},
-      {9, 54, 51, 1, 1}, {10, 56, 53, 1, 1}, {11, 57, 54, 1, 0},
+      {-1, 0, 0, 0, 0},   {0, 37, 36, 0, 0},  {1, 37, 36, 0, 0},  {2, 37, 36, 0, 0},  {3, 40, 38, 0, 0},
+      {4, 42, 39, 0, 1},  {5, 44, 41, 0, 0},  {6, 49, 46, 1, 1},  {7, 51, 47, 1, 2},  {8, 52, 49, 1, 1},
+      {9, 54, 51, 1, 1},  {10, 56, 53, 1, 1}, {11, 57, 54, 1, 0}, {12, 57, 54, 1, 0}, {13, 57, 54, 1, 0},
+      {14, 57, 54, 1, 0}, {15, 57, 54, 1, 0}, {16, 57, 54, 1, 0}, {17, 57, 54, 1, 0}, {18, 57, 54, 1, 0},
+      {19, 57, 54, 1, 0}, {20, 57, 54, 1, 0}, {21, 58, 56, 1, 0}, {22, 60, 60, 2, 0}, {23, 62, 61, 2, 0},
+      {24, 62, 60, 2, 0}, {25, 62, 58, 2, 0}, {26, 63, 60, 2, 0}, {27, 63, 58, 3, 0}, {28, 63, 57, 3, 0},
+      {29, 65, 59, 3, 0}, {30, 65, 58, 3, 0}, {31, 65, 57, 2, 0}, {32, 65, 57, 2, 0}, {33, 65, 57, 2, 0},
+      {34, 65, 57, 2, 0}, {35, 65, 57, 2, 0}, {36, 65, 57, 2, 0}, {37, 65, 57, 2, 0}, {38, 65, 57, 2, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.limit);

@@ -1,0 +1,41 @@
+#pragma once
+// One head build for the stage tests: the object and the builder's tables as the build left them.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "headObject.h"
+
+// A polygon object that counts the update messages it receives.
+class RecordingObject : public PolygonObject {
+ public:
+  Bool Message(Int32 type, void* data = nullptr) override {
+    if (type == MSG_UPDATE) ++updates;
+    return PolygonObject::Message(type, data);
+  }
+  int updates = 0;
+};
+struct RecordingDeleter {
+  void operator()(RecordingObject* op) const { HostDelete(op); }
+};
+
+struct Outcome {
+  std::unique_ptr<RecordingObject, RecordingDeleter> op;
+  Bool ok = false;
+  UInt32 dirtyBefore = 0;
+  std::vector<Int32> landmarks;
+  Vector skullRadii;
+  RingSet baseRings{};
+  Float effectiveVCEyeSktOu = 0.0;  // as the builder's record holds it after the build
+
+  Vector P(Int32 i) const { return op->GetPointR()[i]; }
+  // The point in landmark slot.
+  Vector L(Int32 slot) const { return P(landmarks[static_cast<size_t>(slot)]); }
+  Int32 At(Int32 slot) const { return landmarks[static_cast<size_t>(slot)]; }
+  // Point j of base ring r.
+  Vector B(Int32 r, Int32 j) const { return P(baseRings.firstRingPoint + r * baseRings.pointsPerRing + j); }
+  Vector Pole() const { return P(baseRings.endPole); }
+};
+
+// The default parameters, edited by edit, built up to limit.
+Outcome BuildHead(Int32 limit, const std::function<void(HeadParamSet&)>& edit = {});
