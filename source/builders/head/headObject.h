@@ -189,6 +189,33 @@ class HeadObject : public PolygonObjectEx {
   // are left as the last side made them. False when the modeling command or the combination fails.
   Bool HideMouthInterior();
 
+  // Region grids and the first refinement (stages/regionGrids.cpp, headRows.cpp, headColumns.cpp,
+  // noseBridge.cpp, nostrilRings.cpp, philtrum.cpp, nasolabial.cpp). The grids M0..M12 name every
+  // point from here on; their shapes are in stages/regionGridShapes.h.
+  // Stage 66: the grids, then the ring round the eye surround.
+  Bool BuildRegionGridsAndRing();
+  Bool BuildRegionGrids();
+  Bool CutEyeSurroundRing();
+  Bool SplitHeadRows13();
+  Bool SplitHeadRows56();
+  Bool SplitHeadColumns();
+  Bool CutBrowNoseSide();
+  Bool CutNoseBridge();
+  Bool BuildNostrilRings();
+  Bool CutPhiltrum();
+  // Stage 74: the philtrum's hollow, then the mouth slit hidden unless the upper interior shows.
+  Bool ShapePhiltrumAndHideSlit();
+  Bool ShapePhiltrumHollow();
+  Bool HideMouthSlit();
+  Bool CutNasolabial();
+  // Cuts column col of M1 rows 0..7 between columns b and c at fraction f of each row's edge; mode
+  // 1 goes on from column b's lowest point to the pole, mode 2 from the pole to column c's, mode 0
+  // stops at the lowest line. False when a cell is unset or the cut fails.
+  Bool CutHeadMeridian(Int32 b, Int32 c, Float f, Int32 col, Int32 mode);
+  // Cuts the closed ring across the ten spokes M7[from][i] -> M7[to][i] by {value, kind} into row
+  // into of M7. False when a cell is unset or the cut fails.
+  Bool CutNostrilRing(Int32 from, Int32 to, Float value, Int32 kind, Int32 into);
+
   // Point j of base ring r.
   Int32 BasePoint(Int32 r, Int32 j) const { return baseRings.firstRingPoint + r * baseRings.pointsPerRing + j; }
 };
