@@ -1,8 +1,8 @@
 // The philtrum: its row and column in the grid M8 between the nose and the upper lip, its hollow,
 // and the hiding of the mouth slit behind the upper lip.
-#include "gridPath.h"
 #include <iterator>
 
+#include "gridPath.h"
 #include "modelingCommands.h"
 
 using namespace gridpath;
