@@ -8,7 +8,6 @@
 // depth axis; the eye centre is the sphere's pole at c.z + r.
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <numbers>
 
 #include "eyeballClearance.h"
@@ -23,8 +22,8 @@ using H = const HeadObject&;
 constexpr Int32 kRingPoints = 8;
 constexpr Int32 kSphereRings = 3;
 constexpr Int32 kEyeCentreSlot = 98;
-constexpr Int32 kContourSlot = 99;      // 99..106, the eyelid contour
-constexpr Int32 kFirstRingSlot = 107;   // 107..130, three rings of eight
+constexpr Int32 kContourSlot = 99;     // 99..106, the eyelid contour
+constexpr Int32 kFirstRingSlot = 107;  // 107..130, three rings of eight
 constexpr Float kDegree = std::numbers::pi / 180.0;
 
 // The surround points the contour's spokes run to, in ring order.
@@ -50,7 +49,8 @@ Float RingDepth(H h) {
 constexpr StagePath Spokes(const Int32 (&targets)[kRingPoints], PathSpec spec, Int32 firstSlot) {
   StagePath path{};
   path.closed = true;
-  for (Int32 j = 0; j < kRingPoints; ++j) path.edges[path.edgeCount++] = {L(kEyeCentreSlot), L(targets[j]), spec, firstSlot + j};
+  for (Int32 j = 0; j < kRingPoints; ++j)
+    path.edges[path.edgeCount++] = {L(kEyeCentreSlot), L(targets[j]), spec, firstSlot + j};
   return path;
 }
 constexpr Int32 kContour[kRingPoints] = {99, 100, 101, 102, 103, 104, 105, 106};
@@ -65,7 +65,7 @@ constexpr StagePath kSphereRingSpokes[kSphereRings] = {
 };
 
 // The eyelid widths of the contour points from the eyeball centre, in ring order.
-constexpr Float EyeParams::* kEyelidWidths[kRingPoints] = {
+constexpr Float EyeParams::*kEyelidWidths[kRingPoints] = {
     &EyeParams::cmW_DefEyelid_1, &EyeParams::cmW_DefEyelid_2, &EyeParams::cmW_DefEyelid_3, &EyeParams::cmW_DefEyelid_4,
     &EyeParams::cmW_DefEyelid_5, &EyeParams::cmW_DefEyelid_6, &EyeParams::cmW_DefEyelid_7, &EyeParams::cmW_DefEyelid_8,
 };
@@ -130,7 +130,7 @@ void HeadObject::PlaceEyelidContour() {
     const Bool upper = i < 4;
     const Float lid = upper ? e.cmDefUEyelidXYC_.EvalY(T(x)) : e.cmDefLEyelidXYC_.EvalY(T(x));
     Float y = lid;
-    // The corners (points 0 and 4) are not held to the outline.
+    // The eyeball's own outline, without the clearance, holds every point but the corners (0 and 4).
     if (i != 0 && i != 4) {
       const Float h = HalfChord(e.cmR_DefEyeball, x - c.x);
       y = upper ? std::min(lid, h) : std::max(lid, -h);

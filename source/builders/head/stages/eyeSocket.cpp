@@ -27,7 +27,7 @@ constexpr Int32 YEnd = CUTKIND_OFFSET_Y_FROM_END;
 constexpr Int32 Y = CUTKIND_OFFSET_Y;
 
 // clang-format off
-// The socket's lower edge, from the nose tip's upper side to the cheek bone.
+// The socket's lower edge, from the nose side to a copy of the cheek bone point.
 constexpr StagePath kSocketLowerEdge = Open({
     {L(12), L(11), kAtEnd},
     {L(22), L(21), Read(YEnd, SocketLowerInHeight), 89},
@@ -66,7 +66,7 @@ constexpr StagePath kEyeCentreFan[] = {
 constexpr Int32 kSocketEdgeCopies[][2] = {{83, 10}, {84, 30}, {85, 40}, {82, 11}, {86, 41}};
 
 // The free offsets of the surround ring's points 90..97, in order.
-constexpr Vector EyeParams::* kSurroundOffsets[] = {
+constexpr Vector EyeParams::*kSurroundOffsets[] = {
     &EyeParams::cmDefEyeArd1, &EyeParams::cmDefEyeArd2, &EyeParams::cmDefEyeArd3, &EyeParams::cmDefEyeArd4,
     &EyeParams::cmDefEyeArd5, &EyeParams::cmDefEyeArd6, &EyeParams::cmDefEyeArd7, &EyeParams::cmDefEyeArd8,
 };

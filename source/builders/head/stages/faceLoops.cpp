@@ -78,8 +78,9 @@ constexpr StagePath kJoinMouthCornerLoop = Join(L(81), B(2, 3), kAtStart, B(1, 4
 // clang-format on
 }  // namespace
 
-// The pole's fan between the loop's pole edges becomes a pentagon with the new point beside the
-// jaw root, which is then joined to the jaw root.
+// The quad of points 3 and 4 of ring 2, the jaw root and the pole takes the loop's last point (on
+// the pole's edge to point 4) and becomes a pentagon, which the join splits from that point to the
+// jaw root.
 Bool HeadObject::CutLowerFaceLoop() {
   if (!LandmarksSet(*this, {41, 50, 51, 52})) return false;
   if (!CutStagePath(kLowerFaceLoop)) return false;
@@ -89,6 +90,8 @@ Bool HeadObject::CutLowerFaceLoop() {
   return CutStagePath(kJoinLowerFaceLoop);
 }
 
+// The brow line's last point, shared with the loop around the pole, becomes the loop's corner of a
+// quad and then moves a tenth of the way toward the brow line's point on ring 2.
 Bool HeadObject::CutBrowLine() {
   if (!LandmarksSet(*this, {40, 60, 62})) return false;
   AddPointZ(PointOf(L(40)), -paramSet.general.cmD_DefBrowBtmOu);
@@ -103,7 +106,8 @@ Bool HeadObject::CutLoopsTowardPole() {
   for (const PoleLoop& loop : kPoleLoops) {
     if (!CutStagePath(loop.path)) return false;
     const Int32 added = landmarks[loop.path.edges[1].slot];
-    if (!TriangleToQuad(PointOf(loop.triangle[0]), PointOf(loop.triangle[1]), PointOf(loop.triangle[2]), added)) return false;
+    if (!TriangleToQuad(PointOf(loop.triangle[0]), PointOf(loop.triangle[1]), PointOf(loop.triangle[2]), added))
+      return false;
     if (!MoveEndToCutPoint(PointOf(loop.ringPoint), added, CutSpec{0.9, CUTKIND_FRACTION})) return false;
   }
   return true;
@@ -117,6 +121,7 @@ Bool HeadObject::CutMouthCornerLoop() {
   if (!CutStagePath(kMouthCornerLoop)) return false;
   landmarks[56] = landmarks[80];
   if (!TriangleToQuad(PointOf(L(15)), PointOf(L(14)), PointOf(L(35)), PointOf(L(74)))) return false;
-  if (!QuadToPentagon(PointOf(B(2, 3)), PointOf(B(2, 4)), PointOf(B(1, 4)), PointOf(B(1, 3)), PointOf(L(81)))) return false;
+  if (!QuadToPentagon(PointOf(B(2, 3)), PointOf(B(2, 4)), PointOf(B(1, 4)), PointOf(B(1, 3)), PointOf(L(81))))
+    return false;
   return CutStagePath(kJoinMouthCornerLoop);
 }

@@ -23,8 +23,8 @@ inline constexpr Int32 kRingMiddle = 5;
 constexpr Int32 GSlot(Int32 r, Int32 c) { return kGridFirstSlot + kGridColumns * r + c; }
 constexpr Int32 RSlot(Int32 j, Int32 i) { return kRingFirstSlot + kRingPoints * j + i; }
 
-constexpr headpath::PathPoint G(Int32 r, Int32 c) { return headpath::L(GSlot(r, c)); }
-constexpr headpath::PathPoint R(Int32 j, Int32 i) { return headpath::L(RSlot(j, i)); }
+constexpr StagePoint G(Int32 r, Int32 c) { return headpath::L(GSlot(r, c)); }
+constexpr StagePoint R(Int32 j, Int32 i) { return headpath::L(RSlot(j, i)); }
 
 // The lip-curve tables of the mouth record hold (XY or XL, XZ) pairs by line: the upper table the
 // outer, middle, inner and surround lines, the lower table the inner, middle, outer and surround

@@ -123,7 +123,7 @@ Bool HeadObject::BuildLipGrid() {
   for (Int32 slot : kReadSlots)
     if (landmarks[slot] < 0) return false;
   for (const Seed& seed : kSeeds) landmarks[GSlot(seed.row, seed.column)] = landmarks[seed.slot];
-  auto P = [this](PathPoint p) { return headpath::PointOf(*this, p); };
+  auto P = [this](StagePoint p) { return PointOf(p); };
 
   // From the mouth corner toward the nasolabial fold; the quad beside it takes the new point.
   if (!CutStagePath(kCrotchCut)) return false;

@@ -21,7 +21,7 @@ struct LipLine {
   Bool upper;
   Int32 line;
   Int32 chainLength;
-  PathPoint chain[kMaxChain];
+  StagePoint chain[kMaxChain];
 };
 // clang-format off
 constexpr LipLine kLipLines[] = {
@@ -46,10 +46,10 @@ constexpr LipLine kLipLines[] = {
 // edge's second point, or its first where startMoves is set, goes to where the edge meets the line
 // through `through` toward `toward`.
 struct Slide {
-  PathPoint a;
-  PathPoint b;
-  PathPoint through;
-  PathPoint toward;
+  StagePoint a;
+  StagePoint b;
+  StagePoint through;
+  StagePoint toward;
   Bool startMoves;
 };
 constexpr Slide kSlides[] = {
@@ -60,9 +60,9 @@ constexpr Slide kSlides[] = {
 
 // A surround point: it starts at the lip point and moves along its edge toward `toward`.
 struct Surround {
-  PathPoint lip;
-  PathPoint point;
-  PathPoint toward;
+  StagePoint lip;
+  StagePoint point;
+  StagePoint toward;
 };
 constexpr Int32 kSurroundCount = 6;
 constexpr Surround kUprSurround[kSurroundCount] = {
@@ -84,14 +84,14 @@ const SplineDataEx* LipCurve(const MouthParams& mouth, Bool upper, Int32 index) 
 // The width w runs from the middle point of the line around the lip to the nasolabial point; each
 // surround point takes its lip point's place and moves by the surround curves at x / w.
 Bool ShapeSurround(HeadObject& head, const Surround (&points)[kSurroundCount], Int32 middle, Bool upper) {
-  const Int32 fold = headpath::PointOf(head, G(7, 4));
+  const Int32 fold = head.PointOf(G(7, 4));
   if (fold < 0 || middle < 0) return false;
   const Float w = std::fabs(head.GetPointX(fold) - head.GetPointX(middle));
   if (!(w > kMinLipWidth)) return false;
   const SplineDataEx* along = LipCurve(head.paramSet.mouth, upper, XYCurve(kSurround));
   const SplineDataEx* depth = LipCurve(head.paramSet.mouth, upper, XZCurve(kSurround));
   for (const Surround& s : points) {
-    const Int32 lip = headpath::PointOf(head, s.lip), point = headpath::PointOf(head, s.point), toward = headpath::PointOf(head, s.toward);
+    const Int32 lip = head.PointOf(s.lip), point = head.PointOf(s.point), toward = head.PointOf(s.toward);
     if (lip < 0 || point < 0 || toward < 0) return false;
     const Float t = head.GetPointX(lip) / w;
     *head.GetPointW(point) = *head.GetPointR(lip);
@@ -104,14 +104,14 @@ Bool ShapeSurround(HeadObject& head, const Surround (&points)[kSurroundCount], I
 
 Bool HeadObject::ShapeLips() {
   const MouthParams& mouth = paramSet.mouth;
-  auto P = [this](PathPoint p) { return headpath::PointOf(*this, p); };
+  auto P = [this](StagePoint p) { return PointOf(p); };
   for (Int32 r = 0; r <= 4; ++r)
     if (P(G(r, 4)) < 0) return false;
   for (Int32 r = 0; r <= 4; ++r) AddPointZ(P(G(r, 4)), -mouth.cmD_DefOral);
 
   for (const LipLine& line : kLipLines) {
     Int32 chain[kMaxChain];
-    const std::span<const PathPoint> cells(line.chain, static_cast<size_t>(line.chainLength));
+    const std::span<const StagePoint> cells(line.chain, static_cast<size_t>(line.chainLength));
     if (!ChainPoints(*this, cells, 0, chain)) return false;
     for (Int32 r = 1; r <= 4; ++r) SetPointX(P(G(r, line.column)), (paramSet.*line.width)(r));
     // The widths leave the chain's ends alone, so the chain keeps its parameter along x.

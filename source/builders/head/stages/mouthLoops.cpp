@@ -137,8 +137,8 @@ Bool HeadObject::CutLowerLoopAndJawDepth() {
   const Int32 group[2][3] = {{P(39), P(78), P(52)}, {P(52), P(78), P(307)}};
   if (!MeltTriangleGroups(2, group)) return false;
 
-  const Int32 b02 = headpath::PointOf(*this, B(0, 2)), b03 = headpath::PointOf(*this, B(0, 3));
-  const Int32 b12 = headpath::PointOf(*this, B(1, 2)), b13 = headpath::PointOf(*this, B(1, 3));
+  const Int32 b02 = PointOf(B(0, 2)), b03 = PointOf(B(0, 3));
+  const Int32 b12 = PointOf(B(1, 2)), b13 = PointOf(B(1, 3));
   const Float zB = paramSet.LJawCorpusLwrPtDepth(2, GetPointZ(b13), GetPointZ(b12));
   const Float zA = paramSet.LJawCorpusLwrPtDepth(2, GetPointZ(b03), GetPointZ(b02)) - paramSet.lJaw.cmD_LJawBtmMdPtOfs;
   if (!MoveStartToCutPoint(P(52), P(54), CutSpec{zB, CUTKIND_ABSOLUTE_Z})) return false;
@@ -160,7 +160,7 @@ Bool HeadObject::CutUnderLwrLipLoop() {
                         neck.cmW_DefUprThroatOu;
   Vector p4, p5;
   if (!CalcCutPoint(nullptr, landmarks[9], landmarks[39], CutSpec{2.0 / 3.0, CUTKIND_FRACTION}, p4)) return false;
-  if (!CalcCutPoint(nullptr, landmarks[222], headpath::PointOf(*this, B(1, 3)), CutSpec{throatX, AbsX}, p5)) return false;
+  if (!CalcCutPoint(nullptr, landmarks[222], PointOf(B(1, 3)), CutSpec{throatX, AbsX}, p5)) return false;
 
   StagePath path = kUnderLwrLipLoop;
   for (Int32 k : kThroatSlopeEdges) path.edges[k].spec.constant = SlopeXZ(p4, p5);
@@ -175,6 +175,6 @@ Bool HeadObject::CutLwrLipLoop() {
   if (!CutStagePath(kLwrLipLoop)) return false;
   landmarks[308] = landmarks[326];
   landmarks[55] = landmarks[327];
-  return QuadToPentagon(landmarks[81], headpath::PointOf(*this, B(2, 4)), headpath::PointOf(*this, B(1, 4)), headpath::PointOf(*this, B(1, 3)),
+  return QuadToPentagon(landmarks[81], PointOf(B(2, 4)), PointOf(B(1, 4)), PointOf(B(1, 3)),
                         landmarks[328]);
 }

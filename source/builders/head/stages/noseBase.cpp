@@ -40,8 +40,8 @@ constexpr StagePath kNoseBaseLoop = Open({
 constexpr Int32 kLipSlopeEdges[] = {2, 3};
 constexpr Int32 kThroatSlopeEdges[] = {7, 8, 9};
 
-constexpr PathPoint kWingChain[] = {L(169), L(187), L(196), L(205)};
-constexpr PathPoint kSideFaceChain[] = {B(2, 2), L(57), B(2, 3), B(2, 4), B(2, 5)};
+constexpr StagePoint kWingChain[] = {L(169), L(187), L(196), L(205)};
+constexpr StagePoint kSideFaceChain[] = {B(2, 2), L(57), B(2, 3), B(2, 4), B(2, 5)};
 }  // namespace
 
 // The slopes come from cut positions that change no mesh; each of those cuts fails the stage like
@@ -49,7 +49,7 @@ constexpr PathPoint kSideFaceChain[] = {B(2, 2), L(57), B(2, 3), B(2, 4), B(2, 5
 Bool HeadObject::CutNoseBaseLoop() {
   if (!LandmarksSet(*this, {3, 4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 38, 39, 51, 52, 53, 54, 148, 166})) return false;
   landmarks[212] = landmarks[148];
-  const Int32 b03 = headpath::PointOf(*this, B(0, 3)), b13 = headpath::PointOf(*this, B(1, 3));
+  const Int32 b03 = PointOf(B(0, 3)), b13 = PointOf(B(1, 3));
 
   Vector p1, p2, p3;
   if (!CalcCutPoint(nullptr, landmarks[7], landmarks[17], CutSpec{1.0 / 3.0, CUTKIND_FRACTION}, p1)) return false;

@@ -15,7 +15,7 @@ using namespace lipcells;
 namespace {
 // Ring 0 is the inner contour of the lips: the cells beside the mouth opening, through the mouth
 // corner.
-constexpr PathPoint kInnerContour[kRingPoints] = {
+constexpr StagePoint kInnerContour[kRingPoints] = {
     G(0, 3), G(1, 3), G(2, 3), G(3, 3), G(4, 3), G(5, 4), G(4, 5), G(3, 5), G(2, 5), G(1, 5), G(0, 5),
 };
 // The row of the column point each ring index is cut toward; the corner's three spokes share
@@ -93,8 +93,8 @@ Bool RingSlotsSet(const HeadObject& head, Int32 firstRing, Int32 lastRing) {
 Bool HeadObject::BuildOralCavity() {
   for (Int32 r = 0; r < kColumnRows; ++r)
     if (landmarks[GSlot(r, 4)] < 0) return false;
-  for (const PathPoint& cell : kInnerContour)
-    if (headpath::PointOf(*this, cell) < 0) return false;
+  for (const StagePoint& cell : kInnerContour)
+    if (PointOf(cell) < 0) return false;
 
   const MouthParams& mouth = paramSet.mouth;
   const Vector corner = *GetPointR(landmarks[GSlot(5, 4)]);
@@ -103,7 +103,7 @@ Bool HeadObject::BuildOralCavity() {
   const Float step = mouth.cmW_DefOral * 0.25;
   for (Int32 r = 0; r < kColumnRows; ++r) *GetPointW(landmarks[GSlot(r, 4)]) = Vector(r * step, yc, zc);
 
-  for (Int32 i = 0; i < kRingPoints; ++i) landmarks[RSlot(0, i)] = headpath::PointOf(*this, kInnerContour[i]);
+  for (Int32 i = 0; i < kRingPoints; ++i) landmarks[RSlot(0, i)] = PointOf(kInnerContour[i]);
   for (const StagePath& ring : kRingPaths)
     if (!CutStagePath(ring)) return false;
   return true;
@@ -111,7 +111,8 @@ Bool HeadObject::BuildOralCavity() {
 
 Bool HeadObject::ShapeOralCavity() {
   if (!RingSlotsSet(*this, 0, kRingCount - 1)) return false;
-  for (Int32 r = 0; r < kColumnRows; ++r)
+  // The column and the mouth corner below it.
+  for (Int32 r = 0; r <= kColumnRows; ++r)
     if (landmarks[GSlot(r, 4)] < 0) return false;
   auto Rp = [this](Int32 j, Int32 i) { return landmarks[RSlot(j, i)]; };
   auto Gp = [this](Int32 r, Int32 c) { return landmarks[GSlot(r, c)]; };

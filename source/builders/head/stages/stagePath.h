@@ -50,22 +50,19 @@ struct StagePath {
 
 namespace headpath {
 
-constexpr StagePath MakePath(Bool closed, std::initializer_list<PathEdge> edges) {
+// An open path of the listed edges (at most kMaxPathEdges: more do not compile in a table).
+constexpr StagePath Open(std::initializer_list<PathEdge> edges) {
   StagePath path{};
-  path.closed = closed;
   for (const PathEdge& e : edges) path.edges[path.edgeCount++] = e;
   return path;
 }
-constexpr StagePath Open(std::initializer_list<PathEdge> edges) { return MakePath(false, edges); }
-constexpr StagePath Closed(std::initializer_list<PathEdge> edges) { return MakePath(true, edges); }
 
 // Two cuts that both fall on existing points split the polygon between them and add nothing.
 constexpr StagePath Join(StagePoint a1, StagePoint b1, PathSpec s1, StagePoint a2, StagePoint b2, PathSpec s2) {
   return Open({{a1, b1, s1}, {a2, b2, s2}});
 }
 
-// The coordinates of the point in a landmark slot that holds one.
-inline Float LandmarkX(const HeadObject& head, Int32 slot) { return head.GetPointX(head.landmarks[slot]); }
+// The depth of the point in a landmark slot that holds one.
 inline Float LandmarkZ(const HeadObject& head, Int32 slot) { return head.GetPointZ(head.landmarks[slot]); }
 
 // True when every listed landmark slot holds a point: a stage checks the slots it reads before it

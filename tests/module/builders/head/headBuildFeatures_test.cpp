@@ -46,12 +46,13 @@ const std::map<Int32, StageRecord> kStages = {
     {46, {{}, 0}},
     {47, {Range(99, 130), 4 * 8}},
     {48, {{}, 0}},
-    {49, {{131, 132, 133, 136, 139, 145, 148, 163, 166, 167, 168, 169, 172, 174, 175, 186, 187, 195, 196, 203, 205},
-          1 + 2 + 3 + 5 + 1 + 2 + 2}},
+    {49,
+     {{131, 132, 133, 136, 139, 145, 148, 163, 166, 167, 168, 169, 172, 174, 175, 186, 187, 195, 196, 203, 205},
+      1 + 2 + 3 + 5 + 1 + 2 + 2}},
 };
 // Slots that name the point of another slot: alias -> original.
 const std::map<Int32, Int32> kAliases = {
-    {61, 73}, {56, 80}, {83, 10}, {84, 30}, {85, 40}, {82, 11}, {86, 41},
+    {61, 73}, {56, 80}, {83, 10},  {84, 30},  {85, 40}, {82, 11},  {86, 41},
     {94, 31}, {133, 2}, {169, 12}, {203, 22}, {139, 3}, {175, 13},
 };
 
@@ -144,7 +145,7 @@ TEST_F(HeadBuildFeaturesTest, TheCheekBoneCopyStaysInPlaceUntilTheCheekPointsSli
 TEST_F(HeadBuildFeaturesTest, EyeSurroundOffsetsMoveTheirPointWithDepthTowardTheFace) {
   const Outcome base = BuildHead(45);
   ASSERT_TRUE(base.ok);
-  Vector EyeParams::* const offsets[] = {
+  Vector EyeParams::*const offsets[] = {
       &EyeParams::cmDefEyeArd1, &EyeParams::cmDefEyeArd2, &EyeParams::cmDefEyeArd3, &EyeParams::cmDefEyeArd4,
       &EyeParams::cmDefEyeArd5, &EyeParams::cmDefEyeArd6, &EyeParams::cmDefEyeArd7, &EyeParams::cmDefEyeArd8,
   };
@@ -295,7 +296,9 @@ TEST_F(HeadBuildFeaturesTest, ACutOnAnEdgeEndFailsTheBuildWithoutRecordingItsPat
   };
   const Row rows[] = {
       // The first cut of the mouth corner's loop falls on the mouth corner itself.
-      {"zero lips-to-crotch length", [](HeadParamSet& p) { p.mouth.cmL_DefLipsOuToCrotch = 0; }, 42,
+      {"zero lips-to-crotch length",
+       [](HeadParamSet& p) { p.mouth.cmL_DefLipsOuToCrotch = 0; },
+       42,
        {74, 75, 76, 77, 78, 80, 56, 81}},
       // The cut of the septum's side falls on the nose tip line's middle point.
       {"zero septum width", [](HeadParamSet& p) { p.lNose.cmW_DefNoseSeptumBtm = 0; }, 49, {148, 131, 167}},

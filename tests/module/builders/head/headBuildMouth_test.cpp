@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chainPoints.h"
+#include "headBuildFixture.h"
 #include "headObject.h"
 #include "host/objwriter.h"
 #include "support/leakCheckedTest.h"
@@ -28,41 +29,9 @@ constexpr Int32 kLastStage = 65;
 constexpr Int32 GSlot(Int32 r, Int32 c) { return 227 + 9 * r + c; }
 constexpr Int32 RSlot(Int32 j, Int32 i) { return 337 + 11 * j + i; }
 
-// A polygon object that counts the update messages it receives.
-class RecordingObject : public PolygonObject {
- public:
-  Bool Message(Int32 type, void* data = nullptr) override {
-    if (type == MSG_UPDATE) ++updates;
-    return PolygonObject::Message(type, data);
-  }
-  int updates = 0;
-};
-struct RecordingDeleter {
-  void operator()(RecordingObject* op) const { HostDelete(op); }
-};
-
-struct Outcome {
-  std::unique_ptr<RecordingObject, RecordingDeleter> op;
-  Bool ok = false;
-  std::vector<Int32> landmarks;
-
-  Int32 At(Int32 slot) const { return landmarks[static_cast<size_t>(slot)]; }
-  Vector L(Int32 slot) const { return op->GetPointR()[At(slot)]; }
-  Vector G(Int32 r, Int32 c) const { return L(GSlot(r, c)); }
-  Vector R(Int32 j, Int32 i) const { return L(RSlot(j, i)); }
-};
-
-Outcome BuildHead(Int32 limit, const std::function<void(HeadParamSet&)>& edit = {}) {
-  HeadParamSet params(1);
-  params.buildStageLimit = limit;
-  if (edit) edit(params);
-  Outcome out;
-  out.op.reset(HOST_NEW(RecordingObject));
-  HeadObject head(out.op.get(), params);
-  out.ok = head.Build();
-  out.landmarks.assign(head.landmarks, head.landmarks + HeadObject::kLandmarkCount);
-  return out;
-}
+// The point in lip-grid cell G(r, c) and in ring entry R(j, i).
+Vector G(const Outcome& o, Int32 r, Int32 c) { return o.L(GSlot(r, c)); }
+Vector R(const Outcome& o, Int32 j, Int32 i) { return o.L(RSlot(j, i)); }
 
 std::vector<Int32> Range(Int32 first, Int32 last) {
   std::vector<Int32> v;
@@ -176,15 +145,6 @@ TEST_F(HeadBuildMouthTest, CopiedSlotsNameTheirSourcesPoints) {
   for (Int32 i = 0; i < 11; ++i) EXPECT_EQ(r.At(RSlot(0, i)), r.At(contour[static_cast<size_t>(i)])) << i;
 }
 
-TEST_F(HeadBuildMouthTest, TheSanityCheckerPassesUpToTheEndAndTheDefaultLimitRunsNoFurther) {
-  const Outcome all = BuildHead(HeadParamSet::kAllStages);
-  const Outcome last = BuildHead(kLastStage);
-  ASSERT_TRUE(all.ok && last.ok);
-  EXPECT_EQ(CheckMesh(all.op.get()), "");
-  EXPECT_EQ(PointsOf(all.op.get()), PointsOf(last.op.get()));
-  EXPECT_EQ(PolygonsOf(all.op.get()), PolygonsOf(last.op.get()));
-}
-
 TEST_F(HeadBuildMouthTest, StageFiftyCutsAVerticalLineUnderTheSeptumAndSlopesFromComputedPositions) {
   const Outcome before = BuildHead(49);
   const Outcome r = BuildHead(50);
@@ -213,30 +173,30 @@ TEST_F(HeadBuildMouthTest, StageSixtyTwoLaysOutTheLipGrid) {
   for (Int32 row = 0; row <= 5; ++row) {
     SCOPED_TRACE(row);
     // Columns 2 and 6 halfway between their neighbours.
-    const Vector mid2 = (r.G(row, 4) + r.G(row, 1)) * 0.5;
-    const Vector mid6 = (r.G(row, 7) + r.G(row, 4)) * 0.5;
-    EXPECT_NEAR((r.G(row, 2) - mid2).GetLength(), 0, 1e-9);
-    EXPECT_NEAR((r.G(row, 6) - mid6).GetLength(), 0, 1e-9);
+    const Vector mid2 = (G(r, row, 4) + G(r, row, 1)) * 0.5;
+    const Vector mid6 = (G(r, row, 7) + G(r, row, 4)) * 0.5;
+    EXPECT_NEAR((G(r, row, 2) - mid2).GetLength(), 0, 1e-9);
+    EXPECT_NEAR((G(r, row, 6) - mid6).GetLength(), 0, 1e-9);
     if (row == 5) continue;
     // Columns 3 and 5 lie 0.02 on either side of the mouth opening, toward columns 2 and 6.
-    EXPECT_NEAR((r.G(row, 3) - r.G(row, 4)).GetLength(), 0.02, 1e-12);
-    EXPECT_NEAR((r.G(row, 5) - r.G(row, 4)).GetLength(), 0.02, 1e-12);
-    EXPECT_NEAR(Cross(r.G(row, 3) - r.G(row, 4), r.G(row, 2) - r.G(row, 4)).GetLength(), 0, 1e-9);
-    EXPECT_NEAR(Cross(r.G(row, 5) - r.G(row, 4), r.G(row, 6) - r.G(row, 4)).GetLength(), 0, 1e-9);
+    EXPECT_NEAR((G(r, row, 3) - G(r, row, 4)).GetLength(), 0.02, 1e-12);
+    EXPECT_NEAR((G(r, row, 5) - G(r, row, 4)).GetLength(), 0.02, 1e-12);
+    EXPECT_NEAR(Cross(G(r, row, 3) - G(r, row, 4), G(r, row, 2) - G(r, row, 4)).GetLength(), 0, 1e-9);
+    EXPECT_NEAR(Cross(G(r, row, 5) - G(r, row, 4), G(r, row, 6) - G(r, row, 4)).GetLength(), 0, 1e-9);
   }
   // Column 0 starts the upper surround curve's distance from column 1, measured in the XY plane.
   const Float o = defaults_.mouth.cmDefULipArdXLC_.EvalY(0.0);
   for (Int32 row = 0; row <= 4; ++row) {
-    const Vector d = r.G(row, 0) - r.G(row, 1);
+    const Vector d = G(r, row, 0) - G(r, row, 1);
     EXPECT_NEAR(std::hypot(d.x, d.y), std::fabs(o), 1e-9) << row;
   }
   // The mouth's middle point takes the corner's place from before the nasolabial move; the corner
   // moved out by the nasolabial width and up by its height.
-  EXPECT_EQ(r.G(6, 4), before.L(35));
+  EXPECT_EQ(G(r, 6, 4), before.L(35));
   const MouthParams& m = defaults_.mouth;
-  EXPECT_NEAR(r.G(7, 4).x, before.L(35).x + m.cmW_DefNasolabialExt, 1e-12);
+  EXPECT_NEAR(G(r, 7, 4).x, before.L(35).x + m.cmW_DefNasolabialExt, 1e-12);
   const Vector toward = before.L(34) - before.L(35);
-  EXPECT_NEAR(r.G(7, 4).y, before.L(35).y + toward.y * m.cmW_DefNasolabialExt / toward.x + m.cmH_DefNasolabialExt,
+  EXPECT_NEAR(G(r, 7, 4).y, before.L(35).y + toward.y * m.cmW_DefNasolabialExt / toward.x + m.cmH_DefNasolabialExt,
               1e-9);
 }
 
@@ -246,8 +206,8 @@ TEST_F(HeadBuildMouthTest, StageSixtyTwoIsWhereTheLipsStayWhenTheBuildEndsThere)
   ASSERT_TRUE(at.ok && after.ok);
   // Stage 63 sets the mouth opening back by the oral depth; the limit 62 leaves it in place.
   for (Int32 row = 0; row <= 4; ++row) {
-    EXPECT_NEAR(after.G(row, 4).z, at.G(row, 4).z - defaults_.mouth.cmD_DefOral, 1e-12) << row;
-    EXPECT_EQ(after.G(row, 4).x, at.G(row, 4).x) << row;
+    EXPECT_NEAR(G(after, row, 4).z, G(at, row, 4).z - defaults_.mouth.cmD_DefOral, 1e-12) << row;
+    EXPECT_EQ(G(after, row, 4).x, G(at, row, 4).x) << row;
   }
 }
 
@@ -270,16 +230,16 @@ TEST_F(HeadBuildMouthTest, StageSixtyThreeShapesTheLinesInTableOrderThroughTheMo
   ASSERT_NE(m.cmDefULipOuXYC_.EvalY(1.0), 0.0);
   ASSERT_NE(m.cmDefULipOuXZC_.EvalY(1.0), 0.0);
   // Column 3 runs second: its chain ends at G(6,4) as column 1's shaping left it.
-  const Vector end = at.G(6, 4) + Vector(0, m.cmDefULipOuXYC_.EvalY(1.0), -m.cmDefULipOuXZC_.EvalY(1.0));
-  const Vector start = at.G(0, 3);
-  const std::vector<Vector> chain = {r.G(0, 3), r.G(1, 3), r.G(2, 3), r.G(3, 3), r.G(4, 3), r.G(5, 4)};
+  const Vector end = G(at, 6, 4) + Vector(0, m.cmDefULipOuXYC_.EvalY(1.0), -m.cmDefULipOuXZC_.EvalY(1.0));
+  const Vector start = G(at, 0, 3);
+  const std::vector<Vector> chain = {G(r, 0, 3), G(r, 1, 3), G(r, 2, 3), G(r, 3, 3), G(r, 4, 3), G(r, 5, 4)};
   for (size_t k = 0; k < chain.size(); ++k) {
     SCOPED_TRACE(k);
     const Float t = (chain[k].x - start.x) / (end.x - start.x);
     EXPECT_NEAR(chain[k].y, start.y + t * (end.y - start.y) + m.cmDefULipInXYC_.EvalY(std::fabs(t)), 1e-9);
     EXPECT_NEAR(chain[k].z, start.z + t * (end.z - start.z) - m.cmDefULipInXZC_.EvalY(std::fabs(t)), 1e-9);
   }
-  for (Int32 row = 1; row <= 4; ++row) EXPECT_EQ(r.G(row, 3).x, params.UprLipInPtWidth(row)) << row;
+  for (Int32 row = 1; row <= 4; ++row) EXPECT_EQ(G(r, row, 3).x, params.UprLipInPtWidth(row)) << row;
   // Every line moved the middle point once more by its curves' value at 1.
   Float dy = 0, dz = 0;
   for (const SplineDataDC* c : {&m.cmDefULipOuXYC_, &m.cmDefULipInXYC_, &m.cmDefULipMdXYC_, &m.cmDefLLipOuXYC_,
@@ -288,8 +248,8 @@ TEST_F(HeadBuildMouthTest, StageSixtyThreeShapesTheLinesInTableOrderThroughTheMo
   for (const SplineDataDC* c : {&m.cmDefULipOuXZC_, &m.cmDefULipInXZC_, &m.cmDefULipMdXZC_, &m.cmDefLLipOuXZC_,
                                 &m.cmDefLLipInXZC_, &m.cmDefLLipMdXZC_})
     dz -= c->EvalY(1.0);
-  EXPECT_NEAR(r.G(6, 4).y, at.G(6, 4).y + dy, 1e-9);
-  EXPECT_NEAR(r.G(6, 4).z, at.G(6, 4).z + dz, 1e-9);
+  EXPECT_NEAR(G(r, 6, 4).y, G(at, 6, 4).y + dy, 1e-9);
+  EXPECT_NEAR(G(r, 6, 4).z, G(at, 6, 4).z + dz, 1e-9);
 }
 
 TEST_F(HeadBuildMouthTest, StageSixtyThreePlacesTheSurroundsByTheirCurvesAtTheRawWidthRatio) {
@@ -305,15 +265,15 @@ TEST_F(HeadBuildMouthTest, StageSixtyThreePlacesTheSurroundsByTheirCurvesAtTheRa
   };
   const Side sides[] = {
       {"upper", &m.cmDefULipArdXLC_, &m.cmDefULipArdXZC_, 1,
-       {{r.G(0, 1), r.G(0, 0)}, {r.G(1, 1), r.G(1, 0)}, {r.G(2, 1), r.G(2, 0)}, {r.G(3, 1), r.G(3, 0)},
-        {r.G(4, 1), r.G(4, 0)}, {r.G(7, 4), r.G(7, 0)}}},
+       {{G(r, 0, 1), G(r, 0, 0)}, {G(r, 1, 1), G(r, 1, 0)}, {G(r, 2, 1), G(r, 2, 0)}, {G(r, 3, 1), G(r, 3, 0)},
+        {G(r, 4, 1), G(r, 4, 0)}, {G(r, 7, 4), G(r, 7, 0)}}},
       {"lower", &m.cmDefLLipArdXLC_, &m.cmDefLLipArdXZC_, 8,
-       {{r.G(0, 7), r.G(0, 8)}, {r.G(1, 7), r.G(1, 8)}, {r.G(2, 7), r.G(2, 8)}, {r.G(3, 7), r.G(3, 8)},
-        {r.G(4, 7), r.G(4, 8)}, {r.G(5, 7), r.G(7, 8)}}},
+       {{G(r, 0, 7), G(r, 0, 8)}, {G(r, 1, 7), G(r, 1, 8)}, {G(r, 2, 7), G(r, 2, 8)}, {G(r, 3, 7), G(r, 3, 8)},
+        {G(r, 4, 7), G(r, 4, 8)}, {G(r, 5, 7), G(r, 7, 8)}}},
   };
   for (const Side& side : sides) {
     SCOPED_TRACE(side.name);
-    const Float w = std::fabs(r.G(7, 4).x - r.G(0, side.middleColumn).x);
+    const Float w = std::fabs(G(r, 7, 4).x - G(r, 0, side.middleColumn).x);
     for (const auto& [lip, point] : side.pairs) {
       const Float t = lip.x / w;
       EXPECT_NEAR(std::hypot(point.x - lip.x, point.y - lip.y), std::fabs(side.along->EvalY(t)), 1e-9);
@@ -334,22 +294,22 @@ TEST_F(HeadBuildMouthTest, StageSixtyFourSetsTheColumnBackAndLaysTheRingsAlongTh
     const Outcome r = BuildHead(64, edit);
     ASSERT_TRUE(at.ok && r.ok);
     const MouthParams& m = defaults_.mouth;
-    const Vector corner = at.G(5, 4);
+    const Vector corner = G(at, 5, 4);
     for (Int32 row = 0; row <= 4; ++row) {
       const Vector expected(row * m.cmW_DefOral * 0.25, corner.y - m.cmD_DefOral * std::sin(c.upDownAngle),
                             corner.z - m.cmD_DefOral * std::cos(c.upDownAngle));
-      EXPECT_NEAR((r.G(row, 4) - expected).GetLength(), 0, 1e-12) << row;
+      EXPECT_NEAR((G(r, row, 4) - expected).GetLength(), 0, 1e-12) << row;
     }
     if (c.upDownAngle == 0.0) {
-      EXPECT_NEAR(r.G(0, 4).y, corner.y, 1e-12);
-      EXPECT_NEAR(r.G(0, 4).z, corner.z - m.cmD_DefOral, 1e-12);
+      EXPECT_NEAR(G(r, 0, 4).y, corner.y, 1e-12);
+      EXPECT_NEAR(G(r, 0, 4).z, corner.z - m.cmD_DefOral, 1e-12);
     }
     const Int32 spokeRow[11] = {0, 1, 2, 3, 4, 4, 4, 3, 2, 1, 0};
     for (Int32 j = 1; j <= 4; ++j) {
       for (Int32 i = 0; i < 11; ++i) {
-        const Vector column = r.G(spokeRow[i], 4);
-        const Vector expected = column + (r.R(0, i) - column) * ((5.0 - j) / 5.0);
-        EXPECT_NEAR((r.R(j, i) - expected).GetLength(), 0, 1e-9) << "ring " << j << " index " << i;
+        const Vector column = G(r, spokeRow[i], 4);
+        const Vector expected = column + (R(r, 0, i) - column) * ((5.0 - j) / 5.0);
+        EXPECT_NEAR((R(r, j, i) - expected).GetLength(), 0, 1e-9) << "ring " << j << " index " << i;
       }
     }
   }
@@ -369,9 +329,9 @@ TEST_F(HeadBuildMouthTest, StageSixtyFiveShapesTheCavity) {
   const Float loH[5] = {m.cmH_DefLwrLipTopTip1, m.cmH_DefLwrLipTopTip2, m.cmH_DefLwrLipTopTip3,
                         m.cmH_DefLwrLipTopTip4, m.cmH_DefLwrLipTopTip5};
   auto checkInner = [&r](Int32 i, Float v, Float h) {
-    const Vector c = r.R(0, i);
-    EXPECT_NEAR((r.R(2, i) - (c + Vector(0, 0, v))).GetLength(), 0, 1e-12) << i;
-    EXPECT_NEAR((r.R(1, i) - (c + Vector(0, h, 0.5 * v))).GetLength(), 0, 1e-12) << i;
+    const Vector c = R(r, 0, i);
+    EXPECT_NEAR((R(r, 2, i) - (c + Vector(0, 0, v))).GetLength(), 0, 1e-12) << i;
+    EXPECT_NEAR((R(r, 1, i) - (c + Vector(0, h, 0.5 * v))).GetLength(), 0, 1e-12) << i;
   };
   for (Int32 i = 0; i < 5; ++i) {
     checkInner(i, upV[i], upH[i]);
@@ -382,26 +342,26 @@ TEST_F(HeadBuildMouthTest, StageSixtyFiveShapesTheCavity) {
 
   const Float phi = m.cmH_OralAgl, g = 1 / std::cos(phi);
   const Float up = g * m.cmH_DefOralUpr, lo = g * m.cmH_DefOralLwr;
-  const Vector p = r.G(5, 4), q = r.G(4, 4);
+  const Vector p = G(r, 5, 4), q = G(r, 4, 4);
   const Float a = m.cmD_OralUDAgl + std::numbers::pi / 2, b = m.cmD_OralUDAgl - std::numbers::pi / 2;
   for (Int32 i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_NEAR(r.R(4, i).z, q.z + up * std::cos(a + phi), 1e-12);
-    EXPECT_NEAR(r.R(4, i).y, q.y + up * std::sin(a + phi), 1e-12);
-    EXPECT_EQ(r.R(4, i).x, r.G(i, 4).x);
-    EXPECT_NEAR(r.R(3, i).z, p.z + up * std::cos(a - phi), 1e-12);
-    EXPECT_NEAR(r.R(3, i).y, p.y + up * std::sin(a - phi), 1e-12);
-    EXPECT_NEAR(r.R(4, 10 - i).z, q.z - lo * std::cos(b - phi), 1e-12);
-    EXPECT_NEAR(r.R(4, 10 - i).y, q.y - lo * std::sin(b - phi), 1e-12);
-    EXPECT_EQ(r.R(4, 10 - i).x, r.G(i, 4).x);
-    EXPECT_NEAR(r.R(3, 10 - i).z, p.z - lo * std::cos(b + phi), 1e-12);
-    EXPECT_NEAR(r.R(3, 10 - i).y, p.y - lo * std::sin(b + phi), 1e-12);
-    EXPECT_EQ(r.R(3, 10 - i).x, r.R(3, i).x);
+    EXPECT_NEAR(R(r, 4, i).z, q.z + up * std::cos(a + phi), 1e-12);
+    EXPECT_NEAR(R(r, 4, i).y, q.y + up * std::sin(a + phi), 1e-12);
+    EXPECT_EQ(R(r, 4, i).x, G(r, i, 4).x);
+    EXPECT_NEAR(R(r, 3, i).z, p.z + up * std::cos(a - phi), 1e-12);
+    EXPECT_NEAR(R(r, 3, i).y, p.y + up * std::sin(a - phi), 1e-12);
+    EXPECT_NEAR(R(r, 4, 10 - i).z, q.z - lo * std::cos(b - phi), 1e-12);
+    EXPECT_NEAR(R(r, 4, 10 - i).y, q.y - lo * std::sin(b - phi), 1e-12);
+    EXPECT_EQ(R(r, 4, 10 - i).x, G(r, i, 4).x);
+    EXPECT_NEAR(R(r, 3, 10 - i).z, p.z - lo * std::cos(b + phi), 1e-12);
+    EXPECT_NEAR(R(r, 3, 10 - i).y, p.y - lo * std::sin(b + phi), 1e-12);
+    EXPECT_EQ(R(r, 3, 10 - i).x, R(r, 3, i).x);
   }
-  EXPECT_EQ(r.R(4, 5).x, r.R(4, 4).x);
+  EXPECT_EQ(R(r, 4, 5).x, R(r, 4, 4).x);
   // The middle points of rings 3 and 4 on the lines between their neighbours (ZY plane).
   for (Int32 j : {3, 4}) {
-    const Vector a0 = r.R(j, 4), a1 = r.R(j, 6), mid = r.R(j, 5);
+    const Vector a0 = R(r, j, 4), a1 = R(r, j, 6), mid = R(r, j, 5);
     EXPECT_NEAR((mid.y - a0.y) * (a1.z - a0.z), (a1.y - a0.y) * (mid.z - a0.z), 1e-9) << j;
   }
 }
@@ -513,15 +473,21 @@ TEST_F(HeadBuildMouthTest, DegenerateParametersEndTheBuildCleanly) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_TRUE(BuildHead(row.failingStage - 1, row.edit).ok);
+    const Outcome before = BuildHead(row.failingStage - 1, row.edit);
+    EXPECT_TRUE(before.ok);
     for (Int32 limit : {row.failingStage, HeadParamSet::kAllStages}) {
       const Outcome r = BuildHead(limit, row.edit);
       EXPECT_FALSE(r.ok);
       EXPECT_EQ(r.op->updates, 0);
       EXPECT_EQ(CheckMesh(r.op.get()), "");
+      // The stages of this group fail before their paths add a point.
+      if (row.failingStage >= 50) {
+        EXPECT_EQ(r.op->GetPointCount(), before.op->GetPointCount());
+      }
     }
   }
 }
+
 // The chains the lips and the nose wing are shaped along: a chain whose ends lie at one coordinate
 // on the parameter axis has no parameter and is refused, like a chain through an unset slot.
 TEST_F(HeadBuildMouthTest, ChainsWithoutExtentOrThroughUnsetSlotsAreRefused) {
@@ -531,7 +497,7 @@ TEST_F(HeadBuildMouthTest, ChainsWithoutExtentOrThroughUnsetSlotsAreRefused) {
   head.landmarks[1] = 0;
   head.landmarks[2] = 1;
   head.landmarks[3] = 2;
-  const headpath::PathPoint chain[] = {headpath::L(1), headpath::L(2), headpath::L(3)};
+  const StagePoint chain[] = {headpath::L(1), headpath::L(2), headpath::L(3)};
   Int32 out[3] = {-1, -1, -1};
   EXPECT_TRUE(headpath::ChainPoints(head, chain, 0, out));
   EXPECT_EQ(std::vector<Int32>(out, out + 3), std::vector<Int32>({0, 1, 2}));
