@@ -21,12 +21,6 @@ struct FeatureLine;
 struct SidePath;
 struct MeltList;
 struct StagePath;
-struct GridCell;
-struct GridPath;
-struct CellTriangle;
-namespace gridcell {
-struct CellList;
-}
 
 class HeadObject : public PolygonObjectEx {
  public:
@@ -60,14 +54,6 @@ class HeadObject : public PolygonObjectEx {
 
   // The index of the point p names; -1 for kNoPoint and for a landmark slot that is unset.
   Int32 PointOf(const StagePoint& p) const;
-  // Region-grid cells (stages/gridCells.h, stages/gridPath.cpp). The entry of cell c; null for no
-  // cell or a cell outside its grid's rows and their counts.
-  Int32* CellEntry(const GridCell& c);
-  // The point in cell c; -1 for no cell, a cell outside its grid, or an unset entry.
-  Int32 CellPoint(const GridCell& c) const;
-  // Writes list's points into out (list.count entries); false when a cell other than "no cell"
-  // lies outside its grid or is unset (entries before it are written).
-  Bool ReadCells(const gridcell::CellList& list, Int32* out) const;
   // The depth of the jaw's lower edge at point 3 of its five, from B(ring, 3) at point 0 to
   // B(ring, 2) at point 4, as the points lie now.
   Float JawLowerDepth(Int32 ring) const;
@@ -178,6 +164,58 @@ class HeadObject : public PolygonObjectEx {
   // the path added another number of points than it has slots for (no slot is then written).
   Bool CutStagePath(const StagePath& path);
 
+  // Nose and mouth features (noseBase.cpp, mouthLoops.cpp, lipGrid.cpp, lipShape.cpp, oralCavity.cpp).
+  // The lip grid G and the oral rings R are landmark blocks (stages/lipCells.h).
+  Bool CutNoseBaseLoop();
+  Bool ShapeNoseTipAndWing();
+  Bool ShapeSideFaceCurve();
+  Bool CutLipCornerLoop();
+  Bool CutUprLipLoops();
+  Bool MeltUprLipCorner();
+  Bool SlideUprLipCorner();
+  Bool JoinLipSurroundToCornerLoop();
+  Bool JoinMouthCornerLoops();
+  Bool CutLowerLoopAndJawDepth();
+  Bool CutUnderLwrLipLoop();
+  Bool CutLwrLipLoop();
+  Bool BuildLipGrid();
+  Bool ShapeLips();
+  Bool BuildOralCavity();
+  // Stage 65: the cavity's shape, then the hiding of the mouth interior.
+  Bool FinishOralCavity();
+  Bool ShapeOralCavity();
+  // For each side whose interior flag is off, hides the polygons spanned by its lip-grid columns
+  // and its ring entries of rings 1 to 3 (unset entries skipped); the point and polygon selections
+  // are left as the last side made them. False when the modeling command or the combination fails.
+  Bool HideMouthInterior();
+
+  // Region grids and the first refinement (stages/regionGrids.cpp, headRows.cpp, headColumns.cpp,
+  // noseBridge.cpp, nostrilRings.cpp, philtrum.cpp, nasolabial.cpp). The grids M0..M12 name every
+  // point from here on; their shapes are in stages/regionGridShapes.h.
+  // Stage 66: the grids, then the ring round the eye surround.
+  Bool BuildRegionGridsAndRing();
+  Bool BuildRegionGrids();
+  Bool CutEyeSurroundRing();
+  Bool SplitHeadRows13();
+  Bool SplitHeadRows56();
+  Bool SplitHeadColumns();
+  Bool CutBrowNoseSide();
+  Bool CutNoseBridge();
+  Bool BuildNostrilRings();
+  Bool CutPhiltrum();
+  // Stage 74: the philtrum's hollow, then the mouth slit hidden unless the upper interior shows.
+  Bool ShapePhiltrumAndHideSlit();
+  Bool ShapePhiltrumHollow();
+  Bool HideMouthSlit();
+  Bool CutNasolabial();
+  // Cuts column col of M1 rows 0..7 between columns b and c at fraction f of each row's edge; mode
+  // 1 goes on from column b's lowest point to the pole, mode 2 from the pole to column c's, mode 0
+  // stops at the lowest line. False when a cell is unset or the cut fails.
+  Bool CutHeadMeridian(Int32 b, Int32 c, Float f, Int32 col, Int32 mode);
+  // Cuts the closed ring across the ten spokes M7[from][i] -> M7[to][i] by {value, kind} into row
+  // into of M7. False when a cell is unset or the cut fails.
+  Bool CutNostrilRing(Int32 from, Int32 to, Float value, Int32 kind, Int32 into);
+
   // Second refinement, the neck's start and the face curves (jawRows.cpp, templeFront.cpp,
   // eyeSocketRings.cpp, neckExtrusion.cpp, backOfHead.cpp, faceCurves.cpp, sideFaceCurves.cpp).
   Bool SplitJawRows13();
@@ -193,14 +231,6 @@ class HeadObject : public PolygonObjectEx {
   Bool ShapeSideFaceVCurves();
   Bool ShapeBtmFaceVCurves();
 
-  // Cuts the path and writes its new points into their cells; false when a cell it reads is unset
-  // or outside its grid, a cut or split fails, or the path made another number of new points than
-  // its capacity (no cell is then written).
-  Bool CutGridPath(const GridPath& path);
-  static constexpr Int32 kMaxMeltTriangles = 4;
-  // Melts the triangles into one polygon; false when a corner cell is unset or a triangle is not
-  // found.
-  Bool MeltCellTriangles(std::span<const CellTriangle> group);
   // Tests run single stages on hand-made meshes and grids through this.
   friend struct HeadStageAccess;
 

@@ -62,6 +62,23 @@ std::span<const HeadObject::StageRow> HeadObject::StageTable() {
       {47, &HeadObject::CutEyeRings},
       {48, &HeadObject::BuildEyeOpening},
       {49, &HeadObject::CutNoseTip},
+      // nose and mouth features
+      {50, &HeadObject::CutNoseBaseLoop},
+      {51, &HeadObject::ShapeNoseTipAndWing},
+      {52, &HeadObject::ShapeSideFaceCurve},
+      {53, &HeadObject::CutLipCornerLoop},
+      {54, &HeadObject::CutUprLipLoops},
+      {55, &HeadObject::MeltUprLipCorner},
+      {56, &HeadObject::SlideUprLipCorner},
+      {57, &HeadObject::JoinLipSurroundToCornerLoop},
+      {58, &HeadObject::JoinMouthCornerLoops},
+      {59, &HeadObject::CutLowerLoopAndJawDepth},
+      {60, &HeadObject::CutUnderLwrLipLoop},
+      {61, &HeadObject::CutLwrLipLoop},
+      {62, &HeadObject::BuildLipGrid},
+      {63, &HeadObject::ShapeLips},
+      {64, &HeadObject::BuildOralCavity},
+      {65, &HeadObject::FinishOralCavity},
   };
   // clang-format on
 

@@ -27,7 +27,7 @@ constexpr Int32 YEnd = CUTKIND_OFFSET_Y_FROM_END;
 constexpr Int32 Y = CUTKIND_OFFSET_Y;
 
 // clang-format off
-// The socket's lower edge, from the nose tip's upper side to the cheek bone.
+// The socket's lower edge, from the nose side to a copy of the cheek bone point.
 constexpr StagePath kSocketLowerEdge = Open({
     {L(12), L(11), kAtEnd},
     {L(22), L(21), Read(YEnd, SocketLowerInHeight), 89},

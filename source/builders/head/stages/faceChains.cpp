@@ -2,10 +2,10 @@
 
 Bool facechain::ReadChain(const HeadObject& head, const ChainRow& row, Bool withNeighbours, ChainPoints& out) {
   out.n = row.chain.count;
-  if (!head.ReadCells(row.chain, out.chain)) return false;
+  if (!gridcell::ReadCells(head, row.chain, out.chain)) return false;
   if (!withNeighbours) return true;
   if (row.towardA.count != out.n || row.towardB.count != out.n) return false;
-  return head.ReadCells(row.towardA, out.towardA) && head.ReadCells(row.towardB, out.towardB);
+  return gridcell::ReadCells(head, row.towardA, out.towardA) && gridcell::ReadCells(head, row.towardB, out.towardB);
 }
 
 Bool facechain::SlideAndOffsetChains(HeadObject& head, std::span<const ChainRow> rows, const ChainMoves& how) {

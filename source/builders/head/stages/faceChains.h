@@ -4,7 +4,7 @@
 // edges each point may slide along) and the number of its line, which picks its curves.
 #include <span>
 
-#include "gridPath.h"
+#include "gridCells.h"
 
 namespace facechain {
 

@@ -1,31 +1,30 @@
 // The jaw rows: two vertical loops through the eye-surround grid and the side face give the side
 // face its rows 1 and 3; the jaw's lower edge takes its depth on row 3; later the two upper jaw
 // rows line up and the lower face's middle column moves to the middle of its edges.
-#include "gridPath.h"
+#include "gridCells.h"
 
 namespace {
-using gridcell::M;
-using gridpath::Fraction;
+using gridcell::CellReader;
+using namespace gridpath;
 
-// Down the eye-surround grid from row 3 to row 0 between columns c and c - 2, then across the
-// side face between rows s - 1 and s + 1; the eye-surround row-0 point also starts side-face row s.
+// Down the eye-surround grid from row 3 to row 0 between columns c and c - 2 (the new points fill
+// column c - 1), then across the side face between rows s - 1 and s + 1 (filling row s); the
+// eye-surround row-0 point also starts side-face row s.
 constexpr GridPath JawRowPath(Int32 c, Int32 s) {
-  GridPath path;
-  path.capacity = 14;
-  for (Int32 r = 3; r >= 0; --r) path.Add(M(0, r, c), M(0, r, c - 2), Fraction(0.5));
-  for (Int32 j = 1; j <= 10; ++j) path.Add(M(3, s - 1, j), M(3, s + 1, j), Fraction(0.5));
-  for (Int32 q = 0; q < 4; ++q) path.Record(q, M(0, 3 - q, c - 1));
-  path.Record(3, M(3, s, 0));
-  for (Int32 j = 1; j <= 10; ++j) path.Record(3 + j, M(3, s, j));
-  return path;
+  GridPath p;
+  for (Int32 r = 3; r >= 0; --r)
+    p.Add(CutInto(M(0, r, c), M(0, r, c - 2), Frac(0.5), M(0, r, c - 1), r == 0 ? M(3, s, 0) : kNoCell));
+  for (Int32 j = 1; j <= 10; ++j) p.Add(Cut(M(3, s - 1, j), M(3, s + 1, j), Frac(0.5)));
+  return p;
 }
 
 struct JawRowSplit {
-  Int32 col;  // the eye-surround column the loop starts from; it fills column col - 1
+  Int32 col;  // the eye-surround column the loop starts from
   GridPath path;
 };
 constexpr JawRowSplit kJawRowSplits[] = {{12, JawRowPath(12, 1)}, {10, JawRowPath(10, 3)}};
-static_assert(gridpath::OutsInCapacity(kJawRowSplits[0].path) && gridpath::OutsInCapacity(kJawRowSplits[1].path));
+static_assert(PathFits(kJawRowSplits[0].path) && kJawRowSplits[0].path.Capacity() == 14);
+static_assert(PathFits(kJawRowSplits[1].path) && kJawRowSplits[1].path.Capacity() == 14);
 
 constexpr Int32 kAlignedJawColumns[] = {7, 8, 9, 10};
 constexpr Int32 kLowerFaceRows[] = {6, 7, 8, 9};
@@ -33,20 +32,16 @@ constexpr Int32 kLowerFaceRows[] = {6, 7, 8, 9};
 
 Bool HeadObject::SplitJawRows13() {
   for (const JawRowSplit& split : kJawRowSplits) {
-    if (!CutGridPath(split.path)) return false;
+    if (!CutGridPath(*this, split.path)) return false;
     // The loop's row-3 point joins the quad it ends on next to the eye ring.
-    CellReader m(*this);
     const Int32 c = split.col;
-    const Int32 a = m(0, 3, c), b = m(11, 2, c), d = m(11, 2, c - 2), e = m(0, 3, c - 2), p = m(0, 3, c - 1);
-    if (!m.ok() || !QuadToPentagon(a, b, d, e, p)) return false;
+    if (!QuadToPentagonAt(*this, M(0, 3, c), M(11, 2, c), M(11, 2, c - 2), M(0, 3, c - 2), M(0, 3, c - 1)))
+      return false;
   }
 
-  CellReader m(*this);
-  const Int32 templeCorner = m(0, 0, 9);
-  Int32* templeEntry = CellEntry(gridcell::M(2, 0, 2));
-  if (!m.ok() || !templeEntry) return false;
-  *templeEntry = templeCorner;
+  if (!CopyCell(*this, M(2, 0, 2), M(0, 0, 9))) return false;
 
+  CellReader m(*this);
   // The jaw's lower edge: both depths come from the points before either moves.
   const Int32 low7 = m(3, 6, 7), up7 = m(3, 2, 7), low10 = m(3, 6, 10), up10 = m(3, 2, 10);
   const Int32 edge7 = m(3, 3, 7), below7 = m(3, 4, 7), edge10 = m(3, 3, 10), below10 = m(3, 4, 10);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "gridPath.h"
+#include "gridCells.h"
 #include "neckDirection.h"
 #include "pgObjExtrude.h"
 
@@ -18,35 +18,38 @@ Vector NeckDirection(Float angle) {
 }
 
 namespace {
+using gridcell::CellReader;
+using gridpath::M;
+using gridpath::SetCell;
+
+constexpr Int32 kNeckGrid = 12;
 // The bottom quad's corners in M12 row 0, and the same columns of the lower ring in row 1.
 constexpr Int32 kCornerColumns[4] = {0, 3, 4, 6};
 // Delete the quad, sides on corners 0-1, 1-2 and 2-3 only, no cap.
 constexpr Bool kNeckExtrudeFlags[6] = {true, false, false, false, true, true};
+
+// Both rings of M12 take the point on the head's side (existing) and the new point below it.
+Bool SetRingColumn(HeadObject& head, Int32 col, Int32 upper, Int32 lower) {
+  return SetCell(head, M(kNeckGrid, 0, col), upper) && SetCell(head, M(kNeckGrid, 1, col), lower);
+}
 }  // namespace
 
 Bool HeadObject::ExtrudeNeck() {
   const NeckParams& n = paramSet.neck;
   CellReader m(*this);
   Int32 c[4];
-  for (Int32 k = 0; k < 4; ++k) c[k] = m(12, 0, kCornerColumns[k]);
-  const Int32 t1 = m(3, 6, 9), t2 = m(3, 6, 8), j = m(1, 1, 17);
-  Int32* lower[4];
-  for (Int32 k = 0; k < 4; ++k) lower[k] = CellEntry(gridcell::M(12, 1, kCornerColumns[k]));
-  Int32* ring[2][3] = {{CellEntry(gridcell::M(12, 0, 1)), CellEntry(gridcell::M(12, 0, 2)), CellEntry(gridcell::M(12, 0, 5))},
-                       {CellEntry(gridcell::M(12, 1, 1)), CellEntry(gridcell::M(12, 1, 2)), CellEntry(gridcell::M(12, 1, 5))}};
+  for (Int32 k = 0; k < 4; ++k) c[k] = m(kNeckGrid, 0, kCornerColumns[k]);
+  // The points that earlier stages left on the bottom quad's front edge (two) and back edge (one).
+  const Int32 front1 = m(3, 6, 9), front2 = m(3, 6, 8), back = m(1, 1, 17);
   if (!m.ok()) return false;
-  for (Int32* entry : lower)
-    if (!entry) return false;
-  for (auto& row : ring)
-    for (Int32* entry : row)
-      if (!entry) return false;
 
   const Int32 bottom = FindQuad(c[0], c[1], c[2], c[3], 0);
   if (bottom < 0) return false;
   Int32 e[4];
   if (!ExtrudePolygon(c, bottom, NeckDirection(n.cmDefNeckFrBkAngle) * n.cmL_DefNeck, kNeckExtrudeFlags, e))
     return false;
-  for (Int32 k = 0; k < 4; ++k) *lower[k] = e[k];
+  for (Int32 k = 0; k < 4; ++k)
+    if (!SetCell(*this, M(kNeckGrid, 1, kCornerColumns[k]), e[k])) return false;
 
   // The lower ring's middle-plane corners come level with their neighbours, its outer front corner
   // moves to the lower neck's half width, and the throat sets the front corner's depth.
@@ -55,32 +58,24 @@ Bool HeadObject::ExtrudeNeck() {
   if (!MoveEndToCutPoint(e[0], e[1], CutSpec{n.cmW_DefLwrNeckFrLwr, CUTKIND_ABSOLUTE_X})) return false;
   SetPointZRelative(e[0], e[1], -n.cmD_DefLwrThroat);
 
-  // The front side is split at the two points on the bottom quad's front edge, the back side at the
-  // point on its back edge, straight down.
+  // The new side quads are split at those points: the front one twice toward the throat's widths,
+  // the back one straight down.
   Int32 added[1];
   Int32 count = 0;
+  auto existing = [](Int32 point) { return CutSpec{static_cast<Float>(point), CUTKIND_EXISTING_POINT}; };
   const CutSpec throatIn{n.cmW_DefLwrThroatIn * n.cmW_DefLwrThroat, CUTKIND_ABSOLUTE_X};
-  if (!CutPolygonBetweenEdges(c[0], c[1], CutSpec{static_cast<Float>(t1), CUTKIND_EXISTING_POINT}, e[0], e[1],
-                              throatIn, 1, added, &count) ||
-      count != 1)
+  if (!CutPolygonBetweenEdges(c[0], c[1], existing(front1), e[0], e[1], throatIn, 1, added, &count) || count != 1 ||
+      !SetRingColumn(*this, 1, front1, added[0]))
     return false;
-  *ring[0][0] = t1;
-  *ring[1][0] = added[0];
+  const Int32 throat1 = added[0];
 
   const Float w = GetPointX(e[1]) + n.cmW_DefLwrThroat;
   const CutSpec throatOut{w * n.cmW_DefLwrThroatOu, CUTKIND_ABSOLUTE_X};
-  if (!CutPolygonBetweenEdges(t1, c[1], CutSpec{static_cast<Float>(t2), CUTKIND_EXISTING_POINT}, *ring[1][0], e[1],
-                              throatOut, 1, added, &count) ||
-      count != 1)
+  if (!CutPolygonBetweenEdges(front1, c[1], existing(front2), throat1, e[1], throatOut, 1, added, &count) ||
+      count != 1 || !SetRingColumn(*this, 2, front2, added[0]))
     return false;
-  *ring[0][1] = t2;
-  *ring[1][1] = added[0];
 
-  if (!CutPolygonBetweenEdges(c[2], c[3], CutSpec{static_cast<Float>(j), CUTKIND_EXISTING_POINT}, e[2], e[3],
-                              CutSpec{10000.0, CUTKIND_LINE_SLOPE_XY}, 1, added, &count) ||
-      count != 1)
-    return false;
-  *ring[0][2] = j;
-  *ring[1][2] = added[0];
-  return true;
+  const CutSpec vertical{10000.0, CUTKIND_LINE_SLOPE_XY};
+  return CutPolygonBetweenEdges(c[2], c[3], existing(back), e[2], e[3], vertical, 1, added, &count) && count == 1 &&
+         SetRingColumn(*this, 5, back, added[0]);
 }

@@ -66,7 +66,7 @@ constexpr SidePath kPaths[] = {
     // point along the nose wing's slope, to the jaw side point of ring 2
     {21, 3, {{L(38), L(35)}, {L(39), L(33)}, {L(49), L(43)}},
      {kAtEnd, {NoseWingSlope, CUTKIND_LINE_SLOPE_XY}, kAtStart}, 1, {34}},
-    // start of the nose wing: from the nose side tip level, across the wing's two edges, to the
+    // start of the nose wing: from the nose side tip point, across the wing's two edges, to the
     // mouth point of ring 1
     {22, 4, {{L(12), L(11)}, {L(13), L(21)}, {L(13), L(33)}, {L(14), L(35)}},
      {kAtStart, kLevelZY, {MouthPointIndex, CUTKIND_LINE_TO_POINT_XY}, kAtEnd}, 2, {22, 23}},
