@@ -15,7 +15,7 @@ Int32 HeadObject::CellOrLinePoint(const Cell& c) const {
   return c.col >= 0 && c.col < row.count ? row.data[c.col] : -1;
 }
 
-Bool HeadObject::CellPoints(std::span<const Cell> cells, Int32* out) const {
+Bool HeadObject::CellOrLinePoints(std::span<const Cell> cells, Int32* out) const {
   for (size_t k = 0; k < cells.size(); ++k) {
     out[k] = CellOrLinePoint(cells[k]);
     if (out[k] < 0) return false;
