@@ -15,6 +15,20 @@ struct ChainRow {
   gridcell::CellList towardB;  // towardLower or towardNeg
 };
 
+// Checked while compiling: the chain and, when they are used, its neighbour arrays fit and are as
+// long as the chain.
+constexpr Bool RowFits(const ChainRow& row, Bool withNeighbours) {
+  if (!gridcell::ListFits(row.chain) || row.chain.count < 2) return false;
+  if (!withNeighbours) return true;
+  return gridcell::ListFits(row.towardA) && gridcell::ListFits(row.towardB) && row.towardA.count == row.chain.count &&
+         row.towardB.count == row.chain.count;
+}
+constexpr Bool RowsFit(std::span<const ChainRow> rows) {
+  for (const ChainRow& row : rows)
+    if (!RowFits(row, true)) return false;
+  return true;
+}
+
 // A row's points; the neighbour arrays only when they were read.
 struct ChainPoints {
   Int32 n = 0;

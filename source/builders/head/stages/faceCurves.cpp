@@ -67,6 +67,7 @@ constexpr ChainRow kLowerFaceColumns[] = {
     {5, Row(3, 2, 10, 4), Row(3, 1, 10, 4), None(7)},
 };
 // clang-format on
+static_assert(facechain::RowsFit(kUpperFaceColumns) && facechain::RowsFit(kLowerFaceColumns));
 
 // The face row curves: U3-U5 of the upper jaw, U6-U12 of the lower jaw.
 const SplineDataEx* FaceRowHeightCurve(const HeadParamSet& p, Int32 u) {
@@ -83,6 +84,12 @@ const SplineDataEx* FaceRowDepthCurve(const HeadParamSet& p, Int32 u) {
 constexpr Bool ByArc(Int32 u) { return u >= 8; }
 // U12 only takes its depth curve.
 constexpr Int32 kLastFaceRow = 12;
+constexpr Bool FaceRowsFit() {
+  for (const ChainRow& row : kFaceRows)
+    if (!facechain::RowFits(row, row.line != kLastFaceRow)) return false;
+  return true;
+}
+static_assert(FaceRowsFit());
 
 const SplineDataEx* UpperColumnSlide(const HeadParamSet& p, Int32 v) { return &p.uJaw.cmDefFaceVUprYXC_[v - 1]; }
 const SplineDataEx* UpperColumnDepth(const HeadParamSet& p, Int32 v) { return &p.uJaw.cmDefFaceVUprYZC_[v - 1]; }

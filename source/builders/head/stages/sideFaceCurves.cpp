@@ -57,6 +57,19 @@ constexpr ChainRow FaceRow(Int32 r, Int32 from, Int32 to) {
 }
 constexpr ChainRow kSideRows[] = {FaceRow(3, 0, 7), FaceRow(4, 0, 7), FaceRow(5, 0, 7), FaceRow(6, 0, 7)};
 constexpr ChainRow kBottomRows[] = {FaceRow(3, 10, 7), FaceRow(4, 10, 7), FaceRow(5, 10, 7), FaceRow(6, 10, 7)};
+static_assert(facechain::RowsFit(kSideRows) && facechain::RowsFit(kBottomRows));
+
+constexpr Bool ColumnsFit() {
+  for (const ColumnRow& row : kColumnRows)
+    for (Int32 j = row.firstCol; j <= row.lastCol; ++j) {
+      Bool withNeighbours = false;
+      for (const ColumnCall& call : row.calls) withNeighbours = withNeighbours || call.alongEdges;
+      if (!facechain::RowFits(SideColumn(j), withNeighbours)) return false;
+    }
+  return true;
+}
+
+static_assert(ColumnsFit());
 
 const SplineDataEx* SideRowDepth(const HeadParamSet& p, Int32 v) { return &p.sideFace.cmDefSideFaceVYZC_[v - 6]; }
 const SplineDataEx* SideRowWidth(const HeadParamSet& p, Int32 v) { return &p.sideFace.cmDefSideFaceVYXC_[v - 6]; }
