@@ -17,9 +17,17 @@
 #include "support/meshCheck.h"
 #include "support/meshFixture.h"
 
-// Runs single stages on a builder whose mesh a test has changed.
+// Runs a single stage, from the stage table, on a builder whose mesh or grids a test has changed.
 struct HeadStageAccess {
-  static Bool ExtrudeNeck(HeadObject& head) { return head.ExtrudeNeck(); }
+  static Bool RunStage(HeadObject& head, Int32 stage) {
+    for (const HeadObject::StageRow& row : HeadObject::StageTable()) {
+      if (row.number != stage) continue;
+      if (row.hasResult) return (head.*row.run)();
+      (head.*row.runWithoutResult)();
+      return true;
+    }
+    return false;
+  }
 };
 
 namespace {
@@ -273,33 +281,61 @@ TEST_F(HeadBuildNeckTest, TheLowerRingIsPlacedByTheNeckAndThroatParameters) {
   }
 }
 
-// Builds through stage 78, lets change edit the mesh, then runs stage 79 alone.
-Bool ExtrudeAfter(const std::function<void(HeadObject&, const std::vector<Int32>&)>& change) {
+// Builds through the stage before `stage`, lets change edit the builder, then runs the stage
+// alone. The mesh must be sound afterwards unless the change broke it.
+Bool RunAfter(Int32 stage, const std::function<void(HeadObject&)>& change, bool expectSound = true) {
   HeadParamSet params(1);
-  params.buildStageLimit = 78;
+  params.buildStageLimit = stage - 1;
   PolygonObjectPtr op(PolygonObject::Alloc(0, 0));
   HeadObject head(op.get(), params);
   if (!head.Build()) return false;
-  const auto grids = CopyGrids(head);
-  const auto& row = grids[12][0];
-  change(head, {row[0], row[3], row[4], row[6]});
-  return HeadStageAccess::ExtrudeNeck(head);
+  change(head);
+  const Bool ok = HeadStageAccess::RunStage(head, stage);
+  if (expectSound) {
+    EXPECT_EQ(CheckMesh(op.get()), "");
+  }
+  return ok;
+}
+
+// The bottom quad's corners as stage 79 finds them.
+std::vector<Int32> BottomQuad(const HeadObject& head) {
+  const point1DMap& row = head.regionGrids[12].rows[0];
+  return {row.data[0], row.data[3], row.data[4], row.data[6]};
 }
 
 TEST_F(HeadBuildNeckTest, TheNeckFailsWithoutTheBottomQuadInItsCyclicOrder) {
-  EXPECT_TRUE(ExtrudeAfter([](HeadObject&, const std::vector<Int32>&) {}));
+  EXPECT_TRUE(RunAfter(kNeckStage, [](HeadObject&) {}));
   // The quad is gone.
-  EXPECT_FALSE(ExtrudeAfter([](HeadObject& head, const std::vector<Int32>& c) {
+  EXPECT_FALSE(RunAfter(kNeckStage, [](HeadObject& head) {
+    const std::vector<Int32> c = BottomQuad(head);
     ASSERT_TRUE(head.DeleteQuad(c[0], c[1], c[2], c[3]));
   }));
-  // The quad is there, wound the other way.
-  EXPECT_FALSE(ExtrudeAfter([](HeadObject& head, const std::vector<Int32>& c) {
-    const Int32 q = head.FindQuad(c[0], c[1], c[2], c[3], 0);
-    ASSERT_GE(q, 0);
-    head.SetPolygon(q, c[3], c[2], c[1], c[0]);
-  }));
-  // A point the splits need is missing from the grids.
-  EXPECT_FALSE(ExtrudeAfter([](HeadObject& head, const std::vector<Int32>&) { head.regionGrids[1].rows[1].data[17] = -1; }));
+  // The quad is there, wound the other way (the mesh is then broken before the stage runs).
+  EXPECT_FALSE(RunAfter(
+      kNeckStage,
+      [](HeadObject& head) {
+        const std::vector<Int32> c = BottomQuad(head);
+        const Int32 q = head.FindQuad(c[0], c[1], c[2], c[3], 0);
+        ASSERT_GE(q, 0);
+        head.SetPolygon(q, c[3], c[2], c[1], c[0]);
+      },
+      false));
+}
+
+// A cell that one stage reads, unset before the stage runs: the stage fails instead of indexing a
+// point with -1, and the mesh stays sound.
+TEST_F(HeadBuildNeckTest, AnUnsetCellFailsTheStageThatReadsIt) {
+  struct Case {
+    Int32 stage, grid, row, col;
+  };
+  const Case cases[] = {
+      {76, 3, 2, 5},  {77, 2, 1, 1},  {78, 11, 3, 6}, {79, 1, 1, 17}, {80, 1, 3, 4},  {81, 10, 7, 1},
+      {82, 8, 1, 0},  {83, 3, 4, 0},  {84, 5, 3, 4},  {85, 10, 5, 0}, {86, 3, 5, 3},  {87, 3, 2, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    EXPECT_FALSE(RunAfter(c.stage, [&c](HeadObject& head) { head.regionGrids[c.grid].rows[c.row].data[c.col] = -1; }));
+  }
 }
 
 }  // namespace
