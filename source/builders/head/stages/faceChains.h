@@ -46,9 +46,9 @@ using LineCurve = const SplineDataEx* (*)(const HeadParamSet& params, Int32 line
 
 // How the row stages slide their chains along edges and then offset them.
 struct ChainMoves {
-  Bool byArc;          // parameter: normalised arc length; else the normalised coordinate on axisParam
-  Int32 axisParam;     // by coordinate: the parameter axis of the slides and offsets
-  Int32 kind;          // by coordinate: the cut kind of the slides
+  Bool byArc;       // parameter: normalised arc length; else the normalised coordinate on axisParam
+  Int32 axisParam;  // by coordinate: the parameter axis of the slides and offsets
+  Int32 kind;       // by coordinate: the cut kind of the slides
   Bool slideNegate;
   LineCurve slideCurve;
   Int32 offsetAxis;  // the coordinate the offsets add to

@@ -76,10 +76,25 @@ const SplineDataEx* SideRowWidth(const HeadParamSet& p, Int32 v) { return &p.sid
 const SplineDataEx* BottomRowDepth(const HeadParamSet& p, Int32 v) { return &p.btmFace.cmDefBtmFaceVXZC_[v - 6]; }
 const SplineDataEx* BottomRowHeight(const HeadParamSet& p, Int32 v) { return &p.btmFace.cmDefBtmFaceVXYC_[v - 6]; }
 
-constexpr ChainMoves kSideRowMoves{false,  kAxisY, CUTKIND_OFFSET_Z, true, SideRowDepth,
-                                   kAxisX, false,  SideRowWidth,     false};
-constexpr ChainMoves kBottomRowMoves{false,  kAxisX, CUTKIND_OFFSET_Z, true, BottomRowDepth,
-                                     kAxisY, false,  BottomRowHeight,  false};
+// Both slide in depth, negated, and then offset without negation.
+constexpr ChainMoves kSideRowMoves{.byArc = false,
+                                   .axisParam = kAxisY,
+                                   .kind = CUTKIND_OFFSET_Z,
+                                   .slideNegate = true,
+                                   .slideCurve = SideRowDepth,
+                                   .offsetAxis = kAxisX,
+                                   .offsetNegate = false,
+                                   .offsetCurve = SideRowWidth,
+                                   .lastOffsetDecides = false};
+constexpr ChainMoves kBottomRowMoves{.byArc = false,
+                                     .axisParam = kAxisX,
+                                     .kind = CUTKIND_OFFSET_Z,
+                                     .slideNegate = true,
+                                     .slideCurve = BottomRowDepth,
+                                     .offsetAxis = kAxisY,
+                                     .offsetNegate = false,
+                                     .offsetCurve = BottomRowHeight,
+                                     .lastOffsetDecides = false};
 }  // namespace
 
 Bool HeadObject::ShapeSideFaceUCurves() {

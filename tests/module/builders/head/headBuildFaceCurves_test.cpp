@@ -241,8 +241,12 @@ struct OffsetCase {
 
 TEST_F(HeadBuildFaceCurvesTest, EachRowOffsetMovesItsChainAlongItsAxisWithItsSign) {
   const OffsetCase cases[] = {
-      {"upper face V1 depth, negated", 84, [](HeadParamSet& p) { Constant(p.uJaw.cmDefFaceVUprYZC_[0], 0.1); },
-       {{10, 0, 4}, {10, 0, 3}, {10, 0, 2}, {10, 0, 1}}, 2, -0.1},
+      {"upper face V1 depth, negated",
+       84,
+       [](HeadParamSet& p) { Constant(p.uJaw.cmDefFaceVUprYZC_[0], 0.1); },
+       {{10, 0, 4}, {10, 0, 3}, {10, 0, 2}, {10, 0, 1}},
+       2,
+       -0.1},
       {"lower face V2 depth by arc, negated", 85, [](HeadParamSet& p) { Constant(p.lJaw.cmDefFaceVLZC_[0], 0.1); },
        ColumnCells(10, 9, 3, 1), 2, -0.1},
       {"side face V7 width", 86, [](HeadParamSet& p) { Constant(p.sideFace.cmDefSideFaceVYXC_[1], 0.1); },

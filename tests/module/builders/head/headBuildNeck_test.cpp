@@ -41,11 +41,16 @@ constexpr Float kTolerance = 1e-9;
 // one point for each of the three splits; the later stages only move points.
 constexpr Int32 AddedPoints(Int32 stage) {
   switch (stage) {
-    case 76: return 2 * 14;
-    case 77: return 2 + 2 + 1;
-    case 78: return 8 * 3 + 2 * 16;
-    case 79: return 4 + 3;
-    default: return 0;
+    case 76:
+      return 2 * 14;
+    case 77:
+      return 2 + 2 + 1;
+    case 78:
+      return 8 * 3 + 2 * 16;
+    case 79:
+      return 4 + 3;
+    default:
+      return 0;
   }
 }
 
@@ -98,8 +103,9 @@ TEST_F(HeadBuildNeckTest, TheGridsHaveTheirShapesAndEveryFilledEntryAtTheLastSta
   const Outcome o = BuildHead(kLastStage);
   ASSERT_TRUE(o.ok);
   const GridShape shapes[] = {
-      {0, 4, {16}}, {1, 9, {18}}, {2, 4, {3}}, {3, 7, {11}}, {5, 4, {5}}, {8, 3, {5}}, {9, 8, {9}},
-      {10, 10, {5, 9, 3, 3, 3, 3, 3, 3, 3, 3}}, {11, 6, {16}}, {12, 2, {7}},
+      {0, 4, {16}},  {1, 9, {18}}, {2, 4, {3}}, {3, 7, {11}},
+      {5, 4, {5}},   {8, 3, {5}},  {9, 8, {9}}, {10, 10, {5, 9, 3, 3, 3, 3, 3, 3, 3, 3}},
+      {11, 6, {16}}, {12, 2, {7}},
   };
   for (const GridShape& s : shapes) {
     SCOPED_TRACE(s.grid);
@@ -111,7 +117,8 @@ TEST_F(HeadBuildNeckTest, TheGridsHaveTheirShapesAndEveryFilledEntryAtTheLastSta
   }
   // What the range completes: M2, M11 and M12 in full, M0 and M3 in the rows and columns it fills.
   for (Int32 g : {2, 11, 12})
-    for (Int32 r = 0; r < static_cast<Int32>(o.grids[static_cast<size_t>(g)].size()); ++r) EXPECT_TRUE(RowSet(o, g, r)) << g;
+    for (Int32 r = 0; r < static_cast<Int32>(o.grids[static_cast<size_t>(g)].size()); ++r)
+      EXPECT_TRUE(RowSet(o, g, r)) << g;
   EXPECT_TRUE(ColumnSet(o, 0, 9));
   EXPECT_TRUE(ColumnSet(o, 0, 11));
   for (Int32 r : {1, 3}) EXPECT_TRUE(RowSet(o, 3, r));
@@ -225,8 +232,8 @@ TEST_F(HeadBuildNeckTest, WithoutTheNeckStageTheHeadIsClosedBelowAndWithItTheNec
   EXPECT_EQ(FindPolygon(o.op.get(), {corners[0], corners[1], corners[2], corners[3]}), -1);
   // Both rings hold seven points: the head's bottom ring with the points on its edges, the new
   // ring below it.
-  const Int32 ring0[7] = {corners[0], o.Cell(3, 6, 9), o.Cell(3, 6, 8), corners[1], corners[2], o.Cell(1, 1, 17),
-                          corners[3]};
+  const Int32 ring0[7] = {corners[0], o.Cell(3, 6, 9),  o.Cell(3, 6, 8), corners[1],
+                          corners[2], o.Cell(1, 1, 17), corners[3]};
   std::set<Int32> lower;
   for (Int32 c = 0; c < 7; ++c) {
     EXPECT_EQ(o.Cell(12, 0, c), ring0[c]) << c;
@@ -329,8 +336,8 @@ TEST_F(HeadBuildNeckTest, AnUnsetCellFailsTheStageThatReadsIt) {
     Int32 stage, grid, row, col;
   };
   const Case cases[] = {
-      {76, 3, 2, 5},  {77, 2, 1, 1},  {78, 11, 3, 6}, {79, 1, 1, 17}, {80, 1, 3, 4},  {81, 10, 7, 1},
-      {82, 8, 1, 0},  {83, 3, 4, 0},  {84, 5, 3, 4},  {85, 10, 5, 0}, {86, 3, 5, 3},  {87, 3, 2, 9},
+      {76, 3, 2, 5}, {77, 2, 1, 1}, {78, 11, 3, 6}, {79, 1, 1, 17}, {80, 1, 3, 4}, {81, 10, 7, 1},
+      {82, 8, 1, 0}, {83, 3, 4, 0}, {84, 5, 3, 4},  {85, 10, 5, 0}, {86, 3, 5, 3}, {87, 3, 2, 9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stage);
