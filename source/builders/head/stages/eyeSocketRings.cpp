@@ -27,8 +27,8 @@ constexpr GridPath RingPath(Int32 from, Float f, Int32 into) {
   return p;
 }
 
-constexpr GridPath kRadialPaths[] = {RadialPath(0),  RadialPath(2),  RadialPath(4),  RadialPath(6),
-                                     RadialPath(8),  RadialPath(10), RadialPath(12), RadialPath(14)};
+constexpr GridPath kRadialPaths[] = {RadialPath(0), RadialPath(2),  RadialPath(4),  RadialPath(6),
+                                     RadialPath(8), RadialPath(10), RadialPath(12), RadialPath(14)};
 constexpr GridPath kRingPaths[] = {RingPath(2, 0.33, 1), RingPath(1, 0.5, 0)};
 
 constexpr Bool PathsFit() {

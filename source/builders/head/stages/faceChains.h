@@ -15,6 +15,20 @@ struct ChainRow {
   gridcell::CellList towardB;  // towardLower or towardNeg
 };
 
+// Checked while compiling: the chain and, when they are used, its neighbour arrays fit and are as
+// long as the chain.
+constexpr Bool RowFits(const ChainRow& row, Bool withNeighbours) {
+  if (!gridcell::ListFits(row.chain) || row.chain.count < 2) return false;
+  if (!withNeighbours) return true;
+  return gridcell::ListFits(row.towardA) && gridcell::ListFits(row.towardB) && row.towardA.count == row.chain.count &&
+         row.towardB.count == row.chain.count;
+}
+constexpr Bool RowsFit(std::span<const ChainRow> rows) {
+  for (const ChainRow& row : rows)
+    if (!RowFits(row, true)) return false;
+  return true;
+}
+
 // A row's points; the neighbour arrays only when they were read.
 struct ChainPoints {
   Int32 n = 0;
@@ -32,9 +46,9 @@ using LineCurve = const SplineDataEx* (*)(const HeadParamSet& params, Int32 line
 
 // How the row stages slide their chains along edges and then offset them.
 struct ChainMoves {
-  Bool byArc;          // parameter: normalised arc length; else the normalised coordinate on axisParam
-  Int32 axisParam;     // by coordinate: the parameter axis of the slides and offsets
-  Int32 kind;          // by coordinate: the cut kind of the slides
+  Bool byArc;       // parameter: normalised arc length; else the normalised coordinate on axisParam
+  Int32 axisParam;  // by coordinate: the parameter axis of the slides and offsets
+  Int32 kind;       // by coordinate: the cut kind of the slides
   Bool slideNegate;
   LineCurve slideCurve;
   Int32 offsetAxis;  // the coordinate the offsets add to

@@ -23,8 +23,8 @@ constexpr Int32 kAxisZ = 2;
 // Face row u from 6 on: the lower face's row u - 3 and the side face's rows 1 and 2 of column
 // u - 2, between the rows and columns one before and one after.
 constexpr ChainRow LowerFaceRow(Int32 u) {
-  return {u, Join({Row(10, u - 3, 0, 2), Column(3, 1, 2, u - 2)}),
-          Join({Row(10, u - 4, 0, 2), Column(3, 1, 2, u - 3)}), Join({Row(10, u - 2, 0, 2), Column(3, 1, 2, u - 1)})};
+  return {u, Join({Row(10, u - 3, 0, 2), Column(3, 1, 2, u - 2)}), Join({Row(10, u - 4, 0, 2), Column(3, 1, 2, u - 3)}),
+          Join({Row(10, u - 2, 0, 2), Column(3, 1, 2, u - 1)})};
 }
 
 // clang-format off
@@ -67,6 +67,7 @@ constexpr ChainRow kLowerFaceColumns[] = {
     {5, Row(3, 2, 10, 4), Row(3, 1, 10, 4), None(7)},
 };
 // clang-format on
+static_assert(facechain::RowsFit(kUpperFaceColumns) && facechain::RowsFit(kLowerFaceColumns));
 
 // The face row curves: U3-U5 of the upper jaw, U6-U12 of the lower jaw.
 const SplineDataEx* FaceRowHeightCurve(const HeadParamSet& p, Int32 u) {
@@ -83,16 +84,37 @@ const SplineDataEx* FaceRowDepthCurve(const HeadParamSet& p, Int32 u) {
 constexpr Bool ByArc(Int32 u) { return u >= 8; }
 // U12 only takes its depth curve.
 constexpr Int32 kLastFaceRow = 12;
+constexpr Bool FaceRowsFit() {
+  for (const ChainRow& row : kFaceRows)
+    if (!facechain::RowFits(row, row.line != kLastFaceRow)) return false;
+  return true;
+}
+static_assert(FaceRowsFit());
 
 const SplineDataEx* UpperColumnSlide(const HeadParamSet& p, Int32 v) { return &p.uJaw.cmDefFaceVUprYXC_[v - 1]; }
 const SplineDataEx* UpperColumnDepth(const HeadParamSet& p, Int32 v) { return &p.uJaw.cmDefFaceVUprYZC_[v - 1]; }
 const SplineDataEx* LowerColumnSlide(const HeadParamSet& p, Int32 v) { return &p.lJaw.cmDefFaceVLPC_[v - 2]; }
 const SplineDataEx* LowerColumnDepth(const HeadParamSet& p, Int32 v) { return &p.lJaw.cmDefFaceVLZC_[v - 2]; }
 
-constexpr ChainMoves kUpperColumnMoves{false, kAxisY,           CUTKIND_OFFSET_X, false, UpperColumnSlide,
-                                       kAxisZ, true,            UpperColumnDepth, false};
-constexpr ChainMoves kLowerColumnMoves{true,   kAxisY, CUTKIND_OFFSET_X, false, LowerColumnSlide,
-                                       kAxisZ, true,   LowerColumnDepth, true};
+constexpr ChainMoves kUpperColumnMoves{.byArc = false,
+                                       .axisParam = kAxisY,
+                                       .kind = CUTKIND_OFFSET_X,
+                                       .slideNegate = false,
+                                       .slideCurve = UpperColumnSlide,
+                                       .offsetAxis = kAxisZ,
+                                       .offsetNegate = true,
+                                       .offsetCurve = UpperColumnDepth,
+                                       .lastOffsetDecides = false};
+// The lower face's columns go by arc length; only the last depth offset decides the stage.
+constexpr ChainMoves kLowerColumnMoves{.byArc = true,
+                                       .axisParam = kAxisY,
+                                       .kind = CUTKIND_OFFSET_X,
+                                       .slideNegate = false,
+                                       .slideCurve = LowerColumnSlide,
+                                       .offsetAxis = kAxisZ,
+                                       .offsetNegate = true,
+                                       .offsetCurve = LowerColumnDepth,
+                                       .lastOffsetDecides = true};
 }  // namespace
 
 Bool HeadObject::ShapeFaceUCurves() {
@@ -104,10 +126,9 @@ Bool HeadObject::ShapeFaceUCurves() {
     if (!facechain::ReadChain(*this, row, slides, p)) return false;
     if (slides) {
       const SplineDataEx* height = FaceRowHeightCurve(paramSet, u);
-      const Bool slid = ByArc(u)
-                            ? ShapeChainAlongEdgesByCurveArc(p.n, p.chain, p.towardA, p.towardB, kAxisX, height, false)
-                            : ShapeChainAlongEdgesByCurve(p.n, p.chain, p.towardA, p.towardB, kAxisX, kAxisY, height,
-                                                          false);
+      const Bool slid =
+          ByArc(u) ? ShapeChainAlongEdgesByCurveArc(p.n, p.chain, p.towardA, p.towardB, kAxisX, height, false)
+                   : ShapeChainAlongEdgesByCurve(p.n, p.chain, p.towardA, p.towardB, kAxisX, kAxisY, height, false);
       if (!slid) return false;
     }
     const SplineDataEx* depth = FaceRowDepthCurve(paramSet, u);

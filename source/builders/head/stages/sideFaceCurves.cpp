@@ -57,16 +57,44 @@ constexpr ChainRow FaceRow(Int32 r, Int32 from, Int32 to) {
 }
 constexpr ChainRow kSideRows[] = {FaceRow(3, 0, 7), FaceRow(4, 0, 7), FaceRow(5, 0, 7), FaceRow(6, 0, 7)};
 constexpr ChainRow kBottomRows[] = {FaceRow(3, 10, 7), FaceRow(4, 10, 7), FaceRow(5, 10, 7), FaceRow(6, 10, 7)};
+static_assert(facechain::RowsFit(kSideRows) && facechain::RowsFit(kBottomRows));
+
+constexpr Bool ColumnsFit() {
+  for (const ColumnRow& row : kColumnRows)
+    for (Int32 j = row.firstCol; j <= row.lastCol; ++j) {
+      Bool withNeighbours = false;
+      for (const ColumnCall& call : row.calls) withNeighbours = withNeighbours || call.alongEdges;
+      if (!facechain::RowFits(SideColumn(j), withNeighbours)) return false;
+    }
+  return true;
+}
+
+static_assert(ColumnsFit());
 
 const SplineDataEx* SideRowDepth(const HeadParamSet& p, Int32 v) { return &p.sideFace.cmDefSideFaceVYZC_[v - 6]; }
 const SplineDataEx* SideRowWidth(const HeadParamSet& p, Int32 v) { return &p.sideFace.cmDefSideFaceVYXC_[v - 6]; }
 const SplineDataEx* BottomRowDepth(const HeadParamSet& p, Int32 v) { return &p.btmFace.cmDefBtmFaceVXZC_[v - 6]; }
 const SplineDataEx* BottomRowHeight(const HeadParamSet& p, Int32 v) { return &p.btmFace.cmDefBtmFaceVXYC_[v - 6]; }
 
-constexpr ChainMoves kSideRowMoves{false,  kAxisY, CUTKIND_OFFSET_Z, true, SideRowDepth,
-                                   kAxisX, false,  SideRowWidth,     false};
-constexpr ChainMoves kBottomRowMoves{false,  kAxisX, CUTKIND_OFFSET_Z, true, BottomRowDepth,
-                                     kAxisY, false,  BottomRowHeight,  false};
+// Both slide in depth, negated, and then offset without negation.
+constexpr ChainMoves kSideRowMoves{.byArc = false,
+                                   .axisParam = kAxisY,
+                                   .kind = CUTKIND_OFFSET_Z,
+                                   .slideNegate = true,
+                                   .slideCurve = SideRowDepth,
+                                   .offsetAxis = kAxisX,
+                                   .offsetNegate = false,
+                                   .offsetCurve = SideRowWidth,
+                                   .lastOffsetDecides = false};
+constexpr ChainMoves kBottomRowMoves{.byArc = false,
+                                     .axisParam = kAxisX,
+                                     .kind = CUTKIND_OFFSET_Z,
+                                     .slideNegate = true,
+                                     .slideCurve = BottomRowDepth,
+                                     .offsetAxis = kAxisY,
+                                     .offsetNegate = false,
+                                     .offsetCurve = BottomRowHeight,
+                                     .lastOffsetDecides = false};
 }  // namespace
 
 Bool HeadObject::ShapeSideFaceUCurves() {

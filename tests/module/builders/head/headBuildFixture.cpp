@@ -1,5 +1,15 @@
 #include "headBuildFixture.h"
 
+std::vector<std::vector<std::vector<Int32>>> CopyGrids(const HeadObject& head) {
+  std::vector<std::vector<std::vector<Int32>>> grids(HeadObject::kRegionGridCount);
+  for (Int32 g = 0; g < HeadObject::kRegionGridCount; ++g) {
+    const point2DMap& grid = head.regionGrids[g];
+    for (Int32 r = 0; r < grid.rowCount; ++r)
+      grids[static_cast<size_t>(g)].emplace_back(grid.rows[r].data, grid.rows[r].data + grid.rows[r].count);
+  }
+  return grids;
+}
+
 Outcome BuildHead(Int32 limit, const std::function<void(HeadParamSet&)>& edit) {
   HeadParamSet params(1);
   params.buildStageLimit = limit;
@@ -13,5 +23,6 @@ Outcome BuildHead(Int32 limit, const std::function<void(HeadParamSet&)>& edit) {
   out.skullRadii = head.skullRadii;
   out.baseRings = head.baseRings;
   out.effectiveVCEyeSktOu = head.paramSet.general.effectiveVCEyeSktOu;
+  out.grids = CopyGrids(head);
   return out;
 }
