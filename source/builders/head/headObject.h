@@ -21,7 +21,9 @@ struct FeatureLine;
 struct SidePath;
 struct MeltList;
 struct StagePath;
-struct GridCell;
+namespace regiongrid {
+struct Cell;
+}  // namespace regiongrid
 namespace detailpath {
 struct Edge;
 }  // namespace detailpath
@@ -193,6 +195,51 @@ class HeadObject : public PolygonObjectEx {
   // are left as the last side made them. False when the modeling command or the combination fails.
   Bool HideMouthInterior();
 
+  // Region grids and the first refinement (stages/regionGrids.cpp, headRows.cpp, headColumns.cpp,
+  // noseBridge.cpp, nostrilRings.cpp, philtrum.cpp, nasolabial.cpp). The grids M0..M12 name every
+  // point from here on; their shapes are in stages/regionGridShapes.h.
+  // Stage 66: the grids, then the ring round the eye surround.
+  Bool BuildRegionGridsAndRing();
+  Bool BuildRegionGrids();
+  Bool CutEyeSurroundRing();
+  Bool SplitHeadRows13();
+  Bool SplitHeadRows56();
+  Bool SplitHeadColumns();
+  Bool CutBrowNoseSide();
+  Bool CutNoseBridge();
+  Bool BuildNostrilRings();
+  Bool CutPhiltrum();
+  // Stage 74: the philtrum's hollow, then the mouth slit hidden unless the upper interior shows.
+  Bool ShapePhiltrumAndHideSlit();
+  Bool ShapePhiltrumHollow();
+  Bool HideMouthSlit();
+  Bool CutNasolabial();
+  // Cuts column col of M1 rows 0..7 between columns b and c at fraction f of each row's edge; mode
+  // 1 goes on from column b's lowest point to the pole, mode 2 from the pole to column c's, mode 0
+  // stops at the lowest line. False when a cell is unset or the cut fails.
+  Bool CutHeadMeridian(Int32 b, Int32 c, Float f, Int32 col, Int32 mode);
+  // Cuts the closed ring across the ten spokes M7[from][i] -> M7[to][i] by {value, kind} into row
+  // into of M7. False when a cell is unset or the cut fails.
+  Bool CutNostrilRing(Int32 from, Int32 to, Float value, Int32 kind, Int32 into);
+
+  // Second refinement, the neck's start and the face curves (jawRows.cpp, templeFront.cpp,
+  // eyeSocketRings.cpp, neckExtrusion.cpp, backOfHead.cpp, faceCurves.cpp, sideFaceCurves.cpp).
+  Bool SplitJawRows13();
+  Bool CutTempleFront();
+  Bool RefineEyeSocket();
+  Bool ExtrudeNeck();
+  Bool ShapeBackOfHead();
+  Bool AlignJawRows();
+  Bool ShapeFaceUCurves();
+  Bool ShapeSideFaceUCurves();
+  Bool ShapeFaceVUprCurves();
+  Bool ShapeFaceVLwrCurves();
+  Bool ShapeSideFaceVCurves();
+  Bool ShapeBtmFaceVCurves();
+
+  // Tests run single stages on hand-made meshes and grids through this.
+  friend struct HeadStageAccess;
+
   // Detail shaping: eye corners, eye rings and socket, eyelids (eyeCornerLoops.cpp, eyeSocketCurves.cpp,
   // eyelids.cpp, doubleEyelid.cpp).
   Bool CutEyeCornerLoops();
@@ -220,13 +267,13 @@ class HeadObject : public PolygonObjectEx {
   // Cells of the detail stages (stages/detailPath.cpp): grid cells, and the region lines' entries as
   // cells of "grids" 14 (L0) and 15 (L1), row 0. The point of such a cell; -1 when the cell is out
   // of range or unset.
-  Int32 CellOrLinePoint(const GridCell& c) const;
+  Int32 CellOrLinePoint(const regiongrid::Cell& c) const;
   // Contract: out holds cells.size() entries. The points of the cells; false at the first cell that
   // names no point (entries before it are written).
-  Bool CellPoints(std::span<const GridCell> cells, Int32* out) const;
+  Bool CellOrLinePoints(std::span<const regiongrid::Cell> cells, Int32* out) const;
   // Contract: out holds cells.size() entries. The points of the cells, -1 where a cell names none:
   // the neighbour lists of the chain operations, which treat -1 as a missing neighbour.
-  void NeighbourPoints(std::span<const GridCell> cells, Int32* out) const;
+  void NeighbourPoints(std::span<const regiongrid::Cell> cells, Int32* out) const;
   // Contract: newPoints holds expected entries. Cuts the path over the cells' points with capacity
   // expected and lists its new points in path order; false when a cell names no point, a cut fails
   // or the path added another number of points than expected (nothing is recorded then).

@@ -79,6 +79,30 @@ std::span<const HeadObject::StageRow> HeadObject::StageTable() {
       {63, &HeadObject::ShapeLips},
       {64, &HeadObject::BuildOralCavity},
       {65, &HeadObject::FinishOralCavity},
+      // region grids and the first refinement
+      {66, &HeadObject::BuildRegionGridsAndRing},
+      {67, &HeadObject::SplitHeadRows13},
+      {68, &HeadObject::SplitHeadRows56},
+      {69, &HeadObject::SplitHeadColumns},
+      {70, &HeadObject::CutBrowNoseSide},
+      {71, &HeadObject::CutNoseBridge},
+      {72, &HeadObject::BuildNostrilRings},
+      {73, &HeadObject::CutPhiltrum},
+      {74, &HeadObject::ShapePhiltrumAndHideSlit},
+      {75, &HeadObject::CutNasolabial},
+      // second refinement, the neck's start and the face curves
+      {76, &HeadObject::SplitJawRows13},
+      {77, &HeadObject::CutTempleFront},
+      {78, &HeadObject::RefineEyeSocket},
+      {79, &HeadObject::ExtrudeNeck},
+      {80, &HeadObject::ShapeBackOfHead},
+      {81, &HeadObject::AlignJawRows},
+      {82, &HeadObject::ShapeFaceUCurves},
+      {83, &HeadObject::ShapeSideFaceUCurves},
+      {84, &HeadObject::ShapeFaceVUprCurves},
+      {85, &HeadObject::ShapeFaceVLwrCurves},
+      {86, &HeadObject::ShapeSideFaceVCurves},
+      {87, &HeadObject::ShapeBtmFaceVCurves},
   };
   // clang-format on
 

@@ -77,7 +77,7 @@ Bool HeadObject::ShapeBottomFace() {
   const BtmFaceParams& b = paramSet.btmFace;
   constexpr Int32 n = Count(kBottomLine);
   Int32 line[n], higher[n], lower[n];
-  if (!CellPoints(kBottomLine, line) || !CellPoints(kBottomHigher, higher) || !CellPoints(kBottomLower, lower))
+  if (!CellOrLinePoints(kBottomLine, line) || !CellOrLinePoints(kBottomHigher, higher) || !CellOrLinePoints(kBottomLower, lower))
     return false;
   const Int32 from = CellOrLinePoint(Line(kAcross, 0));
   const Int32 to = CellOrLinePoint(Line(kAcross, 1));
@@ -88,7 +88,7 @@ Bool HeadObject::ShapeBottomFace() {
 
   constexpr Int32 m = Count(kAcrossLine);
   Int32 across[m], above[m], below[m];
-  if (!CellPoints(kAcrossLine, across) || !CellPoints(kAcrossAbove, above) || !CellPoints(kAcrossBelow, below))
+  if (!CellOrLinePoints(kAcrossLine, across) || !CellOrLinePoints(kAcrossAbove, above) || !CellOrLinePoints(kAcrossBelow, below))
     return false;
   if (!MoveChainAlongEdgesByCurveArc(m, across, above, below, &b.cmDefBtmFaceV5eXZC_, false)) return false;
   return OffsetChainByCurveArc(m, across, 1, &b.cmDefBtmFaceV5eXYC_, false);
@@ -97,7 +97,7 @@ Bool HeadObject::ShapeBottomFace() {
 Bool HeadObject::ShapePhiltrumCurves() {
   const UJawParams& u = paramSet.uJaw;
   Int32 inner[Count(kPhiltrumInner)], outer[Count(kPhiltrumOuter)];
-  if (!CellPoints(kPhiltrumInner, inner) || !CellPoints(kPhiltrumOuter, outer)) return false;
+  if (!CellOrLinePoints(kPhiltrumInner, inner) || !CellOrLinePoints(kPhiltrumOuter, outer)) return false;
   OffsetChainByCurve(Count(kPhiltrumInner), inner, 1, 2, &u.cmDefPltrmHlwInYZC_, true);
   OffsetChainByCurve(Count(kPhiltrumOuter), outer, 1, 2, &u.cmDefPltrmHlwOuYZC_, true);
   return true;

@@ -32,7 +32,7 @@ Bool HeadObject::ShapeTempleCurves() {
 Bool HeadObject::ShapeEyebrow() {
   constexpr Int32 n = static_cast<Int32>(std::size(kEyebrow));
   Int32 chain[n];
-  if (!CellPoints(kEyebrow, chain)) return false;
+  if (!CellOrLinePoints(kEyebrow, chain)) return false;
   const EBrowParams& b = paramSet.eBrow;
   if (!OffsetChainByCurveArc(n, chain, 0, &b.cmDefEyebrowLXC_, false)) return false;
   OffsetChainByCurve(n, chain, 0, 1, &b.cmDefEyebrowXYC_, false);

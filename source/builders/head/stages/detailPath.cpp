@@ -1,21 +1,18 @@
-// Reading grid cells and cutting paths over them.
+// Reading grid and line cells and cutting the detail stages' paths over them.
 #include "detailPath.h"
+
+#include "gridPath.h"
 
 using detailpath::Cell;
 
 Int32 HeadObject::CellOrLinePoint(const Cell& c) const {
-  const point2DMap* grid = nullptr;
-  if (c.grid >= 0 && c.grid < kRegionGridCount) grid = &regionGrids[c.grid];
-  if (c.grid >= detailpath::kLineGridOffset && c.grid < detailpath::kLineGridOffset + kRegionLineCount) {
-    const point1DMap& line = regionLines[c.grid - detailpath::kLineGridOffset];
-    return c.row == 0 && c.col >= 0 && c.col < line.count ? line.data[c.col] : -1;
-  }
-  if (!grid || c.row < 0 || c.row >= grid->rowCount) return -1;
-  const point1DMap& row = grid->rows[c.row];
-  return c.col >= 0 && c.col < row.count ? row.data[c.col] : -1;
+  const Int32 line = c.grid - detailpath::kLineGridOffset;
+  if (line < 0 || line >= kRegionLineCount) return gridpath::CellPoint(*this, c);
+  const point1DMap& entries = regionLines[line];
+  return c.row == 0 && c.col >= 0 && c.col < entries.count ? entries.data[c.col] : -1;
 }
 
-Bool HeadObject::CellPoints(std::span<const Cell> cells, Int32* out) const {
+Bool HeadObject::CellOrLinePoints(std::span<const Cell> cells, Int32* out) const {
   for (size_t k = 0; k < cells.size(); ++k) {
     out[k] = CellOrLinePoint(cells[k]);
     if (out[k] < 0) return false;

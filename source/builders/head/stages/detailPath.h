@@ -5,18 +5,18 @@
 // needs its point fails instead of indexing with -1.
 #include <span>
 
-#include "gridCells.h"
 #include "headObject.h"
+#include "regionGridShapes.h"
 
 namespace detailpath {
 
 inline constexpr Int32 kLineGridOffset = HeadObject::kRegionGridCount;  // L0 is "grid" 14, L1 is 15
 
-using Cell = GridCell;
-using gridcell::M;
+using regiongrid::Cell;
+using regiongrid::M;
 // Lk[i].
 constexpr Cell Line(Int32 k, Int32 i) { return {kLineGridOffset + k, 0, i}; }
-inline constexpr Cell kNoCell = gridcell::kNone;
+using regiongrid::kNoCell;
 
 // A cut spec: a kind with a value, or a kind whose value is the point index of a cell
 // (CUTKIND_EXISTING_POINT and the kinds that aim at a point).

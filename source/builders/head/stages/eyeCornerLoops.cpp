@@ -171,7 +171,7 @@ constexpr Restore kLowerRestore{{12, 14}, {11, 13}, {13, 15}};
 Bool HeadObject::SmoothEyeSurround() {
   Int32 keys[std::size(kBrowRingKeys)];
   Int32 points[std::size(kBrowRingPoints)];
-  if (!CellPoints(kBrowRingKeys, keys) || !CellPoints(kBrowRingPoints, points)) return false;
+  if (!CellOrLinePoints(kBrowRingKeys, keys) || !CellOrLinePoints(kBrowRingPoints, points)) return false;
   const Int32 browMiddle = points[2];
   const Int32 browAbove = keys[4];
   const Int32 browBelow = keys[3];

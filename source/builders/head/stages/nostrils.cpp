@@ -55,7 +55,7 @@ Bool HeadObject::ShapeNostrils() {
     const NostrilSide& side = kSides[s];
     const std::span<const Cell> cells(side.chain, static_cast<size_t>(side.n));
     Int32 chain[kMaxSide], pos[kMaxSide], neg[kMaxSide];
-    if (!CellPoints(cells, chain)) return false;
+    if (!CellOrLinePoints(cells, chain)) return false;
     NeighbourPoints(std::span<const Cell>(side.ringPos, cells.size()), pos);
     NeighbourPoints(std::span<const Cell>(side.ringNeg, cells.size()), neg);
     if (!MoveChainAlongEdgesByCurveArc(side.n, chain, pos, neg, &l.cmDefNostril_LZC_[s], true)) return false;

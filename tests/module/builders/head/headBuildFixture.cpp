@@ -1,20 +1,13 @@
 #include "headBuildFixture.h"
 
-namespace {
-GridRows RowsOf(const point2DMap& grid) {
-  GridRows rows;
-  for (Int32 r = 0; r < grid.rowCount; ++r)
-    rows.emplace_back(grid.rows[r].data, grid.rows[r].data + grid.rows[r].count);
-  return rows;
-}
-}  // namespace
-
-Int32 Outcome::Cell(const std::vector<GridRows>& grids, Int32 g, Int32 r, Int32 c) {
-  if (g < 0 || static_cast<size_t>(g) >= grids.size()) return -1;
-  const GridRows& rows = grids[static_cast<size_t>(g)];
-  if (r < 0 || static_cast<size_t>(r) >= rows.size()) return -1;
-  const std::vector<Int32>& row = rows[static_cast<size_t>(r)];
-  return c >= 0 && static_cast<size_t>(c) < row.size() ? row[static_cast<size_t>(c)] : -1;
+std::vector<std::vector<std::vector<Int32>>> CopyGrids(const HeadObject& head) {
+  std::vector<std::vector<std::vector<Int32>>> grids(HeadObject::kRegionGridCount);
+  for (Int32 g = 0; g < HeadObject::kRegionGridCount; ++g) {
+    const point2DMap& grid = head.regionGrids[g];
+    for (Int32 r = 0; r < grid.rowCount; ++r)
+      grids[static_cast<size_t>(g)].emplace_back(grid.rows[r].data, grid.rows[r].data + grid.rows[r].count);
+  }
+  return grids;
 }
 
 Outcome BuildHead(Int32 limit, const std::function<void(HeadParamSet&)>& edit) {
@@ -30,8 +23,12 @@ Outcome BuildHead(Int32 limit, const std::function<void(HeadParamSet&)>& edit) {
   out.skullRadii = head.skullRadii;
   out.baseRings = head.baseRings;
   out.effectiveVCEyeSktOu = head.paramSet.general.effectiveVCEyeSktOu;
-  for (const point2DMap& grid : head.regionGrids) out.regionGrids.push_back(RowsOf(grid));
-  for (const point2DMap& grid : head.neckGrids) out.neckGrids.push_back(RowsOf(grid));
+  out.grids = CopyGrids(head);
+  for (const point2DMap& grid : head.neckGrids) {
+    auto& rows = out.neckGrids.emplace_back();
+    for (Int32 r = 0; r < grid.rowCount; ++r)
+      rows.emplace_back(grid.rows[r].data, grid.rows[r].data + grid.rows[r].count);
+  }
   for (const point1DMap& line : head.regionLines) out.regionLines.emplace_back(line.data, line.data + line.count);
   return out;
 }

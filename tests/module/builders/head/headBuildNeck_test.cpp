@@ -1,306 +1,348 @@
-// The neck stages (105 to 112) and the finished head.
+// The second refinement and the neck's start: the jaw rows, the temple front, the eye socket's
+// rings and the neck extruded from the bottom quad. Each stage is checked against a build stopped
+// before it and one stopped right after it: the cells it fills, the points its paths add, the
+// places its steps promise, and the failures it must report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
+#include <numbers>
 #include <set>
-#include <utility>
 #include <vector>
 
 #include "headBuildFixture.h"
-#include "headObject.h"
-#include "host/memory.h"
+#include "neckDirection.h"
 #include "support/leakCheckedTest.h"
 #include "support/meshCheck.h"
 #include "support/meshFixture.h"
 
-namespace {
-
-constexpr Int32 kM1 = 1, kM3 = 3, kM12 = 12;
-constexpr Int32 kN0 = 0, kN1 = 1, kN2 = 2;
-
-// Grid shapes as (rows, columns of each row).
-std::vector<size_t> ShapeOf(const GridRows& grid) {
-  std::vector<size_t> shape;
-  for (const auto& row : grid) shape.push_back(row.size());
-  return shape;
-}
-
-// The cells of a grid that hold no point.
-std::set<std::pair<Int32, Int32>> UnsetCells(const GridRows& grid) {
-  std::set<std::pair<Int32, Int32>> unset;
-  for (size_t r = 0; r < grid.size(); ++r)
-    for (size_t c = 0; c < grid[r].size(); ++c)
-      if (grid[r][c] < 0) unset.insert({static_cast<Int32>(r), static_cast<Int32>(c)});
-  return unset;
-}
-
-// Entry i of region line k; -1 when the line has none.
-Int32 LineEntry(const Outcome& r, size_t k, size_t i) {
-  return k < r.regionLines.size() && i < r.regionLines[k].size() ? r.regionLines[k][i] : -1;
-}
-
-// Directed edges used by exactly one polygon with no polygon using them the other way.
-std::vector<std::pair<Int32, Int32>> OpenEdges(const PolygonObject* op) {
-  std::set<std::pair<Int32, Int32>> edges;
-  for (const CPolygon& p : PolygonsOf(op)) {
-    const Int32 n = p.IsTriangle() ? 3 : 4;
-    for (Int32 k = 0; k < n; ++k) edges.insert({p[k], p[(k + 1) % n]});
+// Runs a single stage, from the stage table, on a builder whose mesh or grids a test has changed.
+struct HeadStageAccess {
+  static Bool RunStage(HeadObject& head, Int32 stage) {
+    for (const HeadObject::StageRow& row : HeadObject::StageTable()) {
+      if (row.number != stage) continue;
+      if (row.hasResult) return (head.*row.run)();
+      (head.*row.runWithoutResult)();
+      return true;
+    }
+    return false;
   }
-  std::vector<std::pair<Int32, Int32>> open;
-  for (const auto& [a, b] : edges)
-    if (!edges.count({b, a})) open.push_back({a, b});
-  return open;
-}
-
-class HeadBuildNeckTest : public LeakCheckedTest {
- protected:
-  HeadParamSet defaults_{1};
 };
 
-TEST_F(HeadBuildNeckTest, EveryNeckLimitBuildsWithThePointsItsPathsAdd) {
-  // Stage 105 cuts one point for the lower throat, seven for column 1, seven for each of the
-  // columns 2 to 6 and K; stage 106 cuts 1 + 3 + 3 + 1 nape points, two lower-ring points and the
-  // sixteen points of its ring; stage 107 cuts 1 + 2 + 2 + 1 nape points, the fifteen points of
-  // its ring and N2's three new row points. Stages 108 to 112 only move points.
-  const Outcome before = BuildHead(104);
+namespace {
+constexpr Int32 kFirstStage = 76;
+constexpr Int32 kLastStage = 87;
+constexpr Int32 kNeckStage = 79;
+constexpr Float kTolerance = 1e-9;
+
+// The points each stage's paths add: stage 76 two loops of 14, stage 77 two paths of 2 and one of
+// 1, stage 78 eight radial paths of 3 and two rings of 16, stage 79 the four extruded corners and
+// one point for each of the three splits; the later stages only move points.
+constexpr Int32 AddedPoints(Int32 stage) {
+  switch (stage) {
+    case 76:
+      return 2 * 14;
+    case 77:
+      return 2 + 2 + 1;
+    case 78:
+      return 8 * 3 + 2 * 16;
+    case 79:
+      return 4 + 3;
+    default:
+      return 0;
+  }
+}
+
+// The grids' shapes (rows x entries in use per row) after the last stage of the range.
+struct GridShape {
+  Int32 grid;
+  Int32 rows;
+  std::vector<Int32> widths;  // one entry: every row
+};
+
+void ExpectNear(const Vector& a, const Vector& b, Float tolerance = kTolerance) {
+  EXPECT_NEAR(a.x, b.x, tolerance);
+  EXPECT_NEAR(a.y, b.y, tolerance);
+  EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+// True when every entry of the listed rows and columns of grid g is set.
+bool RowSet(const Outcome& o, Int32 g, Int32 r) {
+  for (Int32 c : o.grids[static_cast<size_t>(g)][static_cast<size_t>(r)])
+    if (c < 0) return false;
+  return true;
+}
+bool ColumnSet(const Outcome& o, Int32 g, Int32 c) {
+  for (size_t r = 0; r < o.grids[static_cast<size_t>(g)].size(); ++r)
+    if (o.Cell(g, static_cast<Int32>(r), c) < 0) return false;
+  return true;
+}
+
+class HeadBuildNeckTest : public LeakCheckedTest {};
+
+TEST_F(HeadBuildNeckTest, EveryLimitBuildsASoundMeshWithThePointsItsPathsAdd) {
+  Outcome before = BuildHead(kFirstStage - 1);
   ASSERT_TRUE(before.ok);
-  EXPECT_TRUE(before.neckGrids[kN0].empty() && before.neckGrids[kN1].empty() && before.neckGrids[kN2].empty());
-  const Int32 base = before.op->GetPointCount();
-  const std::pair<Int32, Int32> rows[] = {{105, 44}, {106, 70}, {107, 94}, {108, 94},
-                                          {109, 94}, {110, 94}, {111, 94}, {112, 94}};
-  for (const auto& [limit, added] : rows) {
+  Int32 polygonsAtNeck = -1;
+  for (Int32 limit = kFirstStage; limit <= kLastStage; ++limit) {
     SCOPED_TRACE(limit);
-    const Outcome r = BuildHead(limit);
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.op->updates, 1);
-    EXPECT_EQ(r.op->GetPointCount(), base + added);
-    EXPECT_EQ(CheckMesh(r.op.get()), "");
-  }
-}
-
-TEST_F(HeadBuildNeckTest, GridsTakeTheirShapesStageByStage) {
-  using Shape = std::vector<size_t>;
-  struct Row {
-    Int32 limit;
-    Shape m12, n0, n1, n2;
-  };
-  const Row rows[] = {
-      {105, Shape(2, 14), Shape(6, 8), Shape(5, 4), Shape(4, 4)},
-      {106, Shape(3, 16), Shape(6, 8), Shape(5, 4), Shape(4, 4)},
-      {107, Shape(4, 16), Shape(6, 8), Shape(5, 4), Shape(5, 4)},
-      {112, Shape(4, 16), Shape(6, 8), Shape(5, 4), Shape(5, 4)},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.limit);
-    const Outcome r = BuildHead(row.limit);
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(ShapeOf(r.regionGrids[kM12]), row.m12);
-    EXPECT_EQ(ShapeOf(r.neckGrids[kN0]), row.n0);
-    EXPECT_EQ(ShapeOf(r.neckGrids[kN1]), row.n1);
-    EXPECT_EQ(ShapeOf(r.neckGrids[kN2]), row.n2);
-  }
-
-  // The finished grids: M12 and N0 are full; the nape grids leave the cells off their fans unset.
-  const Outcome r = BuildHead(112);
-  ASSERT_TRUE(r.ok);
-  EXPECT_TRUE(UnsetCells(r.regionGrids[kM12]).empty());
-  EXPECT_TRUE(UnsetCells(r.neckGrids[kN0]).empty());
-  const std::set<std::pair<Int32, Int32>> offFan = {{0, 1}, {0, 2}, {1, 1}, {1, 3}, {2, 2}, {2, 3}};
-  EXPECT_EQ(UnsetCells(r.neckGrids[kN1]), offFan);
-  EXPECT_EQ(UnsetCells(r.neckGrids[kN2]), offFan);
-
-  // The rings' columns as the neck stages name them: C0, T1, L0[5], T2, K, N0[5][1..6], C2, J,
-  // N1[4][2], N1[4][1], C3 on the top ring; the nape grids share the rings' back points.
-  const Outcome atStart = BuildHead(104);
-  const Int32 topRing[] = {atStart.RegionCell(kM3, 6, 10),
-                           atStart.RegionCell(kM3, 6, 9),
-                           LineEntry(r, 0, 5),
-                           atStart.RegionCell(kM3, 6, 8),
-                           -2,
-                           r.NeckCell(kN0, 5, 1),
-                           r.NeckCell(kN0, 5, 2),
-                           r.NeckCell(kN0, 5, 3),
-                           r.NeckCell(kN0, 5, 4),
-                           r.NeckCell(kN0, 5, 5),
-                           r.NeckCell(kN0, 5, 6),
-                           atStart.RegionCell(kM1, 2, 17),
-                           atStart.RegionCell(kM1, 1, 17),
-                           r.NeckCell(kN1, 4, 2),
-                           r.NeckCell(kN1, 4, 1),
-                           atStart.RegionCell(kM1, 0, 17)};
-  for (Int32 c = 0; c < 16; ++c) {
-    if (topRing[c] == -2) continue;  // K, a new point
-    EXPECT_EQ(r.RegionCell(kM12, 0, c), topRing[c]) << "column " << c;
-  }
-  EXPECT_EQ(r.NeckCell(kN1, 4, 3), r.RegionCell(kM12, 0, 12));
-  EXPECT_EQ(r.NeckCell(kN2, 0, 0), r.RegionCell(kM12, 1, 15));
-  EXPECT_EQ(r.NeckCell(kN2, 0, 3), r.RegionCell(kM12, 1, 14));
-  EXPECT_EQ(r.NeckCell(kN2, 3, 3), r.RegionCell(kM12, 2, 14));
-  EXPECT_EQ(r.NeckCell(kN2, 3, 0), r.RegionCell(kM12, 2, 15));
-  EXPECT_EQ(r.NeckCell(kN2, 4, 0), r.RegionCell(kM12, 3, 15));
-  EXPECT_EQ(r.NeckCell(kN2, 4, 3), r.RegionCell(kM12, 3, 14));
-  for (Int32 row = 0; row < 6; ++row) {
-    EXPECT_EQ(r.NeckCell(kN0, row, 0), atStart.RegionCell(kM3, 6, 2 + row));
-    EXPECT_EQ(r.NeckCell(kN0, row, 7), atStart.RegionCell(kM1, 7 - row, 17));
-  }
-}
-
-TEST_F(HeadBuildNeckTest, StatedPositionsOfTheCuts) {
-  const Outcome before = BuildHead(104);
-  ASSERT_TRUE(before.ok);
-  // K lies 0.1 below C1 on C1's edge up from the lower ring (stage 105 step 10), then on the line
-  // from T2 to the next top-ring point at its own height.
-  const Outcome front = BuildHead(105);
-  ASSERT_TRUE(front.ok);
-  const Vector c1 = before.P(before.RegionCell(kM12, 0, 3));
-  const Vector below = before.P(before.RegionCell(kM12, 1, 3));
-  const Vector expectedK = c1 + (below - c1) * (0.1 / (below - c1).GetLength());
-  const Vector k = front.P(front.RegionCell(kM12, 0, 4));
-  EXPECT_NEAR(k.y, expectedK.y, 1e-9);
-  const Vector t2 = front.P(front.RegionCell(kM12, 0, 3)), next = front.P(front.RegionCell(kM12, 0, 5));
-  const Float t = (k.y - t2.y) / (next.y - t2.y);
-  EXPECT_NEAR(k.x, t2.x + t * (next.x - t2.x), 1e-9);
-  EXPECT_NEAR(k.z, t2.z + t * (next.z - t2.z), 1e-9);
-  // C1 has left the top ring; it stays a point of the jaw's edge.
-  EXPECT_NE(front.RegionCell(kM12, 0, 4), before.RegionCell(kM12, 0, 3));
-
-  // After stage 106, J is at three quarters of the x of the point above it, on its edge's line.
-  const Outcome nape = BuildHead(106);
-  ASSERT_TRUE(nape.ok);
-  const Vector above = before.P(before.RegionCell(kM1, 2, 17));
-  const Vector jBefore = before.P(before.RegionCell(kM1, 1, 17));
-  const Vector j = nape.P(nape.RegionCell(kM1, 1, 17));
-  EXPECT_NEAR(j.x, 0.75 * nape.P(nape.RegionCell(kM1, 2, 17)).x, 1e-9);
-  const Float s = (j.x - above.x) / (jBefore.x - above.x);
-  EXPECT_NEAR(j.y, above.y + s * (jBefore.y - above.y), 1e-9);
-  EXPECT_NEAR(j.z, above.z + s * (jBefore.z - above.z), 1e-9);
-
-  // The x values stage 107 sets: the top ring's side point, and the lower ring's side points.
-  const Outcome lower = BuildHead(107);
-  ASSERT_TRUE(lower.ok);
-  const NeckParams& p = defaults_.neck;
-  EXPECT_DOUBLE_EQ(lower.P(lower.RegionCell(kM12, 0, 6)).x, p.cmW_DefLwrNeckFrUpr);
-  EXPECT_NEAR(lower.P(lower.RegionCell(kM12, 3, 6)).x, p.cmW_LwrSMLwr, 1e-9);
-  const Float x3 = lower.P(lower.RegionCell(kM12, 3, 3)).x, x4 = lower.P(lower.RegionCell(kM12, 3, 4)).x;
-  EXPECT_NEAR(lower.P(lower.RegionCell(kM12, 3, 5)).x, x4 + (x4 - x3), 1e-9);
-}
-
-TEST_F(HeadBuildNeckTest, NeutralCurvesMoveNoPoint) {
-  // The default front and upper neck curves are flat.
-  const std::pair<Int32, Int32> pairs[] = {{107, 108}, {111, 112}};
-  for (const auto& [a, b] : pairs) {
-    SCOPED_TRACE(b);
-    const Outcome ra = BuildHead(a), rb = BuildHead(b);
-    ASSERT_TRUE(ra.ok && rb.ok);
-    EXPECT_EQ(PointsOf(ra.op.get()), PointsOf(rb.op.get()));
-  }
-}
-
-TEST_F(HeadBuildNeckTest, NapeHollowSinksEachPointByItsDepth) {
-  const Float depths[] = {0.01, 0.02, 0.03, 0.04, 0.05};
-  const Outcome flat = BuildHead(111, [](HeadParamSet& p) {
-    for (Float& d : p.neck.cmD_NapeHollow) d = 0.0;
-  });
-  const Outcome sunk = BuildHead(111, [&depths](HeadParamSet& p) {
-    for (Int32 i = 0; i < 5; ++i) p.neck.cmD_NapeHollow[i] = depths[i];
-  });
-  const Outcome bilinear = BuildHead(110);
-  ASSERT_TRUE(flat.ok && sunk.ok && bilinear.ok);
-  const std::pair<Int32, Int32> cells[] = {{0, 0}, {1, 0}, {2, 0}, {1, 2}, {2, 1}};
-  for (Int32 i = 0; i < 5; ++i) {
-    const Int32 point = flat.NeckCell(kN2, cells[i].first, cells[i].second);
-    EXPECT_NEAR(flat.P(point).z - sunk.P(point).z, depths[i], 1e-12) << i;
-  }
-  // With zero depths the inner nape points keep the depths between the grids' edges.
-  for (Int32 g : {kN1, kN2}) {
-    const Vector a0 = flat.P(flat.NeckCell(g, 0, 0)), a1 = flat.P(flat.NeckCell(g, 0, 3));
-    const Vector b0 = flat.P(flat.NeckCell(g, 3, 0)), b1 = flat.P(flat.NeckCell(g, 3, 3));
-    for (const auto& [row, col] : {std::pair{1, 0}, std::pair{1, 2}, std::pair{2, 0}, std::pair{2, 1}}) {
-      const Vector q = flat.P(flat.NeckCell(g, row, col));
-      auto along = [&q](const Vector& e0, const Vector& e1) {
-        const Float t = (q.x - e0.x) / (e1.x - e0.x);
-        return std::pair{e0.y + t * (e1.y - e0.y), e0.z + t * (e1.z - e0.z)};
-      };
-      const auto [yA, zA] = along(a0, a1);
-      const auto [yB, zB] = along(b0, b1);
-      EXPECT_NEAR(q.z, zA + (q.y - yA) * (zB - zA) / (yB - yA), 1e-9) << g << " " << row << " " << col;
+    Outcome now = BuildHead(limit);
+    ASSERT_TRUE(now.ok);
+    EXPECT_EQ(CheckMesh(now.op.get()), "");
+    EXPECT_EQ(now.op->GetPointCount(), before.op->GetPointCount() + AddedPoints(limit));
+    if (limit == kNeckStage) polygonsAtNeck = now.op->GetPolygonCount();
+    if (limit > kNeckStage) {
+      EXPECT_EQ(now.op->GetPolygonCount(), polygonsAtNeck);
     }
+    before = std::move(now);
   }
 }
 
-TEST_F(HeadBuildNeckTest, NeckAngleKeepsTheGridLayout) {
-  const Outcome straight = BuildHead(112);
-  const Outcome tilted = BuildHead(112, [](HeadParamSet& p) { p.neck.cmDefNeckFrBkAngle = 0.6; });
-  ASSERT_TRUE(straight.ok && tilted.ok);
-  EXPECT_EQ(straight.regionGrids[kM12], tilted.regionGrids[kM12]);
-  EXPECT_EQ(straight.neckGrids, tilted.neckGrids);
-  EXPECT_EQ(tilted.op->GetPointCount(), straight.op->GetPointCount());
-  EXPECT_EQ(CheckMesh(tilted.op.get()), "");
-}
-
-TEST_F(HeadBuildNeckTest, FinishedHeadIsOpenOnlyAtTheMiddlePlaneAndTheNeckEnd) {
-  const Outcome r = BuildHead(HeadParamSet::kAllStages);
-  ASSERT_TRUE(r.ok);
-  EXPECT_EQ(CheckMesh(r.op.get()), "");
-  std::set<Int32> neckEnd(r.regionGrids[kM12][3].begin(), r.regionGrids[kM12][3].end());
-  // Every open edge runs along the middle plane or along the neck's lower ring; the T-junction the
-  // lower ring's cut would leave beside the lower nape is closed.
-  for (const auto& [a, b] : OpenEdges(r.op.get())) {
-    const Bool middle = r.P(a).x == 0.0 && r.P(b).x == 0.0;
-    const Bool end = neckEnd.count(a) && neckEnd.count(b);
-    EXPECT_TRUE(middle || end) << a << " -> " << b;
-  }
-  const Int32 lowerBack = r.RegionCell(kM12, 3, 14), inside = r.RegionCell(kM12, 2, 14);
-  const Int32 upperBack = r.RegionCell(kM12, 1, 14);
-  for (const CPolygon& p : PolygonsOf(r.op.get())) {
-    const Int32 n = p.IsTriangle() ? 3 : 4;
-    for (Int32 k = 0; k < n; ++k) {
-      const std::set<Int32> edge = {p[k], p[(k + 1) % n]};
-      EXPECT_NE(edge, (std::set<Int32>{lowerBack, upperBack})) << "the edge past the ring point remains";
-    }
-  }
-  EXPECT_GE(inside, 0);
-}
-
-TEST_F(HeadBuildNeckTest, NonFiniteNeckValuesFailTheBuild) {
-  using Edit = std::function<void(HeadParamSet&)>;
-  const Edit edits[] = {
-      [](HeadParamSet& p) { p.neck.cmW_DefLwrThroat = std::numeric_limits<Float>::quiet_NaN(); },
-      [](HeadParamSet& p) { p.neck.cmD_NapeHollow[2] = std::numeric_limits<Float>::infinity(); },
+TEST_F(HeadBuildNeckTest, TheGridsHaveTheirShapesAndEveryFilledEntryAtTheLastStage) {
+  const Outcome o = BuildHead(kLastStage);
+  ASSERT_TRUE(o.ok);
+  const GridShape shapes[] = {
+      {0, 4, {16}},  {1, 9, {18}}, {2, 4, {3}}, {3, 7, {11}},
+      {5, 4, {5}},   {8, 3, {5}},  {9, 8, {9}}, {10, 10, {5, 9, 3, 3, 3, 3, 3, 3, 3, 3}},
+      {11, 6, {16}}, {12, 2, {7}},
   };
-  for (const Edit& edit : edits) {
-    const Outcome r = BuildHead(HeadParamSet::kAllStages, edit);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.op->updates, 0);
+  for (const GridShape& s : shapes) {
+    SCOPED_TRACE(s.grid);
+    const auto& grid = o.grids[static_cast<size_t>(s.grid)];
+    ASSERT_EQ(static_cast<Int32>(grid.size()), s.rows);
+    for (Int32 r = 0; r < s.rows; ++r)
+      EXPECT_EQ(static_cast<Int32>(grid[static_cast<size_t>(r)].size()),
+                s.widths.size() == 1 ? s.widths[0] : s.widths[static_cast<size_t>(r)]);
+  }
+  // What the range completes: M2, M11 and M12 in full, M0 and M3 in the rows and columns it fills.
+  for (Int32 g : {2, 11, 12})
+    for (Int32 r = 0; r < static_cast<Int32>(o.grids[static_cast<size_t>(g)].size()); ++r)
+      EXPECT_TRUE(RowSet(o, g, r)) << g;
+  EXPECT_TRUE(ColumnSet(o, 0, 9));
+  EXPECT_TRUE(ColumnSet(o, 0, 11));
+  for (Int32 r : {1, 3}) EXPECT_TRUE(RowSet(o, 3, r));
+  EXPECT_GE(o.Cell(3, 4, 0), 0);
+  EXPECT_GE(o.Cell(3, 5, 0), 0);
+}
+
+TEST_F(HeadBuildNeckTest, TheJawRowsShareTheEyeSurroundsTopPointsAndTheLowerEdgeTakesItsDepths) {
+  const Outcome before = BuildHead(75);
+  const Outcome o = BuildHead(76);
+  ASSERT_TRUE(before.ok && o.ok);
+  // Every new point lies half-way along its edge; points before the stage keep their indices.
+  const Int32 first = before.op->GetPointCount();
+  for (Int32 r = 0; r < 4; ++r) {
+    EXPECT_GE(o.Cell(0, r, 11), first);
+    ExpectNear(o.M(0, r, 11), (o.M(0, r, 12) + o.M(0, r, 10)) * 0.5);
+    ExpectNear(o.M(0, r, 9), (o.M(0, r, 10) + o.M(0, r, 8)) * 0.5);
+  }
+  // The eye surround's row-0 point starts the side face's row; the temple front shares row 0's
+  // column-9 point.
+  EXPECT_EQ(o.Cell(3, 1, 0), o.Cell(0, 0, 11));
+  EXPECT_EQ(o.Cell(3, 3, 0), o.Cell(0, 0, 9));
+  EXPECT_EQ(o.Cell(2, 0, 2), o.Cell(0, 0, 9));
+  for (Int32 j = 1; j <= 10; ++j) {
+    EXPECT_GE(o.Cell(3, 1, j), first);
+    ExpectNear(o.M(3, 1, j), (o.M(3, 0, j) + o.M(3, 2, j)) * 0.5);
+  }
+  // Row 3's depths on columns 7 and 10, from the points above and below as they lie.
+  const HeadParamSet params(1);
+  EXPECT_NEAR(o.M(3, 3, 7).z, params.LJawCorpusLwrPtDepth(3, o.M(3, 6, 7).z, o.M(3, 2, 7).z), kTolerance);
+  EXPECT_NEAR(o.M(3, 3, 10).z,
+              params.LJawCorpusLwrPtDepth(3, o.M(3, 6, 10).z, o.M(3, 2, 10).z) - params.lJaw.cmD_LJawBtmMdPtOfs,
+              kTolerance);
+  EXPECT_EQ(CheckMesh(o.op.get()), "");
+}
+
+TEST_F(HeadBuildNeckTest, TheTempleFrontFillsItsGridAndItsMiddleTakesTheOldTopPlace) {
+  const Outcome before = BuildHead(76);
+  const Outcome o = BuildHead(77);
+  ASSERT_TRUE(before.ok && o.ok);
+  // The side face's column 0 takes the temple front's column-2 points.
+  EXPECT_EQ(o.Cell(3, 4, 0), o.Cell(2, 1, 2));
+  EXPECT_EQ(o.Cell(3, 5, 0), o.Cell(2, 2, 2));
+  // Column 1's middle point took the place the top point had before its slide; only its height
+  // follows the column afterwards.
+  EXPECT_NEAR(o.M(2, 1, 1).x, before.M(0, 0, 8).x, kTolerance);
+  EXPECT_NEAR(o.M(2, 1, 1).z, before.M(0, 0, 8).z, kTolerance);
+  // The top of column 1 stands out from the eye surround by the temple's width and height.
+  const HeadParamSet params(1);
+  EXPECT_NEAR(o.M(2, 0, 1).x, o.M(0, 1, 8).x + params.temple.cmW_DefTempleFr, kTolerance);
+  EXPECT_NEAR(o.M(2, 0, 1).y, o.M(0, 1, 8).y + params.temple.cmH_DefTempleFr, kTolerance);
+  // The outer top point lies at the inner one's x.
+  EXPECT_NEAR(o.M(0, 0, 10).x, o.M(0, 0, 6).x, kTolerance);
+}
+
+TEST_F(HeadBuildNeckTest, TheEyeSocketRadialCutsWrapFromTheLastColumnToTheFirst) {
+  const Outcome o = BuildHead(78);
+  ASSERT_TRUE(o.ok);
+  for (Int32 r = 2; r <= 4; ++r) {
+    SCOPED_TRACE(r);
+    ExpectNear(o.M(11, r, 15), (o.M(11, r, 14) + o.M(11, r, 0)) * 0.5);
+    ExpectNear(o.M(11, r, 1), (o.M(11, r, 0) + o.M(11, r, 2)) * 0.5);
+  }
+  for (Int32 j = 0; j < 16; ++j) {
+    SCOPED_TRACE(j);
+    ExpectNear(o.M(11, 1, j), o.M(11, 2, j) + (o.M(0, 3, j) - o.M(11, 2, j)) * 0.33);
+    ExpectNear(o.M(11, 0, j), (o.M(11, 1, j) + o.M(0, 3, j)) * 0.5);
   }
 }
 
-TEST_F(HeadBuildNeckTest, FailedAllocationsInTheUpperNeckFrontFailTheBuild) {
-  // Every allocation of stage 105 in turn fails: the build then reports failure and sends no update
-  // (the plug-in frees such an object, so a mesh with the jaw angle's polygons deleted and not yet
-  // replaced never reaches the host), or it succeeds with a sound mesh; nothing leaks.
-  hostmem::ResetCounter();
-  ASSERT_TRUE(BuildHead(104).ok);
-  const Int before = hostmem::AllocationCalls();
-  hostmem::ResetCounter();
-  ASSERT_TRUE(BuildHead(105).ok);
-  const Int after = hostmem::AllocationCalls();
-  ASSERT_GT(after, before);
-  Int failures = 0;
-  for (Int n = before + 1; n <= after; ++n) {
-    hostmem::FailAllocationAfter(n);
-    const Outcome r = BuildHead(105);
-    hostmem::FailAllocationAfter(0);
-    if (r.ok) {
-      EXPECT_EQ(CheckMesh(r.op.get()), "") << "allocation " << n;
-    } else {
-      ++failures;
-      EXPECT_EQ(r.op->updates, 0) << "allocation " << n;
-    }
+TEST_F(HeadBuildNeckTest, DirectionFollowsTheTiltRule) {
+  struct Case {
+    Float degrees;
+    Vector expected;
+  };
+  const Float c5 = std::cos(5.0 * std::numbers::pi / 180.0), s5 = std::sin(5.0 * std::numbers::pi / 180.0);
+  const Case cases[] = {
+      {0.0, Vector(0.0, -1.0, 0.0)},
+      {5.0, Vector(0.0, -c5, s5)},
+      {-5.0, Vector(0.0, -c5, -s5)},
+      {90.0, Vector(0.0, 0.0, 1.0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    ExpectNear(NeckDirection(c.degrees * std::numbers::pi / 180.0), c.expected, 1e-12);
   }
-  EXPECT_GT(failures, 0);
+}
+
+// The bottom quad's corners and the points of M12 after the extrusion.
+struct Neck {
+  Vector c[4], e[4];
+};
+Neck NeckOf(const Outcome& o) {
+  Neck n;
+  const Int32 cols[4] = {0, 3, 4, 6};
+  for (Int32 k = 0; k < 4; ++k) {
+    n.c[k] = o.M(12, 0, cols[k]);
+    n.e[k] = o.M(12, 1, cols[k]);
+  }
+  return n;
+}
+
+TEST_F(HeadBuildNeckTest, WithoutTheNeckStageTheHeadIsClosedBelowAndWithItTheNeckIsAnOpenTube) {
+  const Outcome head = BuildHead(78);
+  const Outcome o = BuildHead(79);
+  ASSERT_TRUE(head.ok && o.ok);
+  const Int32 corners[4] = {head.Cell(12, 0, 0), head.Cell(12, 0, 3), head.Cell(12, 0, 4), head.Cell(12, 0, 6)};
+  EXPECT_GE(FindPolygon(head.op.get(), {corners[0], corners[1], corners[2], corners[3]}), 0);
+  for (Int32 c = 0; c < 7; ++c) EXPECT_EQ(head.Cell(12, 1, c), -1);
+
+  EXPECT_EQ(FindPolygon(o.op.get(), {corners[0], corners[1], corners[2], corners[3]}), -1);
+  // Both rings hold seven points: the head's bottom ring with the points on its edges, the new
+  // ring below it.
+  const Int32 ring0[7] = {corners[0], o.Cell(3, 6, 9),  o.Cell(3, 6, 8), corners[1],
+                          corners[2], o.Cell(1, 1, 17), corners[3]};
+  std::set<Int32> lower;
+  for (Int32 c = 0; c < 7; ++c) {
+    EXPECT_EQ(o.Cell(12, 0, c), ring0[c]) << c;
+    EXPECT_GE(o.Cell(12, 1, c), head.op->GetPointCount()) << c;
+    lower.insert(o.Cell(12, 1, c));
+  }
+  EXPECT_EQ(lower.size(), 7u);
+  // No polygon closes the tube's bottom, nor its side on the middle plane (E0 to E3), and each of
+  // the six side polygons runs from one ring to the other.
+  Int32 sides = 0;
+  for (const Corners& p : StoredPolygons(o.op.get())) {
+    Int32 onLower = 0;
+    for (Int32 i : p) onLower += lower.count(i) ? 1 : 0;
+    EXPECT_LE(onLower, 2);
+    if (onLower == 2) ++sides;
+    const bool e0 = std::find(p.begin(), p.end(), o.Cell(12, 1, 0)) != p.end();
+    const bool e3 = std::find(p.begin(), p.end(), o.Cell(12, 1, 6)) != p.end();
+    EXPECT_FALSE(e0 && e3);
+  }
+  EXPECT_EQ(sides, 6);
+  EXPECT_EQ(CheckMesh(o.op.get()), "");
+}
+
+TEST_F(HeadBuildNeckTest, TheLowerRingIsPlacedByTheNeckAndThroatParameters) {
+  for (Float degrees : {0.0, 5.0, -5.0}) {
+    SCOPED_TRACE(degrees);
+    const Float angle = degrees * std::numbers::pi / 180.0;
+    const Outcome o = BuildHead(79, [angle](HeadParamSet& p) { p.neck.cmDefNeckFrBkAngle = angle; });
+    ASSERT_TRUE(o.ok);
+    const HeadParamSet params(1);
+    const NeckParams& np = params.neck;
+    const Vector offset = NeckDirection(angle) * np.cmL_DefNeck;
+    const Neck n = NeckOf(o);
+    // E2 is where the extrusion put it; E1 slid along the bottom edge from E0, level by then, to
+    // the half width.
+    ExpectNear(n.e[2], n.c[2] + offset);
+    EXPECT_NEAR(n.e[1].y, n.c[1].y + offset.y, kTolerance);
+    EXPECT_NEAR(n.e[1].x, np.cmW_DefLwrNeckFrLwr, kTolerance);
+    // E0 and E3 slid along their extrusion edges to the heights of their neighbours.
+    EXPECT_NEAR(n.e[0].y, n.e[1].y, kTolerance);
+    EXPECT_NEAR(n.e[3].y, n.e[2].y, kTolerance);
+    const Vector back = n.e[3] - n.c[3];
+    EXPECT_NEAR(back.x, 0.0, kTolerance);
+    EXPECT_NEAR(back.y * offset.z - back.z * offset.y, 0.0, kTolerance);
+    // The throat sets E0's depth from E1's.
+    EXPECT_NEAR(n.e[0].z, n.e[1].z - np.cmD_DefLwrThroat, kTolerance);
+    // The split points: the throat's inner and outer widths, and straight below the back point.
+    EXPECT_NEAR(o.M(12, 1, 1).x, np.cmW_DefLwrThroatIn * np.cmW_DefLwrThroat, kTolerance);
+    EXPECT_NEAR(o.M(12, 1, 2).x, (n.e[1].x + np.cmW_DefLwrThroat) * np.cmW_DefLwrThroatOu, kTolerance);
+    EXPECT_NEAR(o.M(12, 1, 5).x, o.M(1, 1, 17).x, 1e-3);
+    if (degrees == 0.0) ExpectNear(n.e[2], n.c[2] - Vector(0.0, np.cmL_DefNeck, 0.0));
+  }
+}
+
+// Builds through the stage before `stage`, lets change edit the builder, then runs the stage
+// alone. The mesh must be sound afterwards unless the change broke it.
+Bool RunAfter(Int32 stage, const std::function<void(HeadObject&)>& change, bool expectSound = true) {
+  HeadParamSet params(1);
+  params.buildStageLimit = stage - 1;
+  PolygonObjectPtr op(PolygonObject::Alloc(0, 0));
+  HeadObject head(op.get(), params);
+  if (!head.Build()) return false;
+  change(head);
+  const Bool ok = HeadStageAccess::RunStage(head, stage);
+  if (expectSound) {
+    EXPECT_EQ(CheckMesh(op.get()), "");
+  }
+  return ok;
+}
+
+// The bottom quad's corners as stage 79 finds them.
+std::vector<Int32> BottomQuad(const HeadObject& head) {
+  const point1DMap& row = head.regionGrids[12].rows[0];
+  return {row.data[0], row.data[3], row.data[4], row.data[6]};
+}
+
+TEST_F(HeadBuildNeckTest, TheNeckFailsWithoutTheBottomQuadInItsCyclicOrder) {
+  EXPECT_TRUE(RunAfter(kNeckStage, [](HeadObject&) {}));
+  // The quad is gone.
+  EXPECT_FALSE(RunAfter(kNeckStage, [](HeadObject& head) {
+    const std::vector<Int32> c = BottomQuad(head);
+    ASSERT_TRUE(head.DeleteQuad(c[0], c[1], c[2], c[3]));
+  }));
+  // The quad is there, wound the other way (the mesh is then broken before the stage runs).
+  EXPECT_FALSE(RunAfter(
+      kNeckStage,
+      [](HeadObject& head) {
+        const std::vector<Int32> c = BottomQuad(head);
+        const Int32 q = head.FindQuad(c[0], c[1], c[2], c[3], 0);
+        ASSERT_GE(q, 0);
+        head.SetPolygon(q, c[3], c[2], c[1], c[0]);
+      },
+      false));
+}
+
+// A cell that one stage reads, unset before the stage runs: the stage fails instead of indexing a
+// point with -1, and the mesh stays sound.
+TEST_F(HeadBuildNeckTest, AnUnsetCellFailsTheStageThatReadsIt) {
+  struct Case {
+    Int32 stage, grid, row, col;
+  };
+  const Case cases[] = {
+      {76, 3, 2, 5}, {77, 2, 1, 1}, {78, 11, 3, 6}, {79, 1, 1, 17}, {80, 1, 3, 4}, {81, 10, 7, 1},
+      {82, 8, 1, 0}, {83, 3, 4, 0}, {84, 5, 3, 4},  {85, 10, 5, 0}, {86, 3, 5, 3}, {87, 3, 2, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    EXPECT_FALSE(RunAfter(c.stage, [&c](HeadObject& head) { head.regionGrids[c.grid].rows[c.row].data[c.col] = -1; }));
+  }
 }
 
 }  // namespace
