@@ -56,10 +56,7 @@ std::vector<std::pair<Int32, Int32>> OpenEdges(const PolygonObject* op) {
   return open;
 }
 
-class HeadBuildFinishedNeckTest : public LeakCheckedTest {
- protected:
-  HeadParamSet defaults_{1};
-};
+class HeadBuildFinishedNeckTest : public LeakCheckedTest {};
 
 TEST_F(HeadBuildFinishedNeckTest, EveryNeckLimitBuildsWithThePointsItsPathsAdd) {
   // Stage 105 cuts one point for the lower throat, seven for column 1, seven for each of the
@@ -182,7 +179,8 @@ TEST_F(HeadBuildFinishedNeckTest, StatedPositionsOfTheCuts) {
   // The x values stage 107 sets: the top ring's side point, and the lower ring's side points.
   const Outcome lower = BuildHead(107);
   ASSERT_TRUE(lower.ok);
-  const NeckParams& p = defaults_.neck;
+  const HeadParamSet defaults(1);
+  const NeckParams& p = defaults.neck;
   EXPECT_DOUBLE_EQ(lower.P(lower.Cell(kM12, 0, 6)).x, p.cmW_DefLwrNeckFrUpr);
   EXPECT_NEAR(lower.P(lower.Cell(kM12, 3, 6)).x, p.cmW_LwrSMLwr, 1e-9);
   const Float x3 = lower.P(lower.Cell(kM12, 3, 3)).x, x4 = lower.P(lower.Cell(kM12, 3, 4)).x;
@@ -246,7 +244,10 @@ TEST_F(HeadBuildFinishedNeckTest, FinishedHeadIsOpenOnlyAtTheMiddlePlaneAndTheNe
   const Outcome r = BuildHead(HeadParamSet::kAllStages);
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(CheckMesh(r.op.get()), "");
+  // The neck's lower ring: M12's last row, with the lower nape's last row between its columns 14 and
+  // 15.
   std::set<Int32> neckEnd(r.grids[kM12][3].begin(), r.grids[kM12][3].end());
+  neckEnd.insert(r.neckGrids[kN2][4].begin(), r.neckGrids[kN2][4].end());
   // Every open edge runs along the middle plane or along the neck's lower ring; the T-junction the
   // lower ring's cut would leave beside the lower nape is closed.
   for (const auto& [a, b] : OpenEdges(r.op.get())) {
