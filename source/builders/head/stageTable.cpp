@@ -103,6 +103,24 @@ std::span<const HeadObject::StageRow> HeadObject::StageTable() {
       {85, &HeadObject::ShapeFaceVLwrCurves},
       {86, &HeadObject::ShapeSideFaceVCurves},
       {87, &HeadObject::ShapeBtmFaceVCurves},
+      // detail shaping: eyes, eyelids, temple, nose, bottom face, philtrum and eyebrow
+      {88, &HeadObject::CutEyeCornerLoops},
+      {89, &HeadObject::PlaceEyeRings},
+      {90, &HeadObject::SmoothEyeSurround},
+      {91, &HeadObject::ShapeSocketCurves},
+      {92, &HeadObject::AddEyelidThickness},
+      {93, &HeadObject::ShapeEyelidTops},
+      {94, &HeadObject::BuildDoubleEyelid},
+      {95, &HeadObject::ShapeTempleCurves},
+      {96, &HeadObject::ShapeNoseBridge},
+      {97, &HeadObject::ShapeNoseWings},
+      {98, &HeadObject::ShapeNoseSeptum},
+      {99, &HeadObject::ShapeNostrils},
+      {100, &HeadObject::BuildInnerNose},
+      {101, &HeadObject::CutLowerNeckFront},
+      {102, &HeadObject::ShapeBottomFace},
+      {103, &HeadObject::ShapePhiltrumCurves},
+      {104, &HeadObject::ShapeEyebrow},
   };
   // clang-format on
 

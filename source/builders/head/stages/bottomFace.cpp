@@ -9,10 +9,10 @@
 using namespace detailpath;
 
 namespace {
-constexpr Int32 kJaw = 3;        // M3
-constexpr Int32 kPhiltrum = 8;   // M8
-constexpr Int32 kAcross = 1;     // L1: the line across the jaw grid's rows 2 and 3
-constexpr Int32 kDown = 0;       // L0: the line down the bottom face
+constexpr Int32 kJaw = 3;       // M3
+constexpr Int32 kPhiltrum = 8;  // M8
+constexpr Int32 kAcross = 1;    // L1: the line across the jaw grid's rows 2 and 3
+constexpr Int32 kDown = 0;      // L0: the line down the bottom face
 constexpr Int32 kDownPoints = 6;
 constexpr Int32 kAcrossPoints = 3;
 
@@ -77,7 +77,8 @@ Bool HeadObject::ShapeBottomFace() {
   const BtmFaceParams& b = paramSet.btmFace;
   constexpr Int32 n = Count(kBottomLine);
   Int32 line[n], higher[n], lower[n];
-  if (!CellOrLinePoints(kBottomLine, line) || !CellOrLinePoints(kBottomHigher, higher) || !CellOrLinePoints(kBottomLower, lower))
+  if (!CellOrLinePoints(kBottomLine, line) || !CellOrLinePoints(kBottomHigher, higher) ||
+      !CellOrLinePoints(kBottomLower, lower))
     return false;
   const Int32 from = CellOrLinePoint(Line(kAcross, 0));
   const Int32 to = CellOrLinePoint(Line(kAcross, 1));
@@ -88,7 +89,8 @@ Bool HeadObject::ShapeBottomFace() {
 
   constexpr Int32 m = Count(kAcrossLine);
   Int32 across[m], above[m], below[m];
-  if (!CellOrLinePoints(kAcrossLine, across) || !CellOrLinePoints(kAcrossAbove, above) || !CellOrLinePoints(kAcrossBelow, below))
+  if (!CellOrLinePoints(kAcrossLine, across) || !CellOrLinePoints(kAcrossAbove, above) ||
+      !CellOrLinePoints(kAcrossBelow, below))
     return false;
   if (!MoveChainAlongEdgesByCurveArc(m, across, above, below, &b.cmDefBtmFaceV5eXZC_, false)) return false;
   return OffsetChainByCurveArc(m, across, 1, &b.cmDefBtmFaceV5eXYC_, false);

@@ -1,9 +1,10 @@
 // The double eyelid: a fold grid M13 between the two innermost surround rings over the columns
 // from begin to end, four loops cut across it from the lid ring toward the fold ring, the loops'
 // ends fanned into the fold's corners, and the second and fourth rows lifted and pushed back.
+#include "doubleEyelid.h"
+
 #include <span>
 
-#include "doubleEyelid.h"
 #include "detailPath.h"
 
 using namespace detailpath;
@@ -62,16 +63,15 @@ Bool HeadObject::BuildDoubleEyelid() {
   if (!fold.RemoveRows(kLidRow, 1)) return false;
 
   auto at = [this](Int32 r, Int32 c) { return CellOrLinePoint(M(kFold, r, c)); };
+  // At the fold's start the corner triangles lean on column 1; at its end on column n - 2.
   for (const Bool atEnd : {false, true}) {
+    const Int32 outer = atEnd ? n - 1 : 0;
+    const Int32 inner = atEnd ? n - 2 : 1;
     for (Int32 r : kMeltRows) {
-      Int32 group[2][3];
-      if (!atEnd) {
-        group[0][0] = at(r, 0), group[0][1] = at(r, 1), group[0][2] = at(r + 1, 1);
-        group[1][0] = at(r + 1, 0), group[1][1] = at(r + 1, 1), group[1][2] = at(r + 2, 1);
-      } else {
-        group[0][0] = at(r, n - 2), group[0][1] = at(r, n - 1), group[0][2] = at(r + 1, n - 2);
-        group[1][0] = at(r + 1, n - 2), group[1][1] = at(r + 1, n - 1), group[1][2] = at(r + 2, n - 2);
-      }
+      const Int32 group[2][3] = {
+          {at(r, atEnd ? inner : outer), at(r, atEnd ? outer : inner), at(r + 1, inner)},
+          {at(r + 1, atEnd ? inner : outer), at(r + 1, atEnd ? outer : inner), at(r + 2, inner)},
+      };
       for (const auto& triangle : group)
         for (Int32 corner : triangle)
           if (corner < 0) return false;

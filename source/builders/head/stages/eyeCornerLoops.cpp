@@ -5,8 +5,8 @@
 #include <iterator>
 #include <numbers>
 
-#include "eyeballClearance.h"
 #include "detailPath.h"
+#include "eyeballClearance.h"
 #include "scalarMaps.h"
 
 using namespace detailpath;
@@ -183,7 +183,7 @@ Bool HeadObject::SmoothEyeSurround() {
   if (!MoveChainToCoordinates(1, &browMiddle, &browAbove, &browBelow, 0, &x0)) return false;
 
   for (Int32 r = 0; r < 4; ++r) {
-    auto cells = [r](const Int32 (&cols)[kHalfPoints], Int32* out, const HeadObject& h) {
+    auto cells = [r](const Int32(&cols)[kHalfPoints], Int32* out, const HeadObject& h) {
       for (Int32 k = 0; k < kHalfPoints; ++k) out[k] = h.CellOrLinePoint(M(kSurround, r, cols[k]));
       for (Int32 k = 0; k < kHalfPoints; ++k)
         if (out[k] < 0) return false;

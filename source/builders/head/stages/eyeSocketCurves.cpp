@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "chainShaping.h"
-#include "eyeballClearance.h"
 #include "detailPath.h"
+#include "eyeballClearance.h"
 
 using namespace detailpath;
 

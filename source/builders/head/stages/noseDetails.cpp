@@ -114,7 +114,7 @@ Bool HeadObject::ShapeNoseSeptum() {
       row[k] = CellOrLinePoint(M(kWing, r, kSeptumFirst + k));
       if (row[k] < 0) return false;
     }
-    // Its middle three points slide along the row toward the tip's far side.
+    // The row's middle three points slide along the row.
     if (!MoveChainAlongEdgesByCurveArc(3, row + 1, row + 2, row, &l.cmDefNoseSepV_LZC_[r], true)) return false;
     if (r > 0) {
       for (Int32 k = 0; k < kSeptumPoints; ++k) {

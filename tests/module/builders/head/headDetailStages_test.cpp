@@ -30,6 +30,9 @@ class HeadDetailStageAccess {
   static Bool ShapeNoseWings(HeadObject& h) { return h.ShapeNoseWings(); }
   static Bool ShapeNoseSeptum(HeadObject& h) { return h.ShapeNoseSeptum(); }
   static Bool BuildInnerNose(HeadObject& h) { return h.BuildInnerNose(); }
+  static Bool ShapeBottomFace(HeadObject& h) { return h.ShapeBottomFace(); }
+  static Bool ShapePhiltrumCurves(HeadObject& h) { return h.ShapePhiltrumCurves(); }
+  static Bool ShapeEyebrow(HeadObject& h) { return h.ShapeEyebrow(); }
 };
 
 namespace {
@@ -109,9 +112,9 @@ TEST_F(HeadDetailStageTest, EyeRingsLieOnTheirCirclesAndTheOuterRowsLeaveTheSphe
   const Vector inside = c + Vector(0.06 * a, 0.08 * a, 0.0);  // 0.1 a from the centre at its depth
   const Vector shallow = c + Vector(0.3 * a, 0.0, -0.8 * a);  // the section there has radius 0.6 a
   const Case cases[] = {
-      {0, inside, c + Vector(0.6 * a, 0.8 * a, 0.0)},            // pushed to the full radius a
-      {1, shallow, c + Vector(0.6 * a, 0.0, -0.8 * a)},          // pushed to the section's radius
-      {2, c + Vector(0.0, 0.0, -0.5 * a), c + Vector(0.0, 0.0, -0.5 * a)},  // on the centre's x, y
+      {0, inside, c + Vector(0.6 * a, 0.8 * a, 0.0)},                               // pushed to the full radius a
+      {1, shallow, c + Vector(0.6 * a, 0.0, -0.8 * a)},                             // pushed to the section's radius
+      {2, c + Vector(0.0, 0.0, -0.5 * a), c + Vector(0.0, 0.0, -0.5 * a)},          // on the centre's x, y
       {3, c + Vector(0.0, 0.9 * a, -0.5 * a), c + Vector(0.0, 0.9 * a, -0.5 * a)},  // outside its section
       {4, c + Vector(0.1 * a, 0.0, -1.5 * a), c + Vector(0.1 * a, 0.0, -1.5 * a)},  // in front of the sphere
   };
@@ -161,8 +164,7 @@ TEST_F(HeadDetailStageTest, EyelidRimAndItsLoopsBecomeTheFirstSocketRows) {
   const Vector c = EyeCentre(params_);
   // Surround rings 2 and 3 (points 0..35), socket row 0 (36..53), socket rows 1..5 as points only.
   Rings mesh = EyeRings(c, {1.0, 0.8, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1}, false);
-  for (Int32 k = 0; k < 18; ++k)
-    mesh.polygons.emplace_back(18 + k, 18 + (k + 1) % 18, 36 + (k + 1) % 18, 36 + k);
+  for (Int32 k = 0; k < 18; ++k) mesh.polygons.emplace_back(18 + k, 18 + (k + 1) % 18, 36 + (k + 1) % 18, 36 + k);
   PolygonObjectPtr op = MakeMesh(mesh.points, mesh.polygons);
   HeadObject head(op.get(), params_);
   auto surround = Block(0, 2, 18);
@@ -205,7 +207,7 @@ TEST_F(HeadDetailStageTest, DoubleEyelidRefusesFoldsOutsideTheRingsAndDoesNothin
     Bool ok;
   };
   const Case cases[] = {
-      {true, -1, 5, false}, {true, 5, 5, false},  {true, 6, 5, false},  {true, 0, 18, false},
+      {true, -1, 5, false}, {true, 5, 5, false},  {true, 6, 5, false},   {true, 0, 18, false},
       {true, 0, 10, false}, {true, 3, 40, false}, {false, -3, 99, true}, {false, 0, 8, true},
   };
   const Vector c = EyeCentre(params_);
@@ -339,8 +341,8 @@ TEST_F(HeadDetailStageTest, ShapingStagesFailCleanlyWhenMemoryRunsOut) {
       {"eye surround", &HeadDetailStageAccess::SmoothEyeSurround, browPoints, brow, nullptr},
       {"socket curves", &HeadDetailStageAccess::ShapeSocketCurves, eye.points,
        [](HeadObject& h) { SetGrid(h, 0, Block(0, 4, 18), 4, 18); }, nullptr},
-      {"temple", &HeadDetailStageAccess::ShapeTempleCurves, grid, [](HeadObject& h) { SetGrid(h, 2, Block(0, 4, 3), 4, 3); },
-       nullptr},
+      {"temple", &HeadDetailStageAccess::ShapeTempleCurves, grid,
+       [](HeadObject& h) { SetGrid(h, 2, Block(0, 4, 3), 4, 3); }, nullptr},
       {"nose bridge", &HeadDetailStageAccess::ShapeNoseBridge, grid,
        [](HeadObject& h) {
          // The cells left of the lower two rows stay unset: those points slide the other way.
@@ -351,7 +353,8 @@ TEST_F(HeadDetailStageTest, ShapingStagesFailCleanlyWhenMemoryRunsOut) {
        nullptr},
       {"nose wings", &HeadDetailStageAccess::ShapeNoseWings, grid,
        [](HeadObject& h) {
-         SetGrid(h, 5, {{-1, -1, -1, -1}, {-1, -1, -1, 81}, {-1, -1, -1, 82}, {-1, -1, -1, 83}, {-1, -1, -1, 84}}, 5, 5);
+         SetGrid(h, 5, {{-1, -1, -1, -1}, {-1, -1, -1, 81}, {-1, -1, -1, 82}, {-1, -1, -1, 83}, {-1, -1, -1, 84}}, 5,
+                 5);
          auto rows = Block(0, 8, 10);
          rows[3][2] = rows[5][0] = -1;  // the wing's grid has holes
          SetGrid(h, 6, rows, 9, 12);
@@ -390,6 +393,53 @@ TEST_F(HeadDetailStageTest, ShapingStagesFailCleanlyWhenMemoryRunsOut) {
       EXPECT_EQ(hostmem::LiveCount(), live);
       EXPECT_EQ(CurveSlotsInUse(), slots);
     }
+  }
+}
+// A stage whose chain or neighbour list meets an unset cell fails instead of indexing with -1:
+// the temple's column copy, the philtrum's rows, the eyebrow, the nose bridge's chain, and the
+// bottom face's neighbours on the head as stage 101 leaves it.
+TEST_F(HeadDetailStageTest, StagesFailOnAnUnsetCellTheyRead) {
+  std::vector<Vector> points;
+  for (Int32 r = 0; r < 9; ++r)
+    for (Int32 col = 0; col < 11; ++col) points.emplace_back(0.05 * col + 0.01 * r, -0.04 * r, 0.01 * col - 0.03 * r);
+  struct Case {
+    const char* name;
+    Stage stage;
+    std::function<void(HeadObject&)> grids;
+  };
+  auto withHole = [](std::vector<std::vector<Int32>> rows, size_t r, size_t c) {
+    rows[r][c] = -1;
+    return rows;
+  };
+  const Case cases[] = {
+      {"temple", &HeadDetailStageAccess::ShapeTempleCurves,
+       [&](HeadObject& h) { SetGrid(h, 2, withHole(Block(0, 4, 3), 2, 1), 4, 3); }},
+      {"philtrum", &HeadDetailStageAccess::ShapePhiltrumCurves,
+       [&](HeadObject& h) { SetGrid(h, 8, withHole(Block(0, 3, 5), 1, 3), 3, 5); }},
+      {"eyebrow", &HeadDetailStageAccess::ShapeEyebrow,
+       [&](HeadObject& h) {
+         SetGrid(h, 4, Block(0, 3, 4), 3, 4);
+         SetGrid(h, 1, withHole(Block(12, 6, 1), 4, 0), 9, 18);
+       }},
+      {"nose bridge", &HeadDetailStageAccess::ShapeNoseBridge,
+       [&](HeadObject& h) { SetGrid(h, 5, withHole(Block(0, 5, 5), 3, 2), 5, 5); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    PolygonObjectPtr op = MakeMesh(points, {});
+    HeadObject head(op.get(), params_);
+    k.grids(head);
+    EXPECT_FALSE(k.stage(head));
+    EXPECT_EQ(CheckMesh(op.get()), "");
+  }
+  params_.buildStageLimit = 101;
+  for (const Bool hole : {false, true}) {
+    SCOPED_TRACE(hole);
+    PolygonObjectPtr op(PolygonObject::Alloc(0, 0));
+    HeadObject head(op.get(), params_);
+    ASSERT_TRUE(head.Build());
+    if (hole) head.regionGrids[3].rows[4].data[9] = -1;
+    EXPECT_EQ(HeadDetailStageAccess::ShapeBottomFace(head), !hole);
   }
 }
 }  // namespace
