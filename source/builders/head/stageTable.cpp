@@ -121,17 +121,26 @@ std::span<const HeadObject::StageRow> HeadObject::StageTable() {
       {102, &HeadObject::ShapeBottomFace},
       {103, &HeadObject::ShapePhiltrumCurves},
       {104, &HeadObject::ShapeEyebrow},
+      // the neck
+      {105, &HeadObject::BuildNeckGridsAndUpperFront},
+      {106, &HeadObject::CutUpperNape},
+      {107, &HeadObject::CutLowerNeck},
+      {108, &HeadObject::ShapeFrontNeckCurves},
+      {109, &HeadObject::ShapeSideNeckCurves},
+      {110, &HeadObject::ShapeBackNeckCurves},
+      {111, &HeadObject::ShapeNapeHollow},
+      {112, &HeadObject::ShapeUpperNeckCurves},
   };
   // clang-format on
 
-  // Rows run 0, 1, 2, ... without a gap; the stages not built yet have no rows.
+  // Rows run 0, 1, 2, ... without a gap, one for every stage.
   constexpr auto kRowsInOrder = [] {
     Int32 expected = 0;
     for (const StageRow& row : kRows)
       if (row.number != expected++) return false;
-    return expected <= kHeadStageCount;
+    return expected == kHeadStageCount;
   };
-  static_assert(kRowsInOrder(), "stage rows are numbered 0, 1, 2, ... without a gap");
+  static_assert(kRowsInOrder(), "stage rows are numbered 0 to 112 without a gap");
   return kRows;
 }
 

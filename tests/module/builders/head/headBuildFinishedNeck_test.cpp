@@ -10,6 +10,7 @@
 
 #include "headBuildFixture.h"
 #include "headObject.h"
+#include "headStageGroups.h"
 #include "host/memory.h"
 #include "support/leakCheckedTest.h"
 #include "support/meshCheck.h"
@@ -305,5 +306,28 @@ TEST_F(HeadBuildFinishedNeckTest, FailedAllocationsInTheUpperNeckFrontFailTheBui
   }
   EXPECT_GT(failures, 0);
 }
+
+// Every stage limit of one group builds a sound mesh. One case per group, so that the groups run
+// side by side.
+class HeadBuildEveryLimitTest : public LeakCheckedTest, public ::testing::WithParamInterface<Int32> {};
+
+TEST_P(HeadBuildEveryLimitTest, EachLimitOfTheGroupBuildsASoundMesh) {
+  const HeadStageGroup& group = kHeadStageGroups[GetParam()];
+  // Points are deleted only up to stage 11; after it a stage never takes a point away.
+  Int32 previous = group.first > 11 ? BuildHead(group.first - 1).op->GetPointCount() : 0;
+  for (Int32 limit = group.first; limit <= group.last; ++limit) {
+    SCOPED_TRACE(limit);
+    const Outcome r = BuildHead(limit);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.op->updates, 1);
+    EXPECT_EQ(CheckMesh(r.op.get()), "");
+    if (limit > 11) {
+      EXPECT_GE(r.op->GetPointCount(), previous);
+    }
+    previous = r.op->GetPointCount();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, HeadBuildEveryLimitTest, ::testing::Range(0, kHeadStageGroupCount));
 
 }  // namespace
