@@ -150,7 +150,7 @@ TEST_F(HeadBuildFinishedNeckTest, GridsTakeTheirShapesStageByStage) {
 TEST_F(HeadBuildFinishedNeckTest, StatedPositionsOfTheCuts) {
   const Outcome before = BuildHead(104);
   ASSERT_TRUE(before.ok);
-  // K lies 0.1 below C1 on C1's edge up from the lower ring (stage 105 step 10), then on the line
+  // K lies 0.1 below C1 on C1's edge up from the lower ring, then, straightened, on the line
   // from T2 to the next top-ring point at its own height.
   const Outcome front = BuildHead(105);
   ASSERT_TRUE(front.ok);
