@@ -79,6 +79,17 @@ std::span<const HeadObject::StageRow> HeadObject::StageTable() {
       {63, &HeadObject::ShapeLips},
       {64, &HeadObject::BuildOralCavity},
       {65, &HeadObject::FinishOralCavity},
+      // region grids and the first refinement
+      {66, &HeadObject::BuildRegionGridsAndRing},
+      {67, &HeadObject::SplitHeadRows13},
+      {68, &HeadObject::SplitHeadRows56},
+      {69, &HeadObject::SplitHeadColumns},
+      {70, &HeadObject::CutBrowNoseSide},
+      {71, &HeadObject::CutNoseBridge},
+      {72, &HeadObject::BuildNostrilRings},
+      {73, &HeadObject::CutPhiltrum},
+      {74, &HeadObject::ShapePhiltrumAndHideSlit},
+      {75, &HeadObject::CutNasolabial},
   };
   // clang-format on
 

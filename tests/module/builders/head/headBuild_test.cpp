@@ -18,7 +18,7 @@
 #include "support/meshFixture.h"
 
 namespace {
-constexpr Int32 kLastStage = 65;  // the last stage built so far
+constexpr Int32 kLastStage = 75;  // the last stage built so far
 
 // The landmark slots each stage fills (stage 2 stands for InitLandmarks, which runs after it).
 const std::map<Int32, std::vector<Int32>> kSlotsByStage = {
