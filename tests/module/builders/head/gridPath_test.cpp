@@ -1,13 +1,14 @@
 // Cut paths over region-grid cells on a strip of two quads: the new points go to their cells, and a
 // path that reads an unset cell, writes outside its grid or adds fewer points than it records
 // fails without writing a cell.
+#include "gridPath.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "gridPath.h"
 #include "support/leakCheckedTest.h"
 #include "support/meshCheck.h"
 #include "support/meshFixture.h"
@@ -66,9 +67,9 @@ TEST_F(GridPathTest, NewPointsGoToTheirCells) {
 
 TEST_F(GridPathTest, AnUnsetCellOrACellOutsideTheGridFailsBeforeAnyCut) {
   const std::vector<std::function<void(GridPath&)>> faults = {
-      [this](GridPath&) { head_->regionGrids[0].rows[2].data[1] = -1; },  // an edge end
-      [](GridPath& p) { p.edges[1].into[0] = M(0, 1, 3); },                 // beyond the row
-      [](GridPath& p) { p.edges[1].into[1] = M(4, 0, 0); },                 // a grid not made
+      [this](GridPath&) { head_->regionGrids[0].rows[2].data[1] = -1; },                 // an edge end
+      [](GridPath& p) { p.edges[1].into[0] = M(0, 1, 3); },                              // beyond the row
+      [](GridPath& p) { p.edges[1].into[1] = M(4, 0, 0); },                              // a grid not made
       [](GridPath& p) { p.edges[1].spec = PointSpec(CUTKIND_COPY_POINT, M(0, 1, 0)); },  // an unset point
   };
   for (size_t i = 0; i < faults.size(); ++i) {

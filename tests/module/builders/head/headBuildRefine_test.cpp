@@ -24,8 +24,8 @@ using Cell = std::tuple<Int32, Int32, Int32>;  // grid, row, column
 
 Vector Lerp(const Vector& a, const Vector& b, Float t) { return a + (b - a) * t; }
 void ExpectNear(const Vector& a, const Vector& b, Float tolerance = 1e-9) {
-  EXPECT_NEAR((a - b).GetLength(), 0.0, tolerance) << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x
-                                                   << ", " << b.y << ", " << b.z << ")";
+  EXPECT_NEAR((a - b).GetLength(), 0.0, tolerance)
+      << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y << ", " << b.z << ")";
 }
 
 std::vector<Cell> Column(Int32 g, std::initializer_list<Int32> rows, Int32 c) {
@@ -59,20 +59,25 @@ const std::vector<StageRow>& StageRows() {
   static const std::vector<StageRow> rows = {
       {66, 7, Row(0, 2, {2, 4, 6, 8, 10, 12, 14}), {}},
       {67, 26, Join({Column(0, kRows0to3, 3), Column(0, kRows0to3, 5), Row(1, 1, kSkull), Row(1, 3, kSkull)}), {}},
-      {68, 22, Join({Row(1, 6, kSkull), Row(1, 5, kSkull), Column(0, kRows0to3, 7), {{2, 0, 0}}}),
+      {68,
+       22,
+       Join({Row(1, 6, kSkull), Row(1, 5, kSkull), Column(0, kRows0to3, 7), {{2, 0, 0}}}),
        {{{2, 0, 0}, {0, 0, 7}}}},
-      {69, 72,
+      {69,
+       72,
        Join({Column(1, {0, 1, 2, 3, 4, 5, 6, 7}, 1), Column(1, {0, 1, 2, 3, 4, 5, 6, 7}, 3),
              Column(1, {0, 1, 2, 3, 4, 5, 6, 7}, 4), Column(1, {0, 1, 2, 3, 4, 5, 6, 7}, 6),
              Column(1, {0, 1, 2, 3, 4, 5, 6, 7}, 8), Column(1, {0, 1, 2, 3, 4, 5, 6, 7}, 10),
              Column(1, {0, 1, 2, 3, 4, 5, 6, 7}, 12), Column(1, {0, 1, 2, 3, 4, 5, 6, 7}, 14),
              Column(1, {0, 1, 2, 3, 4, 5, 6, 7}, 16)}),
        {}},
-      {70, 10,
+      {70,
+       10,
        Join({Column(0, kRows0to3, 1), Row(4, 0, {1}), Row(4, 2, {1}), Row(5, 0, {1}), Row(5, 2, {1}),
              Column(0, kRows0to3, 15)}),
        {{{4, 2, 1}, {0, 0, 1}}, {{0, 0, 15}, {5, 2, 1}}}},
-      {71, 37,
+      {71,
+       37,
        Join({Row(4, 1, {0, 1, 2}), Row(5, 1, {0, 1, 4}), Row(6, 1, {0, 1, 3, 4, 5, 9}), Row(8, 1, {0}),
              Column(6, {0, 1, 2, 4, 6, 7}, 2), Row(6, 4, {5, 0}), Row(6, 3, {1, 2, 3, 4, 5}),
              Row(6, 5, {1, 2, 3, 4, 5}), Column(6, {0, 1, 2}, 7), Column(6, {0, 1, 2}, 6), Column(6, {0, 1, 2}, 8),
@@ -86,13 +91,15 @@ const std::vector<StageRow>& StageRows() {
         {{7, 0, 2}, {6, 2, 7}},
         {{7, 0, 3}, {6, 2, 6}},
         {{7, 0, 1}, {6, 2, 8}}}},
-      {72, 40,
+      {72,
+       40,
        Join({Row(7, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), Row(7, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
              Row(7, 3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), Row(7, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9})}),
        {}},
       {73, 4, Join({Row(8, 1, {1, 2, 3}), Row(8, 0, {3}), Row(10, 1, {1})}), {{{10, 1, 1}, {8, 1, 1}}}},
       {74, 0, {}, {}},
-      {75, 29,
+      {75,
+       29,
        Join({Column(5, kRows0to3, 2), Column(3, {0, 2, 4, 5, 6}, 1), Column(5, kRows0to3, 3), Row(10, 1, {7}),
              Column(10, {2, 3, 4, 5, 6, 7, 8, 9}, 1), Column(0, kRows0to3, 13), Row(10, 0, {1, 2, 3, 4})}),
        {{{10, 0, 4}, {0, 0, 13}}}},
@@ -298,8 +305,7 @@ TEST_F(HeadBuildRefineTest, TheNostrilRingsDrawInOneAfterTheOther) {
   const Outcome r = BuildHead(72);
   ASSERT_TRUE(r71.ok && r.ok);
   const LNoseParams& nose = defaults_.lNose;
-  const Vector d =
-      r71.M(6, 4, 1) - r71.M(6, 4, 4) + Vector(nose.cmX_DefInnerNoseV, 0.0, nose.cmZ_DefInnerNoseV);
+  const Vector d = r71.M(6, 4, 1) - r71.M(6, 4, 4) + Vector(nose.cmX_DefInnerNoseV, 0.0, nose.cmZ_DefInnerNoseV);
   ASSERT_GT(d.GetLength(), 0.0);
   const Vector centre = r71.M(7, 5, 0) + d * (nose.cmL_DefInnerNose / d.GetLength());
   ExpectNear(r.M(7, 5, 0), centre);
@@ -311,9 +317,13 @@ TEST_F(HeadBuildRefineTest, TheNostrilRingsDrawInOneAfterTheOther) {
   }
   const std::vector<Vector> cut = ring;
   const Int32 targets[10] = {7, 7, 6, 5, 9, 3, 2, 0, 1, 4};
-  auto toward = [](const Vector& from, const Vector& to) { return from + (to - from) * (0.07 / (to - from).GetLength()); };
-  for (Int32 i = 0; i < 10; ++i) simultaneous.push_back(toward(cut[static_cast<size_t>(i)], cut[static_cast<size_t>(targets[i])]));
-  for (Int32 i = 0; i < 10; ++i) ring[static_cast<size_t>(i)] = toward(ring[static_cast<size_t>(i)], ring[static_cast<size_t>(targets[i])]);
+  auto toward = [](const Vector& from, const Vector& to) {
+    return from + (to - from) * (0.07 / (to - from).GetLength());
+  };
+  for (Int32 i = 0; i < 10; ++i)
+    simultaneous.push_back(toward(cut[static_cast<size_t>(i)], cut[static_cast<size_t>(targets[i])]));
+  for (Int32 i = 0; i < 10; ++i)
+    ring[static_cast<size_t>(i)] = toward(ring[static_cast<size_t>(i)], ring[static_cast<size_t>(targets[i])]);
   for (Int32 i = 0; i < 10; ++i) {
     SCOPED_TRACE(i);
     ExpectNear(r.M(7, 1, i), ring[static_cast<size_t>(i)]);
