@@ -7,13 +7,13 @@
 using namespace detailpath;
 
 namespace {
-constexpr Int32 kBrowNose = 1;  // M1
-constexpr Int32 kTemple = 2;    // M2
-constexpr Int32 kBrowSide = 4;  // M4
+constexpr Int32 kSkull = 1;   // M1
+constexpr Int32 kTemple = 2;  // M2
+constexpr Int32 kBrow = 4;    // M4
 constexpr Int32 kTempleLines = 3;
-// The eyebrow from the brow side down the nose-side column of the head grid.
-constexpr Cell kEyebrow[] = {M(kBrowSide, 1, 0), M(kBrowNose, 1, 0), M(kBrowNose, 2, 0),
-                             M(kBrowNose, 3, 0), M(kBrowNose, 4, 0), M(kBrowNose, 5, 0)};
+// The eyebrow: from the brow grid down column 0 of the skull grid.
+constexpr Cell kEyebrow[] = {M(kBrow, 1, 0),  M(kSkull, 1, 0), M(kSkull, 2, 0),
+                             M(kSkull, 3, 0), M(kSkull, 4, 0), M(kSkull, 5, 0)};
 }  // namespace
 
 Bool HeadObject::ShapeTempleCurves() {

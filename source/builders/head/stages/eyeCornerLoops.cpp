@@ -1,29 +1,26 @@
 // The eye corners and the eye rings: a new loop beside each eye corner (through the eye-surround
-// rings M0, the brow-nose grid M4, the eye-socket rings M11 and the nose bridge M5), the eye-socket
-// rings laid on circles about the eyeball, and the smoothed eye surround.
+// rings M0, the brow grid M4 above the nose, the eye-socket rings M11 and the nose bridge M5), the
+// eye-socket rings laid on circles about the eyeball, and the smoothed eye surround.
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <span>
 
 #include "detailPath.h"
 #include "eyeballClearance.h"
+#include "gridPath.h"
 #include "scalarMaps.h"
 
 using namespace detailpath;
 
 namespace {
 constexpr Int32 kSurround = 0;  // M0
-constexpr Int32 kBrowNose = 1;  // M1
-constexpr Int32 kBrowSide = 4;  // M4
+constexpr Int32 kSkull = 1;     // M1
+constexpr Int32 kBrow = 4;      // M4
 constexpr Int32 kBridge = 5;    // M5
 constexpr Int32 kNose = 6;      // M6
 constexpr Int32 kSocket = 11;   // M11
 constexpr Float kDegree = std::numbers::pi / 180.0;
-
-// Writes v into entry (r, c) of grid when the row exists and c lies within its capacity.
-void Put(point2DMap& grid, Int32 r, Int32 c, Int32 v) {
-  if (r >= 0 && r < grid.rowCount) grid.rows[r].WriteRange(c, 1, &v, false);
-}
 
 // Inner corner: the four surround rings between their columns 2 and 1, then the brow side.
 constexpr Edge kInnerCornerLoop[] = {
@@ -31,8 +28,8 @@ constexpr Edge kInnerCornerLoop[] = {
     {M(kSurround, 2, 2), M(kSurround, 2, 1), Fraction(0.55)},
     {M(kSurround, 1, 2), M(kSurround, 1, 1), Fraction(0.6)},
     {M(kSurround, 0, 2), M(kSurround, 0, 1), Fraction(0.7)},
-    {M(kBrowSide, 1, 0), M(kBrowSide, 1, 1), Fraction(0.7)},
-    {M(kBrowSide, 0, 0), M(kBrowSide, 0, 1), {CUTKIND_LINE_SLOPE_XY, 0.0, kNoCell}},  // level with the cut before
+    {M(kBrow, 1, 0), M(kBrow, 1, 1), Fraction(0.7)},
+    {M(kBrow, 0, 0), M(kBrow, 0, 1), {CUTKIND_LINE_SLOPE_XY, 0.0, kNoCell}},  // level with the cut before
 };
 // Inner corner, socket side: from the new point of ring 3 through the socket rings to the centre.
 constexpr Edge kInnerSocketLoop[] = {
@@ -65,6 +62,32 @@ constexpr Edge kOuterSocketLoop[] = {
 };
 constexpr Int32 kSocketLoopPoints = 5;  // rows 0..4 of the socket; row 5 is the centre point
 
+// Where a loop's new points go once their grids have the new column or row: point q into cell, or
+// (q = -1) the point of cell from.
+struct Into {
+  Cell cell;
+  Int32 q;
+  Cell from = kNoCell;
+};
+constexpr Into kInnerCornerInto[] = {
+    {M(kSurround, 3, 2), 0}, {M(kSurround, 2, 2), 1}, {M(kSurround, 1, 2), 2}, {M(kSurround, 0, 2), 3},
+    {M(kBrow, 0, 1), 5},     {M(kBrow, 1, 1), 4},     {M(kBrow, 2, 1), 3},  // ring 0's point is shared
+};
+constexpr Into kInnerSocketInto[] = {
+    {M(kSocket, 0, 2), 0}, {M(kSocket, 1, 2), 1}, {M(kSocket, 2, 2), 2},
+    {M(kSocket, 3, 2), 3}, {M(kSocket, 4, 2), 4}, {M(kSocket, 5, 2), -1, M(kSocket, 5, 3)},
+};
+constexpr Into kOuterCornerInto[] = {
+    {M(kSurround, 3, 16), 0}, {M(kSurround, 2, 16), 1},
+    {M(kSurround, 1, 16), 2}, {M(kSurround, 0, 16), 3},
+    {M(kBridge, 3, 1), 3},    {M(kBridge, 3, 2), 4},
+    {M(kBridge, 3, 3), 5},    {M(kBridge, 3, 4), -1, M(kNose, 4, 0)},
+};
+constexpr Into kOuterSocketInto[] = {
+    {M(kSocket, 0, 16), 0}, {M(kSocket, 1, 16), 1}, {M(kSocket, 2, 16), 2},
+    {M(kSocket, 3, 16), 3}, {M(kSocket, 4, 16), 4}, {M(kSocket, 5, 16), -1, M(kSocket, 5, 17)},
+};
+
 // The socket rings' polar angle turns by 15 degrees after the columns near the eye corners and by
 // 22.5 degrees after the others: eighteen columns make one turn.
 constexpr Float RingStep(Int32 col) { return (col >= 3 && col <= 14 ? 22.5 : 15.0) * kDegree; }
@@ -73,40 +96,37 @@ constexpr Int32 kFirstCircleRow = 2;
 
 Bool HeadObject::CutEyeCornerLoops() {
   point2DMap& surround = regionGrids[kSurround];
-  point2DMap& browSide = regionGrids[kBrowSide];
   point2DMap& socket = regionGrids[kSocket];
+  // Writes a loop's points into their cells; false when a cell is not in its grid.
+  auto record = [this](std::span<const Into> into, const Int32* q) {
+    for (const Into& e : into) {
+      const Int32 point = e.q >= 0 ? q[e.q] : CellOrLinePoint(e.from);
+      if (point < 0 || !gridpath::SetCell(*this, e.cell, point)) return false;
+    }
+    return true;
+  };
   Int32 q[std::size(kOuterCornerLoop)];
 
   // The grid insertions stay within the capacities the grids were made with; their results are
   // not needed.
   if (!CutCellPath(false, kInnerCornerLoop, 6, q)) return false;
   surround.InsertColumns(2, 1);
-  for (Int32 k = 0; k < 4; ++k) Put(surround, 3 - k, 2, q[k]);
-  browSide.InsertColumns(1, 1);
-  Put(browSide, 0, 1, q[5]);
-  Put(browSide, 1, 1, q[4]);
-  Put(browSide, 2, 1, q[3]);
+  regionGrids[kBrow].InsertColumns(1, 1);
+  if (!record(kInnerCornerInto, q)) return false;
 
   if (!CutCellPath(false, kInnerSocketLoop, kSocketLoopPoints, q)) return false;
   socket.InsertColumns(2, 1);
-  for (Int32 r = 0; r < kSocketLoopPoints; ++r) Put(socket, r, 2, q[r]);
-  Put(socket, 5, 2, CellOrLinePoint(M(kSocket, 5, 3)));
+  if (!record(kInnerSocketInto, q)) return false;
 
+  // The outer loop's cells are those after the inner loop's insertion.
   if (!CutCellPath(false, kOuterCornerLoop, 6, q)) return false;
   surround.InsertColumns(16, 1);
-  for (Int32 k = 0; k < 4; ++k) Put(surround, 3 - k, 16, q[k]);
-  const Int32 noseCorner = CellOrLinePoint(M(kNose, 4, 0));
   regionGrids[kBridge].InsertRows(3, 1, 5, -1);
-  Put(regionGrids[kBridge], 3, 1, q[3]);
-  Put(regionGrids[kBridge], 3, 2, q[4]);
-  Put(regionGrids[kBridge], 3, 3, q[5]);
-  Put(regionGrids[kBridge], 3, 4, noseCorner);
+  if (!record(kOuterCornerInto, q)) return false;
 
   if (!CutCellPath(false, kOuterSocketLoop, kSocketLoopPoints, q)) return false;
   socket.InsertColumns(16, 1);
-  for (Int32 r = 0; r < kSocketLoopPoints; ++r) Put(socket, r, 16, q[r]);
-  Put(socket, 5, 16, CellOrLinePoint(M(kSocket, 5, 17)));
-  return true;
+  return record(kOuterSocketInto, q);
 }
 
 // Rows 0 and 1 of the socket are pushed out of the clearance sphere's section at their depth;
@@ -148,10 +168,10 @@ void HeadObject::PlaceEyeRings() {
 }
 
 namespace {
-// The brow side's ring about the eye: key points and the points re-placed between them.
-constexpr Cell kBrowRingKeys[] = {M(kBrowSide, 1, 3), M(kBrowSide, 1, 0), M(kBrowNose, 1, 0), M(kBrowNose, 2, 0),
-                                  M(kBrowNose, 4, 0)};
-constexpr Cell kBrowRingPoints[] = {M(kBrowSide, 1, 2), M(kBrowSide, 1, 1), M(kBrowNose, 3, 0)};
+// The ring about the eye through the brow grid and the skull grid: its key points and the points
+// re-placed between them.
+constexpr Cell kBrowRingKeys[] = {M(kBrow, 1, 3), M(kBrow, 1, 0), M(kSkull, 1, 0), M(kSkull, 2, 0), M(kSkull, 4, 0)};
+constexpr Cell kBrowRingPoints[] = {M(kBrow, 1, 2), M(kBrow, 1, 1), M(kSkull, 3, 0)};
 // The surround rings are smoothed in two halves from column 0: over the top (columns 0..9) and
 // under the eye (columns 0, 17, 16, .., 9), each through its points 0, 3, 5, 7 and 9.
 constexpr Int32 kHalfPoints = 10;
@@ -172,15 +192,15 @@ Bool HeadObject::SmoothEyeSurround() {
   Int32 keys[std::size(kBrowRingKeys)];
   Int32 points[std::size(kBrowRingPoints)];
   if (!CellOrLinePoints(kBrowRingKeys, keys) || !CellOrLinePoints(kBrowRingPoints, points)) return false;
-  const Int32 browMiddle = points[2];
-  const Int32 browAbove = keys[4];
-  const Int32 browBelow = keys[3];
-  const Float x0 = GetPointX(browMiddle);
+  const Int32 middle = points[2];
+  const Int32 towardHigher = keys[4];
+  const Int32 towardLower = keys[3];
+  const Float x0 = GetPointX(middle);
   Vector c;
   paramSet.EyeballCenter(&c);
   const Float centre[2] = {c.x, c.y};
   if (!SmoothRingBySpline(5, keys, 3, points, centre, 0, 1, 0)) return false;
-  if (!MoveChainToCoordinates(1, &browMiddle, &browAbove, &browBelow, 0, &x0)) return false;
+  if (!MoveChainToCoordinates(1, &middle, &towardHigher, &towardLower, 0, &x0)) return false;
 
   for (Int32 r = 0; r < 4; ++r) {
     auto cells = [r](const Int32(&cols)[kHalfPoints], Int32* out, const HeadObject& h) {

@@ -65,7 +65,9 @@ constexpr GridEdge Cut(Cell a, Cell b, GridSpec s) {
   return {a, b, s, {MakesPoint(s) ? Between(a, b) : kNoCell, kNoCell}};
 }
 // An edge whose new point goes to the cells named.
-constexpr GridEdge CutInto(Cell a, Cell b, GridSpec s, Cell into, Cell also = kNoCell) { return {a, b, s, {into, also}}; }
+constexpr GridEdge CutInto(Cell a, Cell b, GridSpec s, Cell into, Cell also = kNoCell) {
+  return {a, b, s, {into, also}};
+}
 
 inline constexpr Int32 kMaxGridPathEdges = 16;
 

@@ -23,7 +23,8 @@ constexpr GridPath Meridian(Int32 b, Int32 c, Float f, Int32 col, Int32 mode) {
   return p;
 }
 static_assert(Meridian(5, 7, 0.5, 6, kOpen).edgeCount == 8 && Meridian(0, 2, 0.5, 1, kOnToPoleFromC).edgeCount == 9);
-static_assert(PathFits(Meridian(2, 5, 0.33, 3, kOnToPoleFromB)) && Meridian(2, 5, 0.33, 3, kOnToPoleFromB).Capacity() == 8);
+static_assert(PathFits(Meridian(2, 5, 0.33, 3, kOnToPoleFromB)) &&
+              Meridian(2, 5, 0.33, 3, kOnToPoleFromB).Capacity() == 8);
 
 // One meridian and how its lower end is closed: the triangle (M1[7][c], M1[8][c], M1[7][b]) becomes
 // a quad, or the quad (M1[7][c], M1[7][c + 2], M1[8][c + 2], M1[7][b]) a pentagon whose new edges
@@ -36,8 +37,8 @@ struct MeridianStep {
   enum Close : Int32 { kTriangle, kPentagon } close;
 };
 constexpr MeridianStep kMeridians[] = {
-    {5, 7, 0.5, 6, kOpen, MeridianStep::kTriangle},   {7, 9, 0.5, 8, kOpen, MeridianStep::kPentagon},
-    {9, 11, 0.5, 10, kOpen, MeridianStep::kTriangle}, {11, 13, 0.5, 12, kOpen, MeridianStep::kTriangle},
+    {5, 7, 0.5, 6, kOpen, MeridianStep::kTriangle},    {7, 9, 0.5, 8, kOpen, MeridianStep::kPentagon},
+    {9, 11, 0.5, 10, kOpen, MeridianStep::kTriangle},  {11, 13, 0.5, 12, kOpen, MeridianStep::kTriangle},
     {13, 15, 0.5, 14, kOpen, MeridianStep::kPentagon}, {15, 17, 0.5, 16, kOpen, MeridianStep::kTriangle},
 };
 
@@ -47,16 +48,17 @@ constexpr GridPath PentagonJoin(Int32 b, Int32 c, Int32 col) {
   return Open({Cut(M(1, 7, col), M(1, 7, c), kAtEnd), Cut(M(1, 7, b), M(1, 8, c), kAtEnd)});
 }
 static_assert(PathFits(PentagonJoin(7, 9, 8)) && PathFits(PentagonJoin(13, 15, 14)));
-constexpr GridPath kColumn4Join =
-    Open({Cut(M(1, 7, 4), M(1, 7, 5), kAtEnd), Cut(M(1, 7, 4), M(1, 8, 5), kAtEnd)});
+constexpr GridPath kColumn4Join = Open({Cut(M(1, 7, 4), M(1, 7, 5), kAtEnd), Cut(M(1, 7, 4), M(1, 8, 5), kAtEnd)});
 static_assert(PathFits(kColumn4Join));
 
 // The pole fans beside columns 1 to 4 melt pair by pair into quads.
 constexpr GridMelt kPoleFanColumns12 = Triangles({
-    {M(1, 7, 1), M(1, 7, 2), M(1, 8, 1)}, {M(1, 7, 2), M(1, 7, 3), M(1, 8, 2)},
+    {M(1, 7, 1), M(1, 7, 2), M(1, 8, 1)},
+    {M(1, 7, 2), M(1, 7, 3), M(1, 8, 2)},
 });
 constexpr GridMelt kPoleFanColumns34 = Triangles({
-    {M(1, 7, 3), M(1, 7, 4), M(1, 8, 3)}, {M(1, 7, 4), M(1, 7, 5), M(1, 8, 4)},
+    {M(1, 7, 3), M(1, 7, 4), M(1, 8, 3)},
+    {M(1, 7, 4), M(1, 7, 5), M(1, 8, 4)},
 });
 static_assert(MeltFits(kPoleFanColumns12) && MeltFits(kPoleFanColumns34));
 

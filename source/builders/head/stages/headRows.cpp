@@ -21,8 +21,11 @@ static_assert(PathFits(kEyeSurroundRing) && kEyeSurroundRing.Capacity() == 7);
 
 // The two triangle pairs beside the inner eye corner become quads.
 constexpr GridMelt kEyeCornerMelt = Triangles({
-    {M(0, 1, 0), M(0, 1, 2), M(0, 2, 0)}, {M(0, 2, 0), M(0, 1, 2), M(0, 2, 2)}, kGroupEnd,
-    {M(0, 1, 0), M(0, 2, 0), M(0, 1, 14)}, {M(0, 2, 0), M(0, 2, 14), M(0, 1, 14)},
+    {M(0, 1, 0), M(0, 1, 2), M(0, 2, 0)},
+    {M(0, 2, 0), M(0, 1, 2), M(0, 2, 2)},
+    kGroupEnd,
+    {M(0, 1, 0), M(0, 2, 0), M(0, 1, 14)},
+    {M(0, 2, 0), M(0, 2, 14), M(0, 1, 14)},
 });
 static_assert(MeltFits(kEyeCornerMelt));
 
@@ -66,7 +69,8 @@ constexpr GridPath kRow5 = Row5();
 static_assert(PathFits(kRow6) && kRow6.Capacity() == 9 && PathFits(kRow5) && kRow5.Capacity() == 13);
 
 constexpr GridMelt kRow5JawMelt = Triangles({
-    {M(1, 4, 17), M(3, 6, 5), M(3, 6, 4)}, {M(1, 4, 17), M(3, 6, 4), M(1, 5, 17)},
+    {M(1, 4, 17), M(3, 6, 5), M(3, 6, 4)},
+    {M(1, 4, 17), M(3, 6, 4), M(1, 5, 17)},
 });
 static_assert(MeltFits(kRow5JawMelt));
 }  // namespace

@@ -36,7 +36,8 @@ static_assert(PathFits(kNasolabialColumn) && kNasolabialColumn.Capacity() == 13)
 // the row's last.
 constexpr GridPath NasolabialRow() {
   GridPath p;
-  for (Int32 r = 3; r >= 0; --r) p.Add(CutInto(M(0, r, 14), M(0, r, 12), Frac(0.5), M(0, r, 13), r == 0 ? M(10, 0, 4) : kNoCell));
+  for (Int32 r = 3; r >= 0; --r)
+    p.Add(CutInto(M(0, r, 14), M(0, r, 12), Frac(0.5), M(0, r, 13), r == 0 ? M(10, 0, 4) : kNoCell));
   p.Add(CutInto(M(5, 3, 2), M(3, 0, 1), Frac(0.5), M(10, 0, 3)));
   p.Add(CutInto(M(5, 3, 3), M(10, 1, 7), Frac(0.45), M(10, 0, 2)));
   p.Add(CutInto(M(5, 3, 4), M(10, 1, 6), Frac(0.375), M(10, 0, 1)));

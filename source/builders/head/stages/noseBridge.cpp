@@ -26,9 +26,9 @@ constexpr GridPath kNoseSideColumn = Open({
 static_assert(PathFits(kNoseSideColumn) && kNoseSideColumn.Capacity() == 2);
 
 constexpr GridMelt kNoseSideMelt = Melt(true, {
-    {M(5, 2, 0), M(5, 3, 1), M(5, 2, 1)},
-    {M(0, 0, 0), M(0, 1, 0), M(0, 1, 14), M(0, 0, 14)},
-});
+                                                  {M(5, 2, 0), M(5, 3, 1), M(5, 2, 1)},
+                                                  {M(0, 0, 0), M(0, 1, 0), M(0, 1, 14), M(0, 0, 14)},
+                                              });
 static_assert(MeltFits(kNoseSideMelt));
 
 // Column 15 of the eye surround, beside the nose.
@@ -59,9 +59,12 @@ static_assert(PathFits(kBridgeRow) && kBridgeRow.Capacity() == 10);
 
 // Column 2 of the nose.
 constexpr GridPath kNoseColumn2 = Open({
-    Cut(M(6, 0, 3), M(6, 0, 1), Frac(0.5)), Cut(M(6, 1, 3), M(6, 1, 1), Frac(0.5)),
-    Cut(M(6, 2, 3), M(6, 2, 1), Frac(0.5)), Cut(M(6, 4, 3), M(6, 4, 1), Frac(0.5)),
-    Cut(M(6, 6, 3), M(6, 6, 1), Frac(0.5)), CutInto(M(6, 7, 3), M(6, 7, 0), Frac(0.5), M(6, 7, 2)),
+    Cut(M(6, 0, 3), M(6, 0, 1), Frac(0.5)),
+    Cut(M(6, 1, 3), M(6, 1, 1), Frac(0.5)),
+    Cut(M(6, 2, 3), M(6, 2, 1), Frac(0.5)),
+    Cut(M(6, 4, 3), M(6, 4, 1), Frac(0.5)),
+    Cut(M(6, 6, 3), M(6, 6, 1), Frac(0.5)),
+    CutInto(M(6, 7, 3), M(6, 7, 0), Frac(0.5), M(6, 7, 2)),
 });
 static_assert(PathFits(kNoseColumn2) && kNoseColumn2.Capacity() == 6);
 
@@ -76,7 +79,8 @@ static_assert(PathFits(kNostrilSide) && kNostrilSide.Capacity() == 1);
 // Row 3 of the nose; its last point is the nostril outline's point 5.
 constexpr GridPath NoseRow3() {
   GridPath p = Open({CutInto(M(6, 2, 0), M(6, 7, 0), Frac(0.5), M(6, 4, 0))});
-  for (Int32 c = 1; c <= 5; ++c) p.Add(CutInto(M(6, 2, c), M(6, 4, c), Frac(0.5), M(6, 3, c), c == 5 ? M(7, 0, 5) : kNoCell));
+  for (Int32 c = 1; c <= 5; ++c)
+    p.Add(CutInto(M(6, 2, c), M(6, 4, c), Frac(0.5), M(6, 3, c), c == 5 ? M(7, 0, 5) : kNoCell));
   return p.Add(Cut(M(7, 0, 4), M(7, 5, 4), kAtEnd));
 }
 constexpr GridPath kNoseRow3 = NoseRow3();
@@ -99,7 +103,8 @@ static_assert(PathFits(kNostrilJoin));
 // nostril's centre; the row-2 point joins the nostril outline at point ring.
 constexpr GridPath UpperColumn(Int32 from, Int32 to, Int32 ring, Cell a, Cell b, GridSpec end) {
   GridPath p;
-  for (Int32 r = 0; r <= 2; ++r) p.Add(CutInto(M(6, r, from), M(6, r, to), Frac(0.5), M(6, r, (from + to) / 2), r == 2 ? M(7, 0, ring) : kNoCell));
+  for (Int32 r = 0; r <= 2; ++r)
+    p.Add(CutInto(M(6, r, from), M(6, r, to), Frac(0.5), M(6, r, (from + to) / 2), r == 2 ? M(7, 0, ring) : kNoCell));
   return p.Add(Cut(a, b, end));
 }
 constexpr GridPath kUpperColumns[] = {
@@ -110,7 +115,8 @@ constexpr GridPath kUpperColumns[] = {
 static_assert(PathFits(kUpperColumns[0]) && PathFits(kUpperColumns[1]) && PathFits(kUpperColumns[2]));
 static_assert(kUpperColumns[1].Capacity() == 3);
 
-constexpr GridPath kNostrilCentreJoin = Open({Cut(M(7, 0, 0), M(7, 0, 1), kAtStart), Cut(M(7, 0, 9), M(7, 5, 9), kAtEnd)});
+constexpr GridPath kNostrilCentreJoin =
+    Open({Cut(M(7, 0, 0), M(7, 0, 1), kAtStart), Cut(M(7, 0, 9), M(7, 5, 9), kAtEnd)});
 static_assert(PathFits(kNostrilCentreJoin));
 
 // The columns of the nose's rows 2 and 4 whose upper points slide onto the bridge line.
@@ -141,8 +147,9 @@ Bool HeadObject::CutNoseBridge() {
   // their depths, the points beside them onto the lines they make.
   const UNoseParams& nose = paramSet.uNose;
   Int32 p[9];
-  if (!CellPoints(*this, {M(0, 0, 2), M(0, 0, 0), M(0, 1, 0), M(0, 0, 1), M(0, 1, 1), M(6, 2, 0), M(6, 7, 0),
-                          M(0, 0, 15), M(0, 1, 15)},
+  if (!CellPoints(*this,
+                  {M(0, 0, 2), M(0, 0, 0), M(0, 1, 0), M(0, 0, 1), M(0, 1, 1), M(6, 2, 0), M(6, 7, 0), M(0, 0, 15),
+                   M(0, 1, 15)},
                   p))
     return false;
   const Int32 brow = p[0], top = p[1], topBelow = p[2], side = p[3], sideBelow = p[4], bottom = p[5],

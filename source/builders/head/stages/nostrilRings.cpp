@@ -1,11 +1,13 @@
 // The inner nose: rings of the nostril grid M7 cut between its outline (row 0) and its centre
 // point (row 5), the first one drawn in toward the nostril's other side.
+#include "nostrilRings.h"
+
 #include "gridPath.h"
 
 using namespace gridpath;
 
 namespace {
-constexpr Int32 kRingPoints = 10;
+using nostril::kRingPoints;
 constexpr Int32 kCentreRow = 5;
 
 // The closed ring across the spokes M7[from][i] -> M7[to][i], all cut by {value, kind}.
@@ -17,11 +19,15 @@ constexpr GridPath NostrilRing(Int32 from, Int32 to, Float value, Int32 kind, In
 }
 static_assert(PathFits(NostrilRing(5, 0, 0.02, CUTKIND_DISTANCE_FROM_END, 1)));
 static_assert(NostrilRing(4, 2, 0.5, CUTKIND_FRACTION, 3).Capacity() == kRingPoints);
-
-// The first ring's points draw in, one after the other, toward these points of the same ring.
-constexpr Int32 kDrawTargets[kRingPoints] = {7, 7, 6, 5, 9, 3, 2, 0, 1, 4};
-constexpr Float kDrawDistance = 0.07;
 }  // namespace
+
+void nostril::DrawRingInOrder(HeadObject& head, const Int32* ring) {
+  for (Int32 i = 0; i < kRingPoints; ++i) {
+    const Vector toward = *head.GetPointR(ring[kDrawTargets[i]]) - *head.GetPointR(ring[i]);
+    const Float distance = toward.GetLength();
+    if (distance > 0.0) head.MovePoint(ring[i], toward * (kDrawDistance / distance));
+  }
+}
 
 Bool HeadObject::CutNostrilRing(Int32 from, Int32 to, Float value, Int32 kind, Int32 into) {
   return CutGridPath(*this, NostrilRing(from, to, value, kind, into));
@@ -38,15 +44,10 @@ Bool HeadObject::BuildNostrilRings() {
   if (length > 0.0) MovePoint(p[2], d * (nose.cmL_DefInnerNose / length));
 
   if (!CutNostrilRing(kCentreRow, 0, 0.02, CUTKIND_DISTANCE_FROM_END, 1)) return false;
-  // In place: a later point aims at where its target stands now, moved or not.
   Int32 ring[kRingPoints];
   for (Int32 i = 0; i < kRingPoints; ++i)
     if ((ring[i] = CellPoint(*this, M(7, 1, i))) < 0) return false;
-  for (Int32 i = 0; i < kRingPoints; ++i) {
-    const Vector toward = *GetPointR(ring[kDrawTargets[i]]) - *GetPointR(ring[i]);
-    const Float distance = toward.GetLength();
-    if (distance > 0.0) MovePoint(ring[i], toward * (kDrawDistance / distance));
-  }
+  nostril::DrawRingInOrder(*this, ring);
 
   if (!CutNostrilRing(kCentreRow, 1, 0.2, CUTKIND_DISTANCE, 4)) return false;
   return CutNostrilRing(4, 1, 0.66, CUTKIND_FRACTION, 2) && CutNostrilRing(4, 2, 0.5, CUTKIND_FRACTION, 3);

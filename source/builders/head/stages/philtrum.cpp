@@ -21,7 +21,8 @@ constexpr GridPath kPhiltrumRow = Open({
 static_assert(PathFits(kPhiltrumRow) && kPhiltrumRow.Capacity() == 4);
 
 constexpr GridMelt kPhiltrumMelt = Triangles({
-    {M(8, 0, 3), M(8, 0, 2), M(8, 1, 3)}, {M(8, 0, 2), M(8, 1, 2), M(8, 1, 3)},
+    {M(8, 0, 3), M(8, 0, 2), M(8, 1, 3)},
+    {M(8, 0, 2), M(8, 1, 2), M(8, 1, 3)},
 });
 static_assert(MeltFits(kPhiltrumMelt));
 

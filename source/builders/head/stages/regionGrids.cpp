@@ -102,7 +102,7 @@ constexpr EntryList MakeEntries() {
   // M10: beside the mouth, each row across the nasolabial line.
   e.Add(M(kM10, 0, 0), L(205));
   e.Slots(kM10, 1, {0, 2, 3, 4, 5, 6, 8}, {299, 300, 301, 302, 224, 23, 33});
-  constexpr Int32 kSides[8][2] = {{331, 332}, {294, 34}, {76, 77}, {323, 324},
+  constexpr Int32 kSides[8][2] = {{331, 332}, {294, 34},  {76, 77},   {323, 324},
                                   {17, 38},   {315, 316}, {217, 218}, {7, 8}};
   for (Int32 r = 0; r < 8; ++r) e.Slots(kM10, r + 2, {0, 2}, {kSides[r][0], kSides[r][1]});
   // M11: the eye opening's three rings and its centre.

@@ -23,6 +23,16 @@ constexpr Int32 kN0 = 0, kN1 = 1, kN2 = 2;
 
 using GridRows = std::vector<std::vector<Int32>>;
 
+// The rows and columns of a grid in use.
+GridRows RowsOf(const GridCopy& grid) {
+  GridRows rows;
+  for (Int32 r = 0; r < grid.rowCount; ++r) {
+    const GridRowCopy& row = grid.rows[static_cast<size_t>(r)];
+    rows.emplace_back(row.entries.begin(), row.entries.begin() + row.count);
+  }
+  return rows;
+}
+
 // Grid shapes as (rows, columns of each row).
 std::vector<size_t> ShapeOf(const GridRows& grid) {
   std::vector<size_t> shape;
@@ -66,7 +76,8 @@ TEST_F(HeadBuildFinishedNeckTest, EveryNeckLimitBuildsWithThePointsItsPathsAdd) 
   // its ring and N2's three new row points. Stages 108 to 112 only move points.
   const Outcome before = BuildHead(104);
   ASSERT_TRUE(before.ok);
-  EXPECT_TRUE(before.neckGrids[kN0].empty() && before.neckGrids[kN1].empty() && before.neckGrids[kN2].empty());
+  EXPECT_TRUE(before.neckGrids[kN0].rowCount == 0 && before.neckGrids[kN1].rowCount == 0 &&
+              before.neckGrids[kN2].rowCount == 0);
   const Int32 base = before.op->GetPointCount();
   const std::pair<Int32, Int32> rows[] = {{105, 44}, {106, 70}, {107, 94}, {108, 94},
                                           {109, 94}, {110, 94}, {111, 94}, {112, 94}};
@@ -96,20 +107,20 @@ TEST_F(HeadBuildFinishedNeckTest, GridsTakeTheirShapesStageByStage) {
     SCOPED_TRACE(row.limit);
     const Outcome r = BuildHead(row.limit);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(ShapeOf(r.grids[kM12]), row.m12);
-    EXPECT_EQ(ShapeOf(r.neckGrids[kN0]), row.n0);
-    EXPECT_EQ(ShapeOf(r.neckGrids[kN1]), row.n1);
-    EXPECT_EQ(ShapeOf(r.neckGrids[kN2]), row.n2);
+    EXPECT_EQ(ShapeOf(RowsOf(r.grids[kM12])), row.m12);
+    EXPECT_EQ(ShapeOf(RowsOf(r.neckGrids[kN0])), row.n0);
+    EXPECT_EQ(ShapeOf(RowsOf(r.neckGrids[kN1])), row.n1);
+    EXPECT_EQ(ShapeOf(RowsOf(r.neckGrids[kN2])), row.n2);
   }
 
   // The finished grids: M12 and N0 are full; the nape grids leave the cells off their fans unset.
   const Outcome r = BuildHead(112);
   ASSERT_TRUE(r.ok);
-  EXPECT_TRUE(UnsetCells(r.grids[kM12]).empty());
-  EXPECT_TRUE(UnsetCells(r.neckGrids[kN0]).empty());
+  EXPECT_TRUE(UnsetCells(RowsOf(r.grids[kM12])).empty());
+  EXPECT_TRUE(UnsetCells(RowsOf(r.neckGrids[kN0])).empty());
   const std::set<std::pair<Int32, Int32>> offFan = {{0, 1}, {0, 2}, {1, 1}, {1, 3}, {2, 2}, {2, 3}};
-  EXPECT_EQ(UnsetCells(r.neckGrids[kN1]), offFan);
-  EXPECT_EQ(UnsetCells(r.neckGrids[kN2]), offFan);
+  EXPECT_EQ(UnsetCells(RowsOf(r.neckGrids[kN1])), offFan);
+  EXPECT_EQ(UnsetCells(RowsOf(r.neckGrids[kN2])), offFan);
 
   // The rings' columns as the neck stages name them: C0, T1, L0[5], T2, K, N0[5][1..6], C2, J,
   // N1[4][2], N1[4][1], C3 on the top ring; the nape grids share the rings' back points.
@@ -235,8 +246,8 @@ TEST_F(HeadBuildFinishedNeckTest, NeckAngleKeepsTheGridLayout) {
   const Outcome straight = BuildHead(112);
   const Outcome tilted = BuildHead(112, [](HeadParamSet& p) { p.neck.cmDefNeckFrBkAngle = 0.6; });
   ASSERT_TRUE(straight.ok && tilted.ok);
-  EXPECT_EQ(straight.grids[kM12], tilted.grids[kM12]);
-  EXPECT_EQ(straight.neckGrids, tilted.neckGrids);
+  EXPECT_EQ(RowsOf(straight.grids[kM12]), RowsOf(tilted.grids[kM12]));
+  for (Int32 g : {kN0, kN1, kN2}) EXPECT_EQ(RowsOf(straight.neckGrids[g]), RowsOf(tilted.neckGrids[g]));
   EXPECT_EQ(tilted.op->GetPointCount(), straight.op->GetPointCount());
   EXPECT_EQ(CheckMesh(tilted.op.get()), "");
 }
@@ -247,8 +258,9 @@ TEST_F(HeadBuildFinishedNeckTest, FinishedHeadIsOpenOnlyAtTheMiddlePlaneAndTheNe
   EXPECT_EQ(CheckMesh(r.op.get()), "");
   // The neck's lower ring: M12's last row, with the lower nape's last row between its columns 14 and
   // 15.
-  std::set<Int32> neckEnd(r.grids[kM12][3].begin(), r.grids[kM12][3].end());
-  neckEnd.insert(r.neckGrids[kN2][4].begin(), r.neckGrids[kN2][4].end());
+  const std::vector<Int32> ringEnd = RowsOf(r.grids[kM12])[3], napeEnd = RowsOf(r.neckGrids[kN2])[4];
+  std::set<Int32> neckEnd(ringEnd.begin(), ringEnd.end());
+  neckEnd.insert(napeEnd.begin(), napeEnd.end());
   // Every open edge runs along the middle plane or along the neck's lower ring; the T-junction the
   // lower ring's cut would leave beside the lower nape is closed.
   for (const auto& [a, b] : OpenEdges(r.op.get())) {

@@ -1,13 +1,14 @@
 #include "headBuildFixture.h"
 
-std::vector<std::vector<std::vector<Int32>>> CopyGrids(const HeadObject& head) {
-  std::vector<std::vector<std::vector<Int32>>> grids(HeadObject::kRegionGridCount);
-  for (Int32 g = 0; g < HeadObject::kRegionGridCount; ++g) {
-    const point2DMap& grid = head.regionGrids[g];
-    for (Int32 r = 0; r < grid.rowCount; ++r)
-      grids[static_cast<size_t>(g)].emplace_back(grid.rows[r].data, grid.rows[r].data + grid.rows[r].count);
+GridCopy CopyGrid(const point2DMap& grid) {
+  GridCopy copy;
+  copy.rowCount = grid.rowCount;
+  copy.rowCapacity = grid.rowCapacity;
+  for (Int32 r = 0; r < grid.rowCapacity; ++r) {
+    const point1DMap& row = grid.rows[r];
+    copy.rows.push_back({row.count, row.capacity, std::vector<Int32>(row.data, row.data + row.capacity)});
   }
-  return grids;
+  return copy;
 }
 
 Outcome BuildHead(Int32 limit, const std::function<void(HeadParamSet&)>& edit) {
@@ -23,12 +24,8 @@ Outcome BuildHead(Int32 limit, const std::function<void(HeadParamSet&)>& edit) {
   out.skullRadii = head.skullRadii;
   out.baseRings = head.baseRings;
   out.effectiveVCEyeSktOu = head.paramSet.general.effectiveVCEyeSktOu;
-  out.grids = CopyGrids(head);
-  for (const point2DMap& grid : head.neckGrids) {
-    auto& rows = out.neckGrids.emplace_back();
-    for (Int32 r = 0; r < grid.rowCount; ++r)
-      rows.emplace_back(grid.rows[r].data, grid.rows[r].data + grid.rows[r].count);
-  }
+  for (const point2DMap& grid : head.regionGrids) out.grids.push_back(CopyGrid(grid));
+  for (const point2DMap& grid : head.neckGrids) out.neckGrids.push_back(CopyGrid(grid));
   for (const point1DMap& line : head.regionLines) out.regionLines.emplace_back(line.data, line.data + line.count);
   return out;
 }

@@ -69,13 +69,14 @@ void ExpectNear(const Vector& a, const Vector& b, Float tolerance = kTolerance) 
 
 // True when every entry of the listed rows and columns of grid g is set.
 bool RowSet(const Outcome& o, Int32 g, Int32 r) {
-  for (Int32 c : o.grids[static_cast<size_t>(g)][static_cast<size_t>(r)])
-    if (c < 0) return false;
+  const GridCopy& grid = o.grids[static_cast<size_t>(g)];
+  for (Int32 c = 0; c < grid.rows[static_cast<size_t>(r)].count; ++c)
+    if (o.Cell(g, r, c) < 0) return false;
   return true;
 }
 bool ColumnSet(const Outcome& o, Int32 g, Int32 c) {
-  for (size_t r = 0; r < o.grids[static_cast<size_t>(g)].size(); ++r)
-    if (o.Cell(g, static_cast<Int32>(r), c) < 0) return false;
+  for (Int32 r = 0; r < o.grids[static_cast<size_t>(g)].rowCount; ++r)
+    if (o.Cell(g, r, c) < 0) return false;
   return true;
 }
 
@@ -109,16 +110,15 @@ TEST_F(HeadBuildNeckTest, TheGridsHaveTheirShapesAndEveryFilledEntryAtTheLastSta
   };
   for (const GridShape& s : shapes) {
     SCOPED_TRACE(s.grid);
-    const auto& grid = o.grids[static_cast<size_t>(s.grid)];
-    ASSERT_EQ(static_cast<Int32>(grid.size()), s.rows);
+    const GridCopy& grid = o.grids[static_cast<size_t>(s.grid)];
+    ASSERT_EQ(grid.rowCount, s.rows);
     for (Int32 r = 0; r < s.rows; ++r)
-      EXPECT_EQ(static_cast<Int32>(grid[static_cast<size_t>(r)].size()),
+      EXPECT_EQ(grid.rows[static_cast<size_t>(r)].count,
                 s.widths.size() == 1 ? s.widths[0] : s.widths[static_cast<size_t>(r)]);
   }
   // What the range completes: M2, M11 and M12 in full, M0 and M3 in the rows and columns it fills.
   for (Int32 g : {2, 11, 12})
-    for (Int32 r = 0; r < static_cast<Int32>(o.grids[static_cast<size_t>(g)].size()); ++r)
-      EXPECT_TRUE(RowSet(o, g, r)) << g;
+    for (Int32 r = 0; r < o.grids[static_cast<size_t>(g)].rowCount; ++r) EXPECT_TRUE(RowSet(o, g, r)) << g;
   EXPECT_TRUE(ColumnSet(o, 0, 9));
   EXPECT_TRUE(ColumnSet(o, 0, 11));
   for (Int32 r : {1, 3}) EXPECT_TRUE(RowSet(o, 3, r));

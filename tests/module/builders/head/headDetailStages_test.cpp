@@ -30,6 +30,7 @@ class HeadDetailStageAccess {
   static Bool ShapeNoseWings(HeadObject& h) { return h.ShapeNoseWings(); }
   static Bool ShapeNoseSeptum(HeadObject& h) { return h.ShapeNoseSeptum(); }
   static Bool BuildInnerNose(HeadObject& h) { return h.BuildInnerNose(); }
+  static Bool CutLowerNeckFront(HeadObject& h) { return h.CutLowerNeckFront(); }
   static Bool ShapeBottomFace(HeadObject& h) { return h.ShapeBottomFace(); }
   static Bool ShapePhiltrumCurves(HeadObject& h) { return h.ShapePhiltrumCurves(); }
   static Bool ShapeEyebrow(HeadObject& h) { return h.ShapeEyebrow(); }
@@ -440,6 +441,23 @@ TEST_F(HeadDetailStageTest, StagesFailOnAnUnsetCellTheyRead) {
     ASSERT_TRUE(head.Build());
     if (hole) head.regionGrids[3].rows[4].data[9] = -1;
     EXPECT_EQ(HeadDetailStageAccess::ShapeBottomFace(head), !hole);
+  }
+}
+// The lower neck front's two lines cannot be had: the stage fails before it cuts anything, and
+// what was taken goes back with the builder.
+TEST_F(HeadDetailStageTest, LowerNeckFrontFailsWithoutItsLines) {
+  params_.buildStageLimit = 100;
+  for (const Int n : {1, 2}) {
+    SCOPED_TRACE(n);
+    PolygonObjectPtr op(PolygonObject::Alloc(0, 0));
+    HeadObject head(op.get(), params_);
+    ASSERT_TRUE(head.Build());
+    const MeshSnapshot before = TakeSnapshot(op.get());
+    hostmem::FailAllocationAfter(n);
+    const Bool ok = HeadDetailStageAccess::CutLowerNeckFront(head);
+    hostmem::FailAllocationAfter(0);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(TakeSnapshot(op.get()), before);
   }
 }
 }  // namespace
