@@ -10,8 +10,10 @@
 
 #include "headBuildFixture.h"
 #include "headObject.h"
+#include "headStageAccess.h"
 #include "headStageGroups.h"
 #include "host/memory.h"
+#include "stages/neckCells.h"
 #include "support/leakCheckedTest.h"
 #include "support/meshCheck.h"
 #include "support/meshFixture.h"
@@ -317,6 +319,55 @@ TEST_F(HeadBuildFinishedNeckTest, FailedAllocationsInTheUpperNeckFrontFailTheBui
     }
   }
   EXPECT_GT(failures, 0);
+}
+
+// A default head built up to limit and kept, so that a test can change it and run the next stage.
+struct KeptBuild {
+  explicit KeptBuild(Int32 limit) {
+    HeadParamSet params(1);
+    params.buildStageLimit = limit;
+    head = std::make_unique<HeadObject>(op.get(), params);
+    ok = head->Build();
+  }
+  Int32 Region(Int32 g, Int32 r, Int32 c) const { return neck::GridEntry(head->regionGrids[g], r, c); }
+
+  PolygonObjectPtr op = MakeMesh({}, {});
+  std::unique_ptr<HeadObject> head;
+  Bool ok = false;
+};
+
+TEST_F(HeadBuildFinishedNeckTest, UpperNapeFailsWhenTheBackEdgeRunsParallelToItsLine) {
+  for (const Bool parallel : {false, true}) {
+    SCOPED_TRACE(parallel);
+    KeptBuild b(105);
+    ASSERT_TRUE(b.ok);
+    HeadObject& h = *b.head;
+    if (parallel) {
+      // Where J goes first; then the edge from M1[2][16] to M1[1][16] is laid parallel, in XY, to
+      // the line from M1[1][15] toward J, away from it.
+      const Vector above = *h.GetPointR(b.Region(kM1, 2, 17)), j = *h.GetPointR(b.Region(kM1, 1, 17));
+      const Vector moved = above + (j - above) * ((0.75 * above.x - above.x) / (j.x - above.x));
+      const Vector back = *h.GetPointR(b.Region(kM1, 1, 15));
+      const Vector from = *h.GetPointR(b.Region(kM1, 2, 16));
+      Vector& middle = *h.GetPointW(b.Region(kM1, 1, 16));
+      middle = Vector(from.x + (moved.x - back.x), from.y + (moved.y - back.y), middle.z);
+    }
+    EXPECT_EQ(HeadStageAccess::RunStage(h, 106), !parallel);
+  }
+}
+
+TEST_F(HeadBuildFinishedNeckTest, UpperNeckFrontFailsWithoutTheJawAnglesQuad) {
+  KeptBuild b(104);
+  ASSERT_TRUE(b.ok);
+  HeadObject& h = *b.head;
+  const Int32 a = b.Region(kM3, 6, 7), c = b.Region(kM3, 6, 8), d = b.Region(kM3, 5, 8), e = b.Region(kM3, 5, 7);
+  const Int32 quad = h.FindQuad(a, c, d, e, 0);
+  ASSERT_GE(quad, 0);
+  h.SetPolygon(quad, a, e, d, c);  // the same corners wound the other way
+  const Int32 before = b.op->GetPointCount();
+  EXPECT_FALSE(HeadStageAccess::RunStage(h, 105));
+  // Every cut ran (44 points) before the rebuild of the polygons around the jaw angle failed.
+  EXPECT_EQ(b.op->GetPointCount(), before + 44);
 }
 
 // Every stage limit of one group builds a sound mesh. One case per group, so that the groups run

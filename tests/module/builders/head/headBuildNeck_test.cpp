@@ -12,23 +12,11 @@
 #include <vector>
 
 #include "headBuildFixture.h"
+#include "headStageAccess.h"
 #include "neckDirection.h"
 #include "support/leakCheckedTest.h"
 #include "support/meshCheck.h"
 #include "support/meshFixture.h"
-
-// Runs a single stage, from the stage table, on a builder whose mesh or grids a test has changed.
-struct HeadStageAccess {
-  static Bool RunStage(HeadObject& head, Int32 stage) {
-    for (const HeadObject::StageRow& row : HeadObject::StageTable()) {
-      if (row.number != stage) continue;
-      if (row.hasResult) return (head.*row.run)();
-      (head.*row.runWithoutResult)();
-      return true;
-    }
-    return false;
-  }
-};
 
 namespace {
 constexpr Int32 kFirstStage = 76;
