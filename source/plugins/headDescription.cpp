@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "doubleEyelid.h"
 #include "headParamMapping.h"
 #include "headParamSet.h"
 #include "headerFormat.h"
@@ -22,6 +23,22 @@ struct CompositeParam {
   const char* symbol;
 };
 constexpr CompositeParam kCompositeParams[] = {{1000, "OHEAD_HEAD_SIZE"}};
+
+// Integer fields the head can be built with only inside a range: the double eyelid's first and last
+// column on the eye-surround rings.
+struct FieldRange {
+  Int32 id;
+  Int32 min;
+  Int32 max;
+};
+constexpr FieldRange kFieldRanges[] = {{1087, 0, kDoubleEyelidLastColumn}, {1088, 0, kDoubleEyelidLastColumn}};
+
+// "MIN a MAX b" for a field with a range, else nothing.
+std::string rangeOf(Int32 id) {
+  for (const FieldRange& r : kFieldRanges)
+    if (r.id == id) return "MIN " + std::to_string(r.min) + " MAX " + std::to_string(r.max);
+  return std::string();
+}
 
 // A label that the description's quoting can hold: no double quotes, no tabs or line breaks.
 std::string quoted(const std::string& text) {
@@ -127,7 +144,7 @@ void addRegion(const RegionTable& table, std::vector<Entry>& out) {
     // A composite parameter is named by its heading alone; its rows' comments name the parts.
     std::string name = row.part != VectorPart::None ? label.substr(0, label.find(" / ")) : label;
     // Angles are kept in radians and shown in degrees.
-    const std::string unit = row.storage == Storage::Radians ? "UNIT DEGREE" : "";
+    const std::string unit = row.storage == Storage::Radians ? "UNIT DEGREE" : rangeOf(row.id);
     out.push_back({row.id, table.number, line(typeOf(row), row.id, symbolOf(row), name, unit)});
   }
   for (size_t i = 0; i < table.curves.size(); ++i) {

@@ -66,6 +66,21 @@ TEST(HeadProgram, WritesTheHeadAsObj) {
   EXPECT_FALSE(LinesStartingWith(r.obj, "f ").empty());
 }
 
+TEST(HeadProgram, TheDefaultHeadIsTheHeadOfEveryStage) {
+  const ObjProgramRun all = RunHostProgramWritingObj("head");
+  const ObjProgramRun last = RunHostProgramWritingObj("head --stage-limit 112");
+  ASSERT_EQ(all.run.exitCode, 0) << all.run.output;
+  ASSERT_EQ(last.run.exitCode, 0) << last.run.output;
+  const auto counts = [](const std::string& output) {
+    const size_t at = output.find("): ");
+    return at == std::string::npos ? std::string() : output.substr(at);
+  };
+  EXPECT_TRUE(Contains(all.run.output, "(stages: all)")) << all.run.output;
+  EXPECT_EQ(counts(all.run.output), counts(last.run.output));
+  EXPECT_FALSE(all.obj.empty());
+  EXPECT_EQ(all.obj, last.obj);
+}
+
 TEST(HeadProgram, PressesTheHeadsButtons) {
   struct Case {
     const char* args;

@@ -20,6 +20,12 @@
 struct FeatureLine;
 struct MeltList;
 struct StagePath;
+namespace regiongrid {
+struct Cell;
+}  // namespace regiongrid
+namespace detailpath {
+struct Edge;
+}  // namespace detailpath
 
 class HeadObject : public PolygonObjectEx {
  public:
@@ -158,6 +164,131 @@ class HeadObject : public PolygonObjectEx {
   // the path and records its new points into the edges' slots; false when a cut or split fails or
   // the path added another number of points than it has slots for (no slot is then written).
   Bool CutStagePath(const StagePath& path);
+
+  // Nose and mouth features (noseBase.cpp, mouthLoops.cpp, lipGrid.cpp, lipShape.cpp, oralCavity.cpp).
+  // The lip grid G and the oral rings R are landmark blocks (stages/lipCells.h).
+  Bool CutNoseBaseLoop();
+  Bool ShapeNoseTipAndWing();
+  Bool ShapeSideFaceCurve();
+  Bool CutLipCornerLoop();
+  Bool CutUprLipLoops();
+  Bool MeltUprLipCorner();
+  Bool SlideUprLipCorner();
+  Bool JoinLipSurroundToCornerLoop();
+  Bool JoinMouthCornerLoops();
+  Bool CutLowerLoopAndJawDepth();
+  Bool CutUnderLwrLipLoop();
+  Bool CutLwrLipLoop();
+  Bool BuildLipGrid();
+  Bool ShapeLips();
+  Bool BuildOralCavity();
+  // Stage 65: the cavity's shape, then the hiding of the mouth interior.
+  Bool FinishOralCavity();
+  Bool ShapeOralCavity();
+  // For each side whose interior flag is off, hides the polygons spanned by its lip-grid columns
+  // and its ring entries of rings 1 to 3 (unset entries skipped); the point and polygon selections
+  // are left as the last side made them. False when the modeling command or the combination fails.
+  Bool HideMouthInterior();
+
+  // Region grids and the first refinement (stages/regionGrids.cpp, headRows.cpp, headColumns.cpp,
+  // noseBridge.cpp, nostrilRings.cpp, philtrum.cpp, nasolabial.cpp). The grids M0..M12 name every
+  // point from here on; their shapes are in stages/regionGridShapes.h.
+  // Stage 66: the grids, then the ring round the eye surround.
+  Bool BuildRegionGridsAndRing();
+  Bool BuildRegionGrids();
+  Bool CutEyeSurroundRing();
+  Bool SplitHeadRows13();
+  Bool SplitHeadRows56();
+  Bool SplitHeadColumns();
+  Bool CutBrowNoseSide();
+  Bool CutNoseBridge();
+  Bool BuildNostrilRings();
+  Bool CutPhiltrum();
+  // Stage 74: the philtrum's hollow, then the mouth slit hidden unless the upper interior shows.
+  Bool ShapePhiltrumAndHideSlit();
+  Bool ShapePhiltrumHollow();
+  Bool HideMouthSlit();
+  Bool CutNasolabial();
+  // Cuts column col of M1 rows 0..7 between columns b and c at fraction f of each row's edge; mode
+  // 1 goes on from column b's lowest point to the pole, mode 2 from the pole to column c's, mode 0
+  // stops at the lowest line. False when a cell is unset or the cut fails.
+  Bool CutHeadMeridian(Int32 b, Int32 c, Float f, Int32 col, Int32 mode);
+  // Cuts the closed ring across the ten spokes M7[from][i] -> M7[to][i] by {value, kind} into row
+  // into of M7. False when a cell is unset or the cut fails.
+  Bool CutNostrilRing(Int32 from, Int32 to, Float value, Int32 kind, Int32 into);
+
+  // Second refinement, the neck's start and the face curves (jawRows.cpp, templeFront.cpp,
+  // eyeSocketRings.cpp, neckExtrusion.cpp, backOfHead.cpp, faceCurves.cpp, sideFaceCurves.cpp).
+  Bool SplitJawRows13();
+  Bool CutTempleFront();
+  Bool RefineEyeSocket();
+  Bool ExtrudeNeck();
+  Bool ShapeBackOfHead();
+  Bool AlignJawRows();
+  Bool ShapeFaceUCurves();
+  Bool ShapeSideFaceUCurves();
+  Bool ShapeFaceVUprCurves();
+  Bool ShapeFaceVLwrCurves();
+  Bool ShapeSideFaceVCurves();
+  Bool ShapeBtmFaceVCurves();
+
+  // Tests run single stages on hand-made meshes and grids through this.
+  friend struct HeadStageAccess;
+
+  // Detail shaping: eye corners, eye rings and socket, eyelids (eyeCornerLoops.cpp, eyeSocketCurves.cpp,
+  // eyelids.cpp, doubleEyelid.cpp).
+  Bool CutEyeCornerLoops();
+  void PlaceEyeRings();
+  Bool SmoothEyeSurround();
+  Bool ShapeSocketCurves();
+  Bool AddEyelidThickness();
+  Bool ShapeEyelidTops();
+  Bool BuildDoubleEyelid();
+  // Cuts the closed loop over the edges from row `from` of the eye-socket grid M11 to row `to` of
+  // grid toGrid at fraction f (one edge per column) and makes its points a new row `at` of M11.
+  Bool CutEyeSocketLoop(Int32 from, Int32 toGrid, Int32 to, Float f, Int32 at);
+  // Detail shaping: temple, nose and nostrils (noseDetails.cpp, nostrils.cpp).
+  Bool ShapeTempleCurves();
+  Bool ShapeNoseBridge();
+  Bool ShapeNoseWings();
+  Bool ShapeNoseSeptum();
+  Bool ShapeNostrils();
+  Bool BuildInnerNose();
+  // Detail shaping: lower neck front, bottom face, philtrum and eyebrow (bottomFace.cpp).
+  Bool CutLowerNeckFront();
+  Bool ShapeBottomFace();
+  Bool ShapePhiltrumCurves();
+  Bool ShapeEyebrow();
+  // Cells of the detail stages (stages/detailPath.cpp): grid cells, and the region lines' entries as
+  // cells of "grids" 14 (L0) and 15 (L1), row 0. The point of such a cell; -1 when the cell is out
+  // of range or unset.
+  Int32 CellOrLinePoint(const regiongrid::Cell& c) const;
+  // Contract: out holds cells.size() entries. The points of the cells; false at the first cell that
+  // names no point (entries before it are written).
+  Bool CellOrLinePoints(std::span<const regiongrid::Cell> cells, Int32* out) const;
+  // Contract: out holds cells.size() entries. The points of the cells, -1 where a cell names none:
+  // the neighbour lists of the chain operations, which treat -1 as a missing neighbour.
+  void NeighbourPoints(std::span<const regiongrid::Cell> cells, Int32* out) const;
+  // Contract: newPoints holds expected entries. Cuts the path over the cells' points with capacity
+  // expected and lists its new points in path order; false when a cell names no point, a cut fails
+  // or the path added another number of points than expected (nothing is recorded then).
+  Bool CutCellPath(Bool closed, std::span<const detailpath::Edge> edges, Int32 expected, Int32* newPoints);
+
+  // The detail stage tests run single stages on small hand-made meshes through this.
+  friend class HeadDetailStageAccess;
+  // The neck (neckGrids.cpp, neckFront.cpp, neckNape.cpp, neckCurves.cpp). Mi is regionGrids[i],
+  // Ni neckGrids[i], Lk regionLines[k]; a cell outside its grid's rows and columns reads -1.
+  // Stage 105: the neck grids, then the upper neck front.
+  Bool BuildNeckGridsAndUpperFront();
+  Bool BuildNeckGrids();
+  Bool CutUpperNeckFront();
+  Bool CutUpperNape();
+  Bool CutLowerNeck();
+  Bool ShapeFrontNeckCurves();
+  Bool ShapeSideNeckCurves();
+  Bool ShapeBackNeckCurves();
+  Bool ShapeNapeHollow();
+  Bool ShapeUpperNeckCurves();
 
   // Point j of base ring r.
   Int32 BasePoint(Int32 r, Int32 j) const { return baseRings.firstRingPoint + r * baseRings.pointsPerRing + j; }

@@ -62,17 +62,85 @@ std::span<const HeadObject::StageRow> HeadObject::StageTable() {
       {47, &HeadObject::CutEyeRings},
       {48, &HeadObject::BuildEyeOpening},
       {49, &HeadObject::CutNoseTip},
+      // nose and mouth features
+      {50, &HeadObject::CutNoseBaseLoop},
+      {51, &HeadObject::ShapeNoseTipAndWing},
+      {52, &HeadObject::ShapeSideFaceCurve},
+      {53, &HeadObject::CutLipCornerLoop},
+      {54, &HeadObject::CutUprLipLoops},
+      {55, &HeadObject::MeltUprLipCorner},
+      {56, &HeadObject::SlideUprLipCorner},
+      {57, &HeadObject::JoinLipSurroundToCornerLoop},
+      {58, &HeadObject::JoinMouthCornerLoops},
+      {59, &HeadObject::CutLowerLoopAndJawDepth},
+      {60, &HeadObject::CutUnderLwrLipLoop},
+      {61, &HeadObject::CutLwrLipLoop},
+      {62, &HeadObject::BuildLipGrid},
+      {63, &HeadObject::ShapeLips},
+      {64, &HeadObject::BuildOralCavity},
+      {65, &HeadObject::FinishOralCavity},
+      // region grids and the first refinement
+      {66, &HeadObject::BuildRegionGridsAndRing},
+      {67, &HeadObject::SplitHeadRows13},
+      {68, &HeadObject::SplitHeadRows56},
+      {69, &HeadObject::SplitHeadColumns},
+      {70, &HeadObject::CutBrowNoseSide},
+      {71, &HeadObject::CutNoseBridge},
+      {72, &HeadObject::BuildNostrilRings},
+      {73, &HeadObject::CutPhiltrum},
+      {74, &HeadObject::ShapePhiltrumAndHideSlit},
+      {75, &HeadObject::CutNasolabial},
+      // second refinement, the neck's start and the face curves
+      {76, &HeadObject::SplitJawRows13},
+      {77, &HeadObject::CutTempleFront},
+      {78, &HeadObject::RefineEyeSocket},
+      {79, &HeadObject::ExtrudeNeck},
+      {80, &HeadObject::ShapeBackOfHead},
+      {81, &HeadObject::AlignJawRows},
+      {82, &HeadObject::ShapeFaceUCurves},
+      {83, &HeadObject::ShapeSideFaceUCurves},
+      {84, &HeadObject::ShapeFaceVUprCurves},
+      {85, &HeadObject::ShapeFaceVLwrCurves},
+      {86, &HeadObject::ShapeSideFaceVCurves},
+      {87, &HeadObject::ShapeBtmFaceVCurves},
+      // detail shaping: eyes, eyelids, temple, nose, bottom face, philtrum and eyebrow
+      {88, &HeadObject::CutEyeCornerLoops},
+      {89, &HeadObject::PlaceEyeRings},
+      {90, &HeadObject::SmoothEyeSurround},
+      {91, &HeadObject::ShapeSocketCurves},
+      {92, &HeadObject::AddEyelidThickness},
+      {93, &HeadObject::ShapeEyelidTops},
+      {94, &HeadObject::BuildDoubleEyelid},
+      {95, &HeadObject::ShapeTempleCurves},
+      {96, &HeadObject::ShapeNoseBridge},
+      {97, &HeadObject::ShapeNoseWings},
+      {98, &HeadObject::ShapeNoseSeptum},
+      {99, &HeadObject::ShapeNostrils},
+      {100, &HeadObject::BuildInnerNose},
+      {101, &HeadObject::CutLowerNeckFront},
+      {102, &HeadObject::ShapeBottomFace},
+      {103, &HeadObject::ShapePhiltrumCurves},
+      {104, &HeadObject::ShapeEyebrow},
+      // the neck
+      {105, &HeadObject::BuildNeckGridsAndUpperFront},
+      {106, &HeadObject::CutUpperNape},
+      {107, &HeadObject::CutLowerNeck},
+      {108, &HeadObject::ShapeFrontNeckCurves},
+      {109, &HeadObject::ShapeSideNeckCurves},
+      {110, &HeadObject::ShapeBackNeckCurves},
+      {111, &HeadObject::ShapeNapeHollow},
+      {112, &HeadObject::ShapeUpperNeckCurves},
   };
   // clang-format on
 
-  // Rows run 0, 1, 2, ... without a gap; the stages not built yet have no rows.
+  // Rows run 0, 1, 2, ... without a gap, one for every stage.
   constexpr auto kRowsInOrder = [] {
     Int32 expected = 0;
     for (const StageRow& row : kRows)
       if (row.number != expected++) return false;
-    return expected <= kHeadStageCount;
+    return expected == kHeadStageCount;
   };
-  static_assert(kRowsInOrder(), "stage rows are numbered 0, 1, 2, ... without a gap");
+  static_assert(kRowsInOrder(), "stage rows are numbered 0 to 112 without a gap");
   return kRows;
 }
 

@@ -95,6 +95,21 @@ TEST_F(HeadDescription, ButtonsRigLinkAndEditorSize) {
   EXPECT_EQ(attribute(*find(1562), "ACCEPT"), "OheadBld");
 }
 
+// The double eyelid's first and last column can be chosen only on the eye-surround rings, whose
+// columns the builder numbers 0 to 17; the other integer fields carry no range.
+TEST_F(HeadDescription, DoubleEyelidColumnsStayOnTheEyeSurroundRings) {
+  for (const Int32 id : {1087, 1088}) {
+    const DescriptionEntry* e = find(id);
+    ASSERT_NE(e, nullptr) << id;
+    EXPECT_EQ(attribute(*e, "MIN"), "0") << id;
+    EXPECT_EQ(attribute(*e, "MAX"), "17") << id;
+  }
+  for (const DescriptionEntry& e : description_.entries)
+    if (e.type.Str() == "LONG" && e.id != 1087 && e.id != 1088) {
+      EXPECT_EQ(attribute(e, "MIN"), "") << e.id;
+    }
+}
+
 TEST_F(HeadDescription, StageListsOfferNoneTheirStagesAndTheSentinels) {
   struct Row {
     Int32 id;

@@ -38,7 +38,7 @@ struct PathEdge {
   Int32 slot = kNoSlot;  // the landmark slot of the edge's new point
 };
 
-inline constexpr Int32 kMaxPathEdges = 10;
+inline constexpr Int32 kMaxPathEdges = 11;
 
 }  // namespace headpath
 

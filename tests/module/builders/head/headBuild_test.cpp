@@ -18,7 +18,7 @@
 #include "support/meshFixture.h"
 
 namespace {
-constexpr Int32 kLastStage = 49;  // the last stage built so far
+constexpr Int32 kLastStage = 112;  // the last stage
 
 // The landmark slots each stage fills (stage 2 stands for InitLandmarks, which runs after it).
 const std::map<Int32, std::vector<Int32>> kSlotsByStage = {
@@ -334,7 +334,11 @@ TEST_F(HeadBuildTest, ParametersThatBreakALineOrTheMeshFailTheBuild) {
   }
 }
 
-TEST_F(HeadBuildTest, AllStagesRunWithTheDefaultLimit) {
+// No other record is alive during these builds: the eye surround's smoothing takes three curve
+// slots of its own, and two records with their curves hold every slot there is.
+class HeadBuildAloneTest : public LeakCheckedTest {};
+
+TEST_F(HeadBuildAloneTest, AllStagesRunWithTheDefaultLimit) {
   const Outcome all = BuildHead(HeadParamSet::kAllStages);
   const Outcome last = BuildHead(kLastStage);
   ASSERT_TRUE(all.ok && last.ok);

@@ -1,0 +1,101 @@
+// The column splits of the skull: nine meridian cuts through M1 from the middle plane round to the
+// back, each closing its end at the lowest line by a quad, a pentagon or a melt.
+#include "gridPath.h"
+
+using namespace gridpath;
+
+namespace {
+constexpr Int32 kSkullRows = 8;  // rows 0..7 above the pole row 8
+constexpr Int32 kPoleRow = 8;
+
+enum MeridianEnd : Int32 {
+  kOpen = 0,           // ends at the lowest line
+  kOnToPoleFromB = 1,  // a ninth edge from column b's lowest point to the pole
+  kOnToPoleFromC = 2,  // a ninth edge from the pole to column c's lowest point, cut at the pole
+};
+
+// The cut of column col between columns b and c at fraction f of every row's edge.
+constexpr GridPath Meridian(Int32 b, Int32 c, Float f, Int32 col, Int32 mode) {
+  GridPath p;
+  for (Int32 r = 0; r < kSkullRows; ++r) p.Add(CutInto(M(1, r, b), M(1, r, c), Frac(f), M(1, r, col)));
+  if (mode == kOnToPoleFromB) p.Add(Cut(M(1, kSkullRows - 1, b), M(1, kPoleRow, b), kAtEnd));
+  if (mode == kOnToPoleFromC) p.Add(Cut(M(1, kPoleRow, c), M(1, kSkullRows - 1, c), kAtStart));
+  return p;
+}
+static_assert(Meridian(5, 7, 0.5, 6, kOpen).edgeCount == 8 && Meridian(0, 2, 0.5, 1, kOnToPoleFromC).edgeCount == 9);
+static_assert(PathFits(Meridian(2, 5, 0.33, 3, kOnToPoleFromB)) &&
+              Meridian(2, 5, 0.33, 3, kOnToPoleFromB).Capacity() == 8);
+
+// One meridian and how its lower end is closed: the triangle (M1[7][c], M1[8][c], M1[7][b]) becomes
+// a quad, or the quad (M1[7][c], M1[7][c + 2], M1[8][c + 2], M1[7][b]) a pentagon whose new edges
+// are then joined, both with the meridian's lowest point.
+struct MeridianStep {
+  Int32 b, c;
+  Float f;
+  Int32 col;
+  Int32 mode;
+  enum Close : Int32 { kTriangle, kPentagon } close;
+};
+constexpr MeridianStep kMeridians[] = {
+    {5, 7, 0.5, 6, kOpen, MeridianStep::kTriangle},    {7, 9, 0.5, 8, kOpen, MeridianStep::kPentagon},
+    {9, 11, 0.5, 10, kOpen, MeridianStep::kTriangle},  {11, 13, 0.5, 12, kOpen, MeridianStep::kTriangle},
+    {13, 15, 0.5, 14, kOpen, MeridianStep::kPentagon}, {15, 17, 0.5, 16, kOpen, MeridianStep::kTriangle},
+};
+
+// The join that splits the pentagon of the meridian col between columns b and c: from M1[7][c]
+// to the pole.
+constexpr GridPath PentagonJoin(Int32 b, Int32 c, Int32 col) {
+  return Open({Cut(M(1, 7, col), M(1, 7, c), kAtEnd), Cut(M(1, 7, b), M(1, 8, c), kAtEnd)});
+}
+static_assert(PathFits(PentagonJoin(7, 9, 8)) && PathFits(PentagonJoin(13, 15, 14)));
+constexpr GridPath kColumn4Join = Open({Cut(M(1, 7, 4), M(1, 7, 5), kAtEnd), Cut(M(1, 7, 4), M(1, 8, 5), kAtEnd)});
+static_assert(PathFits(kColumn4Join));
+
+// The pole fans beside columns 1 to 4 melt pair by pair into quads.
+constexpr GridMelt kPoleFanColumns12 = Triangles({
+    {M(1, 7, 1), M(1, 7, 2), M(1, 8, 1)},
+    {M(1, 7, 2), M(1, 7, 3), M(1, 8, 2)},
+});
+constexpr GridMelt kPoleFanColumns34 = Triangles({
+    {M(1, 7, 3), M(1, 7, 4), M(1, 8, 3)},
+    {M(1, 7, 4), M(1, 7, 5), M(1, 8, 4)},
+});
+static_assert(MeltFits(kPoleFanColumns12) && MeltFits(kPoleFanColumns34));
+
+// The two middle-plane points of rows 0 and 1 that drop by the eye surround's rise.
+constexpr Int32 kDroppedRows[] = {1, 0};
+}  // namespace
+
+Bool HeadObject::CutHeadMeridian(Int32 b, Int32 c, Float f, Int32 col, Int32 mode) {
+  return CutGridPath(*this, Meridian(b, c, f, col, mode));
+}
+
+Bool HeadObject::SplitHeadColumns() {
+  if (!CutHeadMeridian(0, 2, 0.5, 1, kOnToPoleFromC) || !CutHeadMeridian(2, 5, 0.33, 3, kOnToPoleFromB)) return false;
+  if (!MeltGridGroups(*this, kPoleFanColumns12)) return false;
+  if (!CutHeadMeridian(3, 5, 0.5, 4, kOnToPoleFromB) || !CutGridPath(*this, kColumn4Join)) return false;
+  if (!MeltGridGroups(*this, kPoleFanColumns34)) return false;
+
+  for (const MeridianStep& m : kMeridians) {
+    if (!CutHeadMeridian(m.b, m.c, m.f, m.col, m.mode)) return false;
+    const Int32 b = m.b, c = m.c;
+    if (m.close == MeridianStep::kTriangle &&
+        !TriangleToQuadAt(*this, M(1, 7, c), M(1, 8, c), M(1, 7, b), M(1, 7, m.col)))
+      return false;
+    if (m.close == MeridianStep::kPentagon &&
+        (!QuadToPentagonAt(*this, M(1, 7, c), M(1, 7, c + 2), M(1, 8, c + 2), M(1, 7, b), M(1, 7, m.col)) ||
+         !CutGridPath(*this, PentagonJoin(b, c, m.col))))
+      return false;
+  }
+
+  // The middle-plane points of rows 1 and 0 drop along their edges by the eye surround's rise.
+  Int32 p[2];
+  if (!CellPoints(*this, {M(0, 0, 4), M(0, 0, 2)}, p)) return false;
+  const Float d = GetPointY(p[0]) - GetPointY(p[1]);
+  for (Int32 r : kDroppedRows) {
+    Int32 e[2];
+    if (!CellPoints(*this, {M(1, r, 2), M(1, r, 0)}, e)) return false;
+    if (!MoveEndToCutPoint(e[0], e[1], CutSpec{d, CUTKIND_OFFSET_Y_FROM_END})) return false;
+  }
+  return true;
+}
