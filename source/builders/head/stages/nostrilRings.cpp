@@ -21,6 +21,11 @@ static_assert(PathFits(NostrilRing(5, 0, 0.02, CUTKIND_DISTANCE_FROM_END, 1)));
 static_assert(NostrilRing(4, 2, 0.5, CUTKIND_FRACTION, 3).Capacity() == kRingPoints);
 }  // namespace
 
+void nostril::MoveAlong(HeadObject& head, Int32 point, const Vector& direction, Float length) {
+  const Float norm = direction.GetLength();
+  if (norm > 0.0) head.MovePoint(point, direction * (length / norm));
+}
+
 void nostril::DrawRingInOrder(HeadObject& head, const Int32* ring) {
   for (Int32 i = 0; i < kRingPoints; ++i) {
     const Vector toward = *head.GetPointR(ring[kDrawTargets[i]]) - *head.GetPointR(ring[i]);
@@ -40,8 +45,7 @@ Bool HeadObject::BuildNostrilRings() {
   Int32 p[3];
   if (!CellPoints(*this, {M(6, 4, 1), M(6, 4, 4), M(7, kCentreRow, 0)}, p)) return false;
   const Vector d = *GetPointR(p[0]) - *GetPointR(p[1]) + Vector(nose.cmX_DefInnerNoseV, 0.0, nose.cmZ_DefInnerNoseV);
-  const Float length = d.GetLength();
-  if (length > 0.0) MovePoint(p[2], d * (nose.cmL_DefInnerNose / length));
+  nostril::MoveAlong(*this, p[2], d, nose.cmL_DefInnerNose);
 
   if (!CutNostrilRing(kCentreRow, 0, 0.02, CUTKIND_DISTANCE_FROM_END, 1)) return false;
   Int32 ring[kRingPoints];

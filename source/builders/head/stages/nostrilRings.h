@@ -9,6 +9,10 @@ inline constexpr Int32 kRingPoints = 10;
 inline constexpr Int32 kDrawTargets[kRingPoints] = {7, 7, 6, 5, 9, 3, 2, 0, 1, 4};
 inline constexpr Float kDrawDistance = 0.07;
 
+// Contract: point indexes a point of head. Moves it by length along direction; it stays when the
+// direction has no length.
+void MoveAlong(HeadObject& head, Int32 point, const Vector& direction, Float length);
+
 // Contract: ring holds kRingPoints point indices of head. For i = 0..9 in order, point ring[i]
 // moves kDrawDistance toward where ring[kDrawTargets[i]] stands at that moment (a point moved
 // earlier is aimed at where it went); a point on its target stays.

@@ -298,6 +298,20 @@ TEST_F(HeadBuildRefineTest, TheNostrilDrawMovesInOrder) {
   for (Float c : {op->GetPointR()[3].x, op->GetPointR()[3].y, op->GetPointR()[3].z}) EXPECT_TRUE(std::isfinite(c));
 }
 
+// The nostril's centre moves along a direction by a length; a direction without length leaves it.
+TEST_F(HeadBuildRefineTest, TheNostrilCentreStaysWithoutADirection) {
+  PolygonObjectPtr op(PolygonObject::Alloc(1, 0));
+  ASSERT_NE(op, nullptr);
+  op->GetPointW()[0] = Vector(1.0, 2.0, 3.0);
+  {
+    HeadObject head(op.get(), defaults_);
+    nostril::MoveAlong(head, 0, Vector(0.0, 0.0, 0.0), 2.0);
+    EXPECT_EQ(op->GetPointR()[0], Vector(1.0, 2.0, 3.0));
+    nostril::MoveAlong(head, 0, Vector(0.0, 0.0, -4.0), 2.0);
+    EXPECT_EQ(op->GetPointR()[0], Vector(1.0, 2.0, 1.0));
+  }
+}
+
 // The nostril: the centre moves along the nose's axis, the first ring 0.02 inside the outline draws
 // each point 0.07 toward another in order, and the rings inside it follow.
 TEST_F(HeadBuildRefineTest, TheNostrilRingsDrawInOneAfterTheOther) {
