@@ -217,8 +217,10 @@ class HeadObject : public PolygonObjectEx {
   // into of M7. False when a cell is unset or the cut fails.
   Bool CutNostrilRing(Int32 from, Int32 to, Float value, Int32 kind, Int32 into);
 
-  // Second refinement, the neck's start and the face curves (jawRows.cpp, templeFront.cpp,
-  // eyeSocketRings.cpp, neckExtrusion.cpp, backOfHead.cpp, faceCurves.cpp, sideFaceCurves.cpp).
+  // Second refinement, the neck's start and the face curves (stages/jawRows.cpp, templeFront.cpp,
+  // eyeSocketRings.cpp, neckExtrusion.cpp, backOfHead.cpp, faceCurves.cpp, sideFaceCurves.cpp; the
+  // curve stages' chains of cells are in faceChains.h and gridCells.h). Stage 79 leaves M12 as the
+  // head's bottom ring (row 0) and the neck's lower ring (row 1), seven points each.
   Bool SplitJawRows13();
   Bool CutTempleFront();
   Bool RefineEyeSocket();
@@ -232,7 +234,7 @@ class HeadObject : public PolygonObjectEx {
   Bool ShapeSideFaceVCurves();
   Bool ShapeBtmFaceVCurves();
 
-  // Tests run single stages on hand-made meshes and grids through this.
+  // Tests run single stages through this on a builder whose mesh or grids they changed.
   friend struct HeadStageAccess;
 
   // Detail shaping: eye corners, eye rings and socket, eyelids (eyeCornerLoops.cpp, eyeSocketCurves.cpp,
