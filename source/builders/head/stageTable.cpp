@@ -1,5 +1,5 @@
-// The stage table: every head stage by number and the member that runs it, and the group drivers
-// that run them. A new stage is one row here and one member in its group's file under stages/.
+// The stage table: every head stage by number, the member that runs it and the file under stages/
+// that holds the member; and the group drivers that run the stages.
 #include <iterator>
 
 #include "headObject.h"
@@ -8,128 +8,128 @@ std::span<const HeadObject::StageRow> HeadObject::StageTable() {
   // clang-format off
   static constexpr StageRow kRows[] = {
       // base skull
-      {0, &HeadObject::BuildSkullGrid},
-      {1, &HeadObject::SetSkullPole},
-      {2, &HeadObject::SetChinProfile},
+      {0, &HeadObject::BuildSkullGrid},                 // baseSkull.cpp
+      {1, &HeadObject::SetSkullPole},                   // baseSkull.cpp
+      {2, &HeadObject::SetChinProfile},                 // baseSkull.cpp
       // feature lines
-      {3, &HeadObject::CutEyeLine},
-      {4, &HeadObject::CutMouthLine},
-      {5, &HeadObject::CutChinLine},
-      {6, &HeadObject::CutNoseSideLine},
-      {7, &HeadObject::CutNoseTipLine},
-      {8, &HeadObject::CutNoseBridgeLine},
-      {9, &HeadObject::CutUprLipLine},
-      {10, &HeadObject::CutLwrLipLine},
-      {11, &HeadObject::CutLwrLipArdLine},
+      {3, &HeadObject::CutEyeLine},                     // featureLines.cpp
+      {4, &HeadObject::CutMouthLine},                   // featureLines.cpp
+      {5, &HeadObject::CutChinLine},                    // featureLines.cpp
+      {6, &HeadObject::CutNoseSideLine},                // featureLines.cpp
+      {7, &HeadObject::CutNoseTipLine},                 // featureLines.cpp
+      {8, &HeadObject::CutNoseBridgeLine},              // featureLines.cpp
+      {9, &HeadObject::CutUprLipLine},                  // featureLines.cpp
+      {10, &HeadObject::CutLwrLipLine},                 // featureLines.cpp
+      {11, &HeadObject::CutLwrLipArdLine},              // featureLines.cpp
       // landmark depths and widths
-      {12, &HeadObject::SetEyeCornerAndUJawDepths},
-      {13, &HeadObject::SetEyeSocketAndUJawWidths},
-      {14, &HeadObject::SetNoseDepths},
-      {15, &HeadObject::SetLipDepths},
-      {16, &HeadObject::SetLipWidth},
-      {17, &HeadObject::SetChinWidthAndDepth},
-      {18, &HeadObject::SetProfileDetails},
+      {12, &HeadObject::SetEyeCornerAndUJawDepths},     // placeLandmarks.cpp
+      {13, &HeadObject::SetEyeSocketAndUJawWidths},     // placeLandmarks.cpp
+      {14, &HeadObject::SetNoseDepths},                 // placeLandmarks.cpp
+      {15, &HeadObject::SetLipDepths},                  // placeLandmarks.cpp
+      {16, &HeadObject::SetLipWidth},                   // placeLandmarks.cpp
+      {17, &HeadObject::SetChinWidthAndDepth},          // placeLandmarks.cpp
+      {18, &HeadObject::SetProfileDetails},             // placeLandmarks.cpp
       // the side head
-      {19, &HeadObject::SlideJawSideToMouthHeight},
-      {20, &HeadObject::ShapeLowerBackHeadLine},
-      {21, &HeadObject::CutMouthCorner},
-      {22, &HeadObject::CutNoseWingStart},
-      {23, &HeadObject::CutLowerNoseTip},
-      {24, &HeadObject::MeltMouthCorner},
-      {25, &HeadObject::MeltPoleFanBack},
-      {26, &HeadObject::CutJawRootLine},
-      {27, &HeadObject::MeltJawRoot},
-      {28, &HeadObject::MeltPoleFanBelow},
-      {29, &HeadObject::CutJawLine},
-      {30, &HeadObject::MeltJawCorner},
-      {31, &HeadObject::CutBrowSide},
-      {32, &HeadObject::PlaceTempleMiddle},
-      {33, &HeadObject::PlaceCheekBone},
-      {34, &HeadObject::PlaceJawRootAndCorner},
-      {35, &HeadObject::PlaceOuterCheekCentre},
-      {36, &HeadObject::ShapeJawCurve},
-      {37, &HeadObject::ShapeSideFaceCurves},
-      {38, &HeadObject::PlaceLowerBackHead},
+      {19, &HeadObject::SlideJawSideToMouthHeight},     // sideHeadShape.cpp
+      {20, &HeadObject::ShapeLowerBackHeadLine},        // sideHeadShape.cpp
+      {21, &HeadObject::CutMouthCorner},                // sideHeadCuts.cpp
+      {22, &HeadObject::CutNoseWingStart},              // sideHeadCuts.cpp
+      {23, &HeadObject::CutLowerNoseTip},               // sideHeadCuts.cpp
+      {24, &HeadObject::MeltMouthCorner},               // sideHeadCuts.cpp
+      {25, &HeadObject::MeltPoleFanBack},               // sideHeadCuts.cpp
+      {26, &HeadObject::CutJawRootLine},                // sideHeadCuts.cpp
+      {27, &HeadObject::MeltJawRoot},                   // sideHeadCuts.cpp
+      {28, &HeadObject::MeltPoleFanBelow},              // sideHeadCuts.cpp
+      {29, &HeadObject::CutJawLine},                    // sideHeadCuts.cpp
+      {30, &HeadObject::MeltJawCorner},                 // sideHeadCuts.cpp
+      {31, &HeadObject::CutBrowSide},                   // sideHeadCuts.cpp
+      {32, &HeadObject::PlaceTempleMiddle},             // sideHeadShape.cpp
+      {33, &HeadObject::PlaceCheekBone},                // sideHeadShape.cpp
+      {34, &HeadObject::PlaceJawRootAndCorner},         // sideHeadShape.cpp
+      {35, &HeadObject::PlaceOuterCheekCentre},         // sideHeadShape.cpp
+      {36, &HeadObject::ShapeJawCurve},                 // sideHeadShape.cpp
+      {37, &HeadObject::ShapeSideFaceCurves},           // sideHeadShape.cpp
+      {38, &HeadObject::PlaceLowerBackHead},            // sideHeadShape.cpp
       // face loops, brow, eye and nose tip
-      {39, &HeadObject::CutLowerFaceLoop},
-      {40, &HeadObject::CutBrowLine},
-      {41, &HeadObject::CutLoopsTowardPole},
-      {42, &HeadObject::CutMouthCornerLoop},
-      {43, &HeadObject::CutLowerEyeSocket},
-      {44, &HeadObject::SlideCheekPointsToLine},
-      {45, &HeadObject::ShapeBrowAndEyeSurround},
-      {46, &HeadObject::JoinEyeCentreFan},
-      {47, &HeadObject::CutEyeRings},
-      {48, &HeadObject::BuildEyeOpening},
-      {49, &HeadObject::CutNoseTip},
+      {39, &HeadObject::CutLowerFaceLoop},              // faceLoops.cpp
+      {40, &HeadObject::CutBrowLine},                   // faceLoops.cpp
+      {41, &HeadObject::CutLoopsTowardPole},            // faceLoops.cpp
+      {42, &HeadObject::CutMouthCornerLoop},            // faceLoops.cpp
+      {43, &HeadObject::CutLowerEyeSocket},             // eyeSocket.cpp
+      {44, &HeadObject::SlideCheekPointsToLine},        // eyeSocket.cpp
+      {45, &HeadObject::ShapeBrowAndEyeSurround},       // eyeSocket.cpp
+      {46, &HeadObject::JoinEyeCentreFan},              // eyeSocket.cpp
+      {47, &HeadObject::CutEyeRings},                   // eyeOpening.cpp
+      {48, &HeadObject::BuildEyeOpening},               // eyeOpening.cpp
+      {49, &HeadObject::CutNoseTip},                    // noseTip.cpp
       // nose and mouth features
-      {50, &HeadObject::CutNoseBaseLoop},
-      {51, &HeadObject::ShapeNoseTipAndWing},
-      {52, &HeadObject::ShapeSideFaceCurve},
-      {53, &HeadObject::CutLipCornerLoop},
-      {54, &HeadObject::CutUprLipLoops},
-      {55, &HeadObject::MeltUprLipCorner},
-      {56, &HeadObject::SlideUprLipCorner},
-      {57, &HeadObject::JoinLipSurroundToCornerLoop},
-      {58, &HeadObject::JoinMouthCornerLoops},
-      {59, &HeadObject::CutLowerLoopAndJawDepth},
-      {60, &HeadObject::CutUnderLwrLipLoop},
-      {61, &HeadObject::CutLwrLipLoop},
-      {62, &HeadObject::BuildLipGrid},
-      {63, &HeadObject::ShapeLips},
-      {64, &HeadObject::BuildOralCavity},
-      {65, &HeadObject::FinishOralCavity},
+      {50, &HeadObject::CutNoseBaseLoop},               // noseBase.cpp
+      {51, &HeadObject::ShapeNoseTipAndWing},           // noseBase.cpp
+      {52, &HeadObject::ShapeSideFaceCurve},            // noseBase.cpp
+      {53, &HeadObject::CutLipCornerLoop},              // mouthLoops.cpp
+      {54, &HeadObject::CutUprLipLoops},                // mouthLoops.cpp
+      {55, &HeadObject::MeltUprLipCorner},              // mouthLoops.cpp
+      {56, &HeadObject::SlideUprLipCorner},             // mouthLoops.cpp
+      {57, &HeadObject::JoinLipSurroundToCornerLoop},   // mouthLoops.cpp
+      {58, &HeadObject::JoinMouthCornerLoops},          // mouthLoops.cpp
+      {59, &HeadObject::CutLowerLoopAndJawDepth},       // mouthLoops.cpp
+      {60, &HeadObject::CutUnderLwrLipLoop},            // mouthLoops.cpp
+      {61, &HeadObject::CutLwrLipLoop},                 // mouthLoops.cpp
+      {62, &HeadObject::BuildLipGrid},                  // lipGrid.cpp
+      {63, &HeadObject::ShapeLips},                     // lipShape.cpp
+      {64, &HeadObject::BuildOralCavity},               // oralCavity.cpp
+      {65, &HeadObject::FinishOralCavity},              // oralCavity.cpp
       // region grids and the first refinement
-      {66, &HeadObject::BuildRegionGridsAndRing},
-      {67, &HeadObject::SplitHeadRows13},
-      {68, &HeadObject::SplitHeadRows56},
-      {69, &HeadObject::SplitHeadColumns},
-      {70, &HeadObject::CutBrowNoseSide},
-      {71, &HeadObject::CutNoseBridge},
-      {72, &HeadObject::BuildNostrilRings},
-      {73, &HeadObject::CutPhiltrum},
-      {74, &HeadObject::ShapePhiltrumAndHideSlit},
-      {75, &HeadObject::CutNasolabial},
+      {66, &HeadObject::BuildRegionGridsAndRing},       // headRows.cpp
+      {67, &HeadObject::SplitHeadRows13},               // headRows.cpp
+      {68, &HeadObject::SplitHeadRows56},               // headRows.cpp
+      {69, &HeadObject::SplitHeadColumns},              // headColumns.cpp
+      {70, &HeadObject::CutBrowNoseSide},               // noseBridge.cpp
+      {71, &HeadObject::CutNoseBridge},                 // noseBridge.cpp
+      {72, &HeadObject::BuildNostrilRings},             // nostrilRings.cpp
+      {73, &HeadObject::CutPhiltrum},                   // philtrum.cpp
+      {74, &HeadObject::ShapePhiltrumAndHideSlit},      // philtrum.cpp
+      {75, &HeadObject::CutNasolabial},                 // nasolabial.cpp
       // second refinement, the neck's start and the face curves
-      {76, &HeadObject::SplitJawRows13},
-      {77, &HeadObject::CutTempleFront},
-      {78, &HeadObject::RefineEyeSocket},
-      {79, &HeadObject::ExtrudeNeck},
-      {80, &HeadObject::ShapeBackOfHead},
-      {81, &HeadObject::AlignJawRows},
-      {82, &HeadObject::ShapeFaceUCurves},
-      {83, &HeadObject::ShapeSideFaceUCurves},
-      {84, &HeadObject::ShapeFaceVUprCurves},
-      {85, &HeadObject::ShapeFaceVLwrCurves},
-      {86, &HeadObject::ShapeSideFaceVCurves},
-      {87, &HeadObject::ShapeBtmFaceVCurves},
+      {76, &HeadObject::SplitJawRows13},                // jawRows.cpp
+      {77, &HeadObject::CutTempleFront},                // templeFront.cpp
+      {78, &HeadObject::RefineEyeSocket},               // eyeSocketRings.cpp
+      {79, &HeadObject::ExtrudeNeck},                   // neckExtrusion.cpp
+      {80, &HeadObject::ShapeBackOfHead},               // backOfHead.cpp
+      {81, &HeadObject::AlignJawRows},                  // jawRows.cpp
+      {82, &HeadObject::ShapeFaceUCurves},              // faceCurves.cpp
+      {83, &HeadObject::ShapeSideFaceUCurves},          // sideFaceCurves.cpp
+      {84, &HeadObject::ShapeFaceVUprCurves},           // faceCurves.cpp
+      {85, &HeadObject::ShapeFaceVLwrCurves},           // faceCurves.cpp
+      {86, &HeadObject::ShapeSideFaceVCurves},          // sideFaceCurves.cpp
+      {87, &HeadObject::ShapeBtmFaceVCurves},           // sideFaceCurves.cpp
       // detail shaping: eyes, eyelids, temple, nose, bottom face, philtrum and eyebrow
-      {88, &HeadObject::CutEyeCornerLoops},
-      {89, &HeadObject::PlaceEyeRings},
-      {90, &HeadObject::SmoothEyeSurround},
-      {91, &HeadObject::ShapeSocketCurves},
-      {92, &HeadObject::AddEyelidThickness},
-      {93, &HeadObject::ShapeEyelidTops},
-      {94, &HeadObject::BuildDoubleEyelid},
-      {95, &HeadObject::ShapeTempleCurves},
-      {96, &HeadObject::ShapeNoseBridge},
-      {97, &HeadObject::ShapeNoseWings},
-      {98, &HeadObject::ShapeNoseSeptum},
-      {99, &HeadObject::ShapeNostrils},
-      {100, &HeadObject::BuildInnerNose},
-      {101, &HeadObject::CutLowerNeckFront},
-      {102, &HeadObject::ShapeBottomFace},
-      {103, &HeadObject::ShapePhiltrumCurves},
-      {104, &HeadObject::ShapeEyebrow},
+      {88, &HeadObject::CutEyeCornerLoops},             // eyeCornerLoops.cpp
+      {89, &HeadObject::PlaceEyeRings},                 // eyeCornerLoops.cpp
+      {90, &HeadObject::SmoothEyeSurround},             // eyeCornerLoops.cpp
+      {91, &HeadObject::ShapeSocketCurves},             // eyeSocketCurves.cpp
+      {92, &HeadObject::AddEyelidThickness},            // eyelids.cpp
+      {93, &HeadObject::ShapeEyelidTops},               // eyelids.cpp
+      {94, &HeadObject::BuildDoubleEyelid},             // doubleEyelid.cpp
+      {95, &HeadObject::ShapeTempleCurves},             // browAndTemple.cpp
+      {96, &HeadObject::ShapeNoseBridge},               // noseDetails.cpp
+      {97, &HeadObject::ShapeNoseWings},                // noseDetails.cpp
+      {98, &HeadObject::ShapeNoseSeptum},               // noseDetails.cpp
+      {99, &HeadObject::ShapeNostrils},                 // nostrils.cpp
+      {100, &HeadObject::BuildInnerNose},               // nostrils.cpp
+      {101, &HeadObject::CutLowerNeckFront},            // bottomFace.cpp
+      {102, &HeadObject::ShapeBottomFace},              // bottomFace.cpp
+      {103, &HeadObject::ShapePhiltrumCurves},          // bottomFace.cpp
+      {104, &HeadObject::ShapeEyebrow},                 // browAndTemple.cpp
       // the neck
-      {105, &HeadObject::BuildNeckGridsAndUpperFront},
-      {106, &HeadObject::CutUpperNape},
-      {107, &HeadObject::CutLowerNeck},
-      {108, &HeadObject::ShapeFrontNeckCurves},
-      {109, &HeadObject::ShapeSideNeckCurves},
-      {110, &HeadObject::ShapeBackNeckCurves},
-      {111, &HeadObject::ShapeNapeHollow},
-      {112, &HeadObject::ShapeUpperNeckCurves},
+      {105, &HeadObject::BuildNeckGridsAndUpperFront},  // neckGrids.cpp
+      {106, &HeadObject::CutUpperNape},                 // neckNape.cpp
+      {107, &HeadObject::CutLowerNeck},                 // neckNape.cpp
+      {108, &HeadObject::ShapeFrontNeckCurves},         // neckCurves.cpp
+      {109, &HeadObject::ShapeSideNeckCurves},          // neckCurves.cpp
+      {110, &HeadObject::ShapeBackNeckCurves},          // neckCurves.cpp
+      {111, &HeadObject::ShapeNapeHollow},              // neckCurves.cpp
+      {112, &HeadObject::ShapeUpperNeckCurves},         // neckCurves.cpp
   };
   // clang-format on
 
