@@ -28,6 +28,8 @@ struct WavefrontObjEntry {
 };
 
 // Writes the entries into file. False with reason (when not null) when an entry has no object, a
-// polygon names a point outside its object, or the file cannot be opened or written.
+// polygon names a point outside its object (both found before the file is opened), or the file
+// cannot be opened or written. The text goes out through one fixed-size buffer; beside it the
+// writer holds one index per polygon of an object with selection tags, two per n-gon member.
 HOST_API Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const Filename& file,
                                 String* reason = nullptr);

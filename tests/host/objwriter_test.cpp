@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <sstream>
@@ -133,4 +134,82 @@ TEST(WavefrontObj, FailuresGiveAReason) {
     EXPECT_FALSE(reason.IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(path));  // nothing written
   }
+}
+
+// A file many times the writer's buffer, with an object name longer than the buffer: every vertex
+// reads back exactly, and faces whose groups interleave in polygon order come out group by group.
+// Tags with the same name, and a tag named "default", share a group with the faces named alike.
+TEST(WavefrontObj, LargeFileWithInterleavedGroups) {
+  constexpr int kPoints = 6000;
+  std::vector<Vector> points;
+  for (int i = 0; i < kPoints; ++i) points.emplace_back(i / 3.0, -1.0 / (i + 1), i * 1e-7);
+  std::vector<CPolygon> triangles;
+  for (int i = 0; i + 2 < kPoints; ++i) triangles.emplace_back(i, i + 1, i + 2);
+  PolygonObjectPtr strip = MakeMesh(points, triangles);
+  struct Tag {
+    const char* name;
+    bool (*selects)(int);
+  };
+  const std::vector<Tag> tags = {
+      {"A", [](int i) { return i % 3 == 0; }},
+      {"B", [](int i) { return i % 3 == 1 || i % 5 == 0; }},
+      {"A", [](int i) { return i % 7 == 0; }},
+      {"default", [](int i) { return i % 11 == 0; }},
+  };
+  for (const Tag& tag : tags) {
+    std::vector<Int32> selected;
+    for (int i = 0; i < static_cast<int>(triangles.size()); ++i)
+      if (tag.selects(i)) selected.push_back(i);
+    AddSelectionTag(strip.get(), tag.name, selected);
+  }
+  // The pentagon of two members, grouped through its higher member only.
+  PolygonObjectPtr ngon = MakeMesh(LinePoints(6), {{0, 1, 2, 3}, {2, 1, 4}, {3, 2, 5}});
+  SelectPolygons(ngon.get(), {0, 1});
+  ASSERT_TRUE(RunCommand(ngon.get(), MCOMMAND_MELT, MODELINGCOMMANDMODE::POLYGONSELECTION));
+  AddSelectionTag(ngon.get(), "Rim", {1});
+
+  const std::string longName(100000, 'n');
+  const TestFolder folder("objwriter");
+  const std::string path = (folder.path() / "large.obj").string();
+  String reason;
+  ASSERT_TRUE(WriteWavefrontObj({{strip.get(), Matrix(), longName.c_str()}, {ngon.get(), Matrix(), "Ngon"}},
+                                Filename(path.c_str()), &reason))
+      << reason.Str();
+  const ObjFile file = Read(path);
+
+  EXPECT_EQ(file.objects, (std::vector<std::string>{longName, "Ngon"}));
+  ASSERT_EQ(file.vertices.size(), static_cast<size_t>(kPoints + 6));
+  for (int i = 0; i < kPoints; ++i) ASSERT_EQ(file.vertices[static_cast<size_t>(i)], points[static_cast<size_t>(i)]) << i;
+  std::vector<std::string> names;
+  for (int i = 0; i < static_cast<int>(triangles.size()); ++i) {
+    std::string name;
+    for (const Tag& tag : tags)
+      if (tag.selects(i)) name += (name.empty() ? "" : " ") + std::string(tag.name);
+    names.push_back(name.empty() ? "default" : name);
+  }
+  std::vector<std::string> order;
+  for (const std::string& name : names)
+    if (std::find(order.begin(), order.end(), name) == order.end()) order.push_back(name);
+  std::vector<ObjFace> expected;
+  for (const std::string& group : order)
+    for (int i = 0; i < static_cast<int>(names.size()); ++i)
+      if (names[static_cast<size_t>(i)] == group) expected.push_back({group, {i + 1, i + 2, i + 3}});
+  const int base = kPoints;
+  expected.push_back({"Rim", {base + 1, base + 2, base + 5, base + 3, base + 4}});
+  expected.push_back({"default", {base + 4, base + 3, base + 6}});
+  EXPECT_EQ(file.faces, expected);
+}
+
+// A write that fails after the first buffer went out is reported, not taken for success.
+TEST(WavefrontObj, FailedLaterWriteGivesAReason) {
+  std::vector<Vector> points;
+  for (int i = 0; i < 5000; ++i) points.emplace_back(i / 7.0, 0, 0);
+  PolygonObjectPtr op = MakeMesh(points, {{0, 1, 2}});
+  const TestFolder folder("objwriter");
+  const std::string path = (folder.path() / "failedwrite.obj").string();
+  hostfiles::FailOn(hostfiles::Op::Write, 2);
+  String reason;
+  EXPECT_FALSE(WriteWavefrontObj({{op.get(), Matrix(), "a"}}, Filename(path.c_str()), &reason));
+  hostfiles::ClearFailures();
+  EXPECT_NE(reason.Str().find("cannot write"), std::string::npos) << reason.Str();
 }

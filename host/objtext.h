@@ -1,0 +1,60 @@
+#pragma once
+// The text of an OBJ file on its way out: one fixed buffer, written to the file whenever it fills,
+// so a writer never holds more than the buffer beside what it writes. After a failed write the rest
+// is dropped and ok() stays false.
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include "host/basefile.h"
+
+class ObjText {
+ public:
+  static constexpr size_t kSize = size_t{1} << 16;
+  // Room for the longest number ("-1.2345678901234567e-308", "-9223372036854775808").
+  static constexpr size_t kNumberRoom = 32;
+
+  explicit ObjText(BaseFile* file) : file_(file), buf_(new char[kSize]) {}
+  bool ok() const { return ok_; }
+
+  // Makes room for n bytes (n at most kSize) and answers where they go; Commit moves the end.
+  char* Room(size_t n) {
+    if (kSize - used_ < n) Flush();
+    return buf_.get() + used_;
+  }
+  void Commit(char* end) { used_ = static_cast<size_t>(end - buf_.get()); }
+
+  void Put(char ch) {
+    *Room(1) = ch;
+    ++used_;
+  }
+  void Put(std::string_view text) {
+    while (!text.empty()) {
+      char* at = Room(1);
+      const size_t n = std::min(text.size(), kSize - used_);
+      std::memcpy(at, text.data(), n);
+      used_ += n;
+      text.remove_prefix(n);
+    }
+  }
+  // Writes out what the buffer holds; false once any write failed.
+  bool Flush() {
+    if (ok_ && used_ > 0) ok_ = file_->WriteBytes(buf_.get(), static_cast<Int>(used_));
+    used_ = 0;
+    return ok_;
+  }
+
+  // 17 significant digits, so that a reader gets the same double back.
+  static char* Number(char* at, Float v) {
+    return std::to_chars(at, at + kNumberRoom, v, std::chars_format::general, 17).ptr;
+  }
+  static char* Index(char* at, Int64 v) { return std::to_chars(at, at + kNumberRoom, v).ptr; }
+
+ private:
+  BaseFile* file_;
+  std::unique_ptr<char[]> buf_;
+  size_t used_ = 0;
+  bool ok_ = true;
+};
