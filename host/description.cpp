@@ -1,11 +1,11 @@
 #include "host/description.h"
 
-#include <cerrno>
+#include <charconv>
 #include <climits>
-#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <string_view>
 
 namespace {
 std::mutex& lock() {
@@ -17,44 +17,80 @@ std::map<Int32, DescriptionTemplate>& templates() {
   return t;
 }
 
-// Splits a line into words; "..." groups a word with blanks.
+// Splits a line into words; "..." groups a word with blanks. The vector is reused from line to line.
 bool splitWords(const std::string& line, std::vector<std::string>& words) {
+  words.clear();
   size_t i = 0;
   while (i < line.size()) {
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
     if (i >= line.size()) break;
     if (line[i] == '#') break;
-    std::string word;
     if (line[i] == '"') {
       const size_t end = line.find('"', i + 1);
       if (end == std::string::npos) return false;
-      word = line.substr(i + 1, end - i - 1);
+      words.emplace_back(line, i + 1, end - i - 1);
       i = end + 1;
     } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
+      const size_t start = i;
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+      words.emplace_back(line, start, i - start);
     }
-    words.push_back(word);
   }
   return true;
 }
 
-// The whole word as a decimal Int32 (leading blanks and a sign allowed, as strtol reads them).
-bool parseInt(const std::string& s, Int32& out) {
-  errno = 0;
-  char* end = nullptr;
-  const long v = std::strtol(s.c_str(), &end, 10);
-  if (end == s.c_str() || errno == ERANGE || static_cast<size_t>(end - s.c_str()) != s.size() || v < INT32_MIN ||
-      v > INT32_MAX)
-    return false;
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Skips the blanks before a number and reads its sign; what remains must start with a digit (or a
+// point when `point` is allowed), so from_chars' own extras (inf, nan, a second sign) stay refused.
+bool numberStart(std::string_view& s, bool& negative, bool point) {
+  size_t i = 0;
+  while (i < s.size() && isBlank(s[i])) ++i;
+  negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  if (i >= s.size() || !(isDigit(s[i]) || (point && s[i] == '.'))) return false;
+  s.remove_prefix(i);
+  return true;
+}
+
+// The whole word as a decimal Int32 (blanks before it and a sign allowed).
+bool parseInt(std::string_view s, Int32& out) {
+  bool negative = false;
+  if (!numberStart(s, negative, false)) return false;
+  // Read the magnitude wide so that -2147483648 fits before the sign is applied.
+  Int64 v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) return false;
+  if (negative) v = -v;
+  if (v < INT32_MIN || v > INT32_MAX) return false;
   out = static_cast<Int32>(v);
   return true;
 }
 
-bool parseFloat(const std::string& s, Float& out) {
-  std::istringstream in(s);
+// Numbers beyond a Float's range are rare: a stream in the classic locale reads them, refusing a
+// value too large and reading a value too small as zero.
+bool parseFloatOutOfRange(std::string_view s, Float& out) {
+  std::istringstream in{std::string(s)};
   in.imbue(std::locale::classic());
   in >> out;
   return !in.fail() && in.eof();
+}
+
+// The whole word as a plain decimal number with a point, in any locale.
+bool parseFloat(std::string_view s, Float& out) {
+  bool negative = false;
+  if (!numberStart(s, negative, true)) return false;
+  Float v = 0.0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+  if (end != s.data() + s.size()) return false;
+  if (ec == std::errc::result_out_of_range) {
+    if (!parseFloatOutOfRange(s, v)) return false;
+  } else if (ec != std::errc()) {
+    return false;
+  }
+  out = negative ? -v : v;
+  return true;
 }
 
 const char* const kTypes[] = {"LONG", "REAL", "BOOL", "VECTOR", "STRING", "LINK", "SPLINE",
@@ -72,9 +108,9 @@ Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::s
   std::string line;
   int lineNo = 0;
   bool headerSeen = false;
+  std::vector<std::string> words;
   while (std::getline(in, line)) {
     ++lineNo;
-    std::vector<std::string> words;
     if (!splitWords(line, words)) return fail("line " + std::to_string(lineNo) + ": unbalanced quote");
     if (words.empty()) continue;
     if (!headerSeen) {
@@ -91,13 +127,12 @@ Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::s
     e.type = String(words[0]);
     e.symbol = String(words[2]);
     for (size_t k = 3; k + 1 < words.size(); k += 2) {
-      e.attributes[words[k]] = words[k + 1];
-      Float v = 0.0;
-      const bool numeric = parseFloat(words[k + 1], v);
       if (words[k] == "MIN" || words[k] == "MAX" || words[k] == "STEP") {
-        if (!numeric) return fail("line " + std::to_string(lineNo) + ": " + words[k] + " needs a number");
+        Float v = 0.0;
+        if (!parseFloat(words[k + 1], v)) return fail("line " + std::to_string(lineNo) + ": " + words[k] + " needs a number");
         e.settings.SetFloat(words[k] == "MIN" ? DESC_MIN : words[k] == "MAX" ? DESC_MAX : DESC_STEP, v);
       }
+      e.attributes[std::move(words[k])] = std::move(words[k + 1]);
     }
     e.settings.SetString(DESC_NAME, e.symbol);
     t.entries.push_back(std::move(e));
@@ -128,9 +163,9 @@ const DescriptionEntry* Description::Find(Int32 id) const {
 }
 
 namespace hostdesc {
-void Register(Int32 type, const DescriptionTemplate& t) {
+void Register(Int32 type, DescriptionTemplate t) {
   std::lock_guard guard(lock());
-  templates()[type] = t;
+  templates()[type] = std::move(t);
 }
 const DescriptionTemplate* Find(Int32 type) {
   std::lock_guard guard(lock());

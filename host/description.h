@@ -52,7 +52,7 @@ class HOST_API Description {
 
 namespace hostdesc {
 // Registers the template of a plug-in type (replacing an earlier one).
-HOST_API void Register(Int32 type, const DescriptionTemplate& t);
+HOST_API void Register(Int32 type, DescriptionTemplate t);
 HOST_API const DescriptionTemplate* Find(Int32 type);
 HOST_API void Clear();
 }  // namespace hostdesc

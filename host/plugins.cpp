@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <mutex>
+#include <utility>
 
 #include "host/basefile.h"
 #include "host/description.h"
@@ -49,7 +50,7 @@ Bool RegisterObjectPlugin(Int32 id, const String& name, Int32 info, DataAllocato
     p.iconHeight = icon->GetBh();
     p.iconFile = icon->GetSource().GetFileString();
   }
-  hostdesc::Register(id, t);
+  hostdesc::Register(id, std::move(t));
   r.plugins.push_back(p);
   r.lastError.clear();
   return true;

@@ -9,8 +9,10 @@ namespace {
 // True when the n stored corners of p, read cyclically from some corner, equal list.
 bool MatchesCyclically(const CPolygon& p, const Int32* list, Int32 n) {
   for (Int32 s = 0; s < n; ++s) {
+    // Most polygons of a search hold none of its corners: one compare rejects them.
+    if (p[s] != list[0]) continue;
     bool all = true;
-    for (Int32 k = 0; k < n && all; ++k) all = p[(s + k) % n] == list[k];
+    for (Int32 k = 1; k < n && all; ++k) all = p[(s + k) % n] == list[k];
     if (all) return true;
   }
   return false;
@@ -79,7 +81,8 @@ template <typename T>
 Int32 PgObjBaseOperator<T>::FindTriangle(Int32 a, Int32 b, Int32 c, Int32 start) const {
   const CPolygon* polygons = PolygonOp()->GetPolygonR();
   const Int32 list[3] = {a, b, c};
-  for (Int32 i = start; i < PolygonOp()->GetPolygonCount(); ++i)
+  const Int32 count = PolygonOp()->GetPolygonCount();
+  for (Int32 i = start; i < count; ++i)
     if (polygons[i].IsTriangle() && MatchesCyclically(polygons[i], list, 3)) return i;
   return -1;
 }
@@ -88,7 +91,8 @@ template <typename T>
 Int32 PgObjBaseOperator<T>::FindQuad(Int32 a, Int32 b, Int32 c, Int32 d, Int32 start) const {
   const CPolygon* polygons = PolygonOp()->GetPolygonR();
   const Int32 list[4] = {a, b, c, d};
-  for (Int32 i = start; i < PolygonOp()->GetPolygonCount(); ++i)
+  const Int32 count = PolygonOp()->GetPolygonCount();
+  for (Int32 i = start; i < count; ++i)
     if (!polygons[i].IsTriangle() && MatchesCyclically(polygons[i], list, 4)) return i;
   return -1;
 }
@@ -96,7 +100,8 @@ Int32 PgObjBaseOperator<T>::FindQuad(Int32 a, Int32 b, Int32 c, Int32 d, Int32 s
 template <typename T>
 Int32 PgObjBaseOperator<T>::FindQuadByCorner(Int32 a, Int32 b, Int32 c, Int32* fourth, Int32 start) const {
   const CPolygon* polygons = PolygonOp()->GetPolygonR();
-  for (Int32 i = start; i < PolygonOp()->GetPolygonCount(); ++i) {
+  const Int32 count = PolygonOp()->GetPolygonCount();
+  for (Int32 i = start; i < count; ++i) {
     if (polygons[i].IsTriangle()) continue;
     const Int32 after = CornerAfter(polygons[i], a, b, c);
     if (after < 0) continue;

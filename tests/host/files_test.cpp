@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <clocale>
+#include <cmath>
 #include <filesystem>
 
 #include "host/host.h"
@@ -88,4 +91,87 @@ TEST_F(TempFolder, StringTableAndDescriptionFiles) {
   WriteFileText(dir() / "res" / "description" / "Bad.res", "DESCRIPTION Bad\nLONG x NAME\n");
   EXPECT_FALSE(ParseDescriptionFile(Filename(String((dir() / "res" / "description" / "Bad.res").string())), t, &error));
   EXPECT_NE(error.find("line 2"), std::string::npos);
+}
+
+namespace {
+// Parses a one-entry description whose id and MIN words are given; false when the file is refused.
+bool ParseIdAndMin(const fs::path& dir, const std::string& id, const std::string& min, Int32& idOut, Float& minOut) {
+  const fs::path file = dir / "Numbers.res";
+  WriteFileText(file, "DESCRIPTION Numbers\nREAL " + id + " VALUE MIN " + min + "\n");
+  DescriptionTemplate t;
+  if (!ParseDescriptionFile(Filename(String(file.string())), t, nullptr)) return false;
+  idOut = t.entries.at(0).id;
+  minOut = t.entries.at(0).settings.GetFloat(DESC_MIN);
+  return true;
+}
+}  // namespace
+
+// Ids are whole decimal Int32 words and MIN/MAX/STEP plain decimal numbers with a point, whatever
+// the process locale: a sign and blanks before the number (inside quotes) are allowed, anything
+// after it, hexadecimal, inf/nan and numbers out of range are not.
+TEST_F(TempFolder, DescriptionNumbersKeepTheirSyntaxInEveryLocale) {
+  struct Case {
+    const char* id;
+    const char* min;
+    bool accepted;
+    Int32 idValue;
+    Float minValue;
+  };
+  const Case cases[] = {
+      {"7", "1.5", true, 7, 1.5},
+      {"+7", "+1.5", true, 7, 1.5},
+      {"-7", "-.5", true, -7, -0.5},
+      {"007", "1.", true, 7, 1.0},
+      {"\" 7\"", "\" 2\"", true, 7, 2.0},
+      {"2147483647", "1e3", true, 2147483647, 1000.0},
+      {"-2147483648", "1E-2", true, INT32_MIN, 0.01},
+      {"7", "0.1", true, 7, 0.1},
+      {"7", "1e-310", true, 7, 1e-310},
+      {"7", "1e-400", true, 7, 0.0},
+      {"2147483648", "1", false, 0, 0},
+      {"-2147483649", "1", false, 0, 0},
+      {"7x", "1", false, 0, 0},
+      {"\"7 \"", "1", false, 0, 0},
+      {"+-7", "1", false, 0, 0},
+      {"0x10", "1", false, 0, 0},
+      {"\"\"", "1", false, 0, 0},
+      {"7", "inf", false, 0, 0},
+      {"7", "-inf", false, 0, 0},
+      {"7", "nan", false, 0, 0},
+      {"7", "1,5", false, 0, 0},
+      {"7", "0x1p3", false, 0, 0},
+      {"7", "1e", false, 0, 0},
+      {"7", "1e999", false, 0, 0},
+      {"7", ".", false, 0, 0},
+      {"7", "+-1", false, 0, 0},
+      {"7", "1.5.3", false, 0, 0},
+      {"7", "\"2 \"", false, 0, 0},
+      {"7", "\"\"", false, 0, 0},
+  };
+  const char* commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
+  const char* comma = nullptr;
+  for (const char* n : commaLocales)
+    if (std::setlocale(LC_ALL, n)) {
+      comma = n;
+      break;
+    }
+  std::setlocale(LC_ALL, "C");
+  for (const char* locale : {"C", comma}) {
+    if (!locale) continue;
+    std::setlocale(LC_ALL, locale);
+    for (const Case& c : cases) {
+      Int32 id = 0;
+      Float min = 0;
+      const bool accepted = ParseIdAndMin(dir(), c.id, c.min, id, min);
+      EXPECT_EQ(accepted, c.accepted) << locale << ": id " << c.id << ", MIN " << c.min;
+      if (!accepted || !c.accepted) continue;
+      EXPECT_EQ(id, c.idValue) << locale << ": id " << c.id;
+      EXPECT_EQ(min, c.minValue) << locale << ": MIN " << c.min;
+    }
+    std::setlocale(LC_ALL, "C");
+  }
+  Int32 id = 0;
+  Float min = 0;
+  ASSERT_TRUE(ParseIdAndMin(dir(), "1", "-0", id, min));
+  EXPECT_TRUE(std::signbit(min));
 }
