@@ -36,7 +36,15 @@ Bool BaseSelect::IsSelected(Int32 i) const {
 
 Bool BaseSelect::SelectAll(Int32 min, Int32 max) {
   if (min < 0 || max < min) return false;
-  for (Int32 i = min; i <= max; ++i) Select(i);
+  // One grow for the whole range; only the indices not yet selected add to the count.
+  const size_t end = static_cast<size_t>(max) + 1;
+  if (end > bits_.size()) bits_.resize(end, false);
+  for (size_t i = static_cast<size_t>(min); i < end; ++i) {
+    if (!bits_[i]) {
+      bits_[i] = true;
+      ++count_;
+    }
+  }
   return true;
 }
 

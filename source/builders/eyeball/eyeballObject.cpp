@@ -28,10 +28,15 @@ Bool ToCount(Float v, Int32& out) {
   return true;
 }
 
+// Selects count indices from first on in one step; nothing when count is 0.
+void SelectRange(BaseSelect* s, Int32 first, Int32 count) {
+  if (count > 0) s->SelectAll(first, first + count - 1);
+}
+
 // A block contributes elements unless it is the empty record of a bridge's points.
 void SelectBlockPoints(BaseSelect* s, const MeshBlockInfo& b) {
   if (b.firstPoint == -1 && b.pointCount == 0) return;
-  for (Int32 i = 0; i < b.pointCount; ++i) s->Select(b.firstPoint + i);
+  SelectRange(s, b.firstPoint, b.pointCount);
 }
 
 void DeselectBlockPoints(BaseSelect* s, const MeshBlockInfo& b) {
@@ -41,13 +46,12 @@ void DeselectBlockPoints(BaseSelect* s, const MeshBlockInfo& b) {
 
 void SelectBlockPolygons(BaseSelect* s, const MeshBlockInfo& b) {
   if (b.firstPolygon == -1 && b.polygonCount == 0) return;
-  for (Int32 i = 0; i < b.polygonCount; ++i) s->Select(b.firstPolygon + i);
+  SelectRange(s, b.firstPolygon, b.polygonCount);
 }
 
 // ring: a valid ring index of rings.
 void SelectRingPoints(BaseSelect* s, const RingSet& rings, Int32 ring) {
-  const Int32 first = rings.firstRingPoint + ring * rings.pointsPerRing;
-  for (Int32 j = 0; j < rings.pointsPerRing; ++j) s->Select(first + j);
+  SelectRange(s, rings.firstRingPoint + ring * rings.pointsPerRing, rings.pointsPerRing);
 }
 }  // namespace
 
@@ -59,6 +63,14 @@ EyeballObject::EyeballObject(PolygonObject* op, const EyeballParams& p)
 Bool EyeballObject::Build() {
   if (!params.InBuildLimits()) return false;
   angleStep = 2 * std::numbers::pi / params.ringSegments;
+  // Every ring of every part has the same segment angles.
+  segmentCos.resize(static_cast<size_t>(params.ringSegments));
+  segmentSin.resize(static_cast<size_t>(params.ringSegments));
+  for (Int32 k = 0; k < params.ringSegments; ++k) {
+    const Float a = k * angleStep;
+    segmentCos[static_cast<size_t>(k)] = std::cos(a);
+    segmentSin[static_cast<size_t>(k)] = std::sin(a);
+  }
   if (!BuildSclera() || !BuildIris() || !BuildPupil() || !BuildCornea()) return false;
   if (!AllPointsFinite(*PointOp())) return false;
   op->SetDirty(DIRTYFLAGS::DATA);
@@ -293,8 +305,7 @@ Bool EyeballObject::FitsInMesh(Int64 newPoints, Int64 newPolygons, Bool append) 
 
 void EyeballObject::PlaceRing(const RingSet& rings, Int32 ring, Float radius, Float height) {
   Vector* p = GetPointW(rings.firstRingPoint + ring * rings.pointsPerRing);
-  for (Int32 k = 0; k < rings.pointsPerRing; ++k) {
-    const Float a = k * angleStep;
-    p[k] = Vector(radius * std::cos(a), height, radius * std::sin(a));
-  }
+  const Float* c = segmentCos.data();
+  const Float* s = segmentSin.data();
+  for (Int32 k = 0; k < rings.pointsPerRing; ++k) p[k] = Vector(radius * c[k], height, radius * s[k]);
 }

@@ -6,6 +6,8 @@
 // Layout of the object after Build: points sclera, iris, pupil, cornea; polygons sclera, iris,
 // iris-sclera bridge, pupil, pupil-iris bridge, cornea, cornea-sclera bridge. The eye's axis is +y
 // with its centre at the origin; ring point k lies at (r cos(k a), h, r sin(k a)).
+#include <vector>
+
 #include "eyeballParams.h"
 #include "objectEx.h"
 
@@ -39,6 +41,9 @@ class EyeballObject : public PolygonObjectEx {
   RingSet pupilRings;
   RingSet corneaRings;
   Float angleStep = 0.0;
+  // cos and sin of k angleStep for each segment k, made once per build.
+  std::vector<Float> segmentCos;
+  std::vector<Float> segmentSin;
   // Sclera plan.
   Float scleraStep = 0.0;
   Float irisRingAngle = 0.0;
