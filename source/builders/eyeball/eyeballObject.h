@@ -16,9 +16,10 @@ class EyeballObject : public PolygonObjectEx {
   // Wraps op (not owned), which must be an empty polygon object, and copies params.
   EyeballObject(PolygonObject* op, const EyeballParams& params);
 
-  // Builds the four parts into op. False when the record is outside the builder's limits, when its
-  // index plan does not fit (Int32 counts, the cornea's sclera ring, the fade rows), when the host
-  // refuses a resize, or when a coordinate came out non-finite; op then holds whatever was built.
+  // Builds the four parts into op, sized once for all of them. False when the record is outside the
+  // builder's limits, when its index plan does not fit (Int32 counts, the cornea's sclera ring, the
+  // fade rows), when the host refuses the resize (op then stays empty), or when a coordinate came
+  // out non-finite (op then holds the built mesh).
   Bool Build();
   // Sets the point and polygon selections to one part (its block and the bridge it owns). After
   // Build only.
@@ -68,12 +69,21 @@ class EyeballObject : public PolygonObjectEx {
   Float corneaCentreY = 0.0;
   Int32 corneaRingCount = 0;
   Float corneaRowStep = 0.0;
+  // The mesh's size and the next free point and polygon while the parts are laid.
+  Int32 meshPoints = 0;
+  Int32 meshPolygons = 0;
+  Int32 nextPoint = 0;
+  Int32 nextPolygon = 0;
 
  private:
-  Bool BuildSclera();
-  Bool BuildIris();
-  Bool BuildPupil();
-  Bool BuildCornea();
+  // The parts' and bridges' counts, checked against the Int32 limit, into meshPoints and
+  // meshPolygons; false when a plan does not fit.
+  Bool PlanMesh();
+  // Each lays its part from nextPoint and nextPolygon on into the sized mesh.
+  void BuildSclera();
+  void BuildIris();
+  void BuildPupil();
+  void BuildCornea();
   Bool CalcScleraRings();
   Bool CalcIrisRings();
   Bool CalcPupilRows();
@@ -83,8 +93,8 @@ class EyeballObject : public PolygonObjectEx {
   void HidePupil();
   void HideCornea();
 
-  // True when newPoints points and newPolygons polygons can be appended within Int32 counts.
-  Bool FitsInMesh(Int64 newPoints, Int64 newPolygons, Bool append) const;
+  // Moves the cursors past a block just laid.
+  void TakeBlock(const MeshBlockInfo& block);
   // Places every point of one ring of rings (valid ring index) on a circle around the axis.
   void PlaceRing(const RingSet& rings, Int32 ring, Float radius, Float height);
   void SelectPart(const MeshBlockInfo& block, const MeshBlockInfo* bridge);
