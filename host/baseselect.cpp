@@ -1,5 +1,7 @@
 #include "host/baseselect.h"
 
+#include <algorithm>
+
 #include "host/memory.h"
 
 BaseSelect* BaseSelect::Alloc() { return HOST_NEW(BaseSelect); }
@@ -36,7 +38,23 @@ Bool BaseSelect::IsSelected(Int32 i) const {
 
 Bool BaseSelect::SelectAll(Int32 min, Int32 max) {
   if (min < 0 || max < min) return false;
-  for (Int32 i = min; i <= max; ++i) Select(i);
+  const size_t first = static_cast<size_t>(min);
+  const size_t end = static_cast<size_t>(max) + 1;
+  const size_t stored = bits_.size();
+  // Inside the stored bits only the indices not yet selected add to the count.
+  for (size_t i = first; i < std::min(end, stored); ++i) {
+    if (!bits_[i]) {
+      bits_[i] = true;
+      ++count_;
+    }
+  }
+  // Beyond them the range is appended selected in one grow, word by word.
+  if (end > stored) {
+    const size_t from = std::max(first, stored);
+    if (from > stored) bits_.resize(from, false);
+    bits_.resize(end, true);
+    count_ += static_cast<Int32>(end - from);
+  }
   return true;
 }
 

@@ -20,10 +20,7 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
     if (!CountsFit(rows, 0, segments)) return false;
     const Grid g = Begin(append, segments, closed);
     if (!Grow((rows + 1) * g.k, rows * segments)) return false;
-    Int32 pointCursor = g.P;
-    Int32 polygonCursor = g.Q;
-    FillQuadGrid(pointCursor, polygonCursor, rows, segments, closed);
-    if (out) *out = {g.P, (rows + 1) * g.k, -1, -1, g.P, rows + 1, g.k, g.Q, rows * segments, rows, segments};
+    WriteRingGrid(g.P, g.Q, rows, segments, closed, out);
     return true;
   }
 
@@ -33,17 +30,7 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
     if (!CountsFit(rings, 1, segments)) return false;
     const Grid g = Begin(append, segments, closed);
     if (!Grow(rings * g.k + 1, rings * segments)) return false;
-    const Int32 pole = g.P;
-    const Int32 ring0 = g.P + 1;
-    CPolygon* polygons = PolygonOp()->GetPolygonW();
-    for (Int32 j = 0; j < segments; ++j) {
-      const Int32 next = ring0 + NextCorner(j, segments, closed);
-      polygons[g.Q + j] = CPolygon(pole, ring0 + j, next, next);
-    }
-    Int32 pointCursor = ring0;
-    Int32 polygonCursor = g.Q + segments;
-    FillQuadGrid(pointCursor, polygonCursor, rings - 1, segments, closed);
-    if (out) *out = {g.P, rings * g.k + 1, pole, -1, ring0, rings, g.k, g.Q, rings * segments, rings, segments};
+    WritePoleCapStart(g.P, g.Q, rings, segments, closed, out);
     return true;
   }
 
@@ -53,17 +40,7 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
     if (!CountsFit(rings, 1, segments)) return false;
     const Grid g = Begin(append, segments, closed);
     if (!Grow(rings * g.k + 1, rings * segments)) return false;
-    const Int32 pole = g.P + rings * g.k;
-    Int32 pointCursor = g.P;
-    Int32 polygonCursor = g.Q;
-    FillQuadGrid(pointCursor, polygonCursor, rings - 1, segments, closed);
-    const Int32 lastRing = g.P + (rings - 1) * g.k;
-    CPolygon* polygons = PolygonOp()->GetPolygonW();
-    for (Int32 j = 0; j < segments; ++j) {
-      const Int32 next = lastRing + NextCorner(j, segments, closed);
-      polygons[polygonCursor + j] = CPolygon(lastRing + j, pole, next, next);
-    }
-    if (out) *out = {g.P, rings * g.k + 1, -1, pole, g.P, rings, g.k, g.Q, rings * segments, rings, segments};
+    WritePoleCapEnd(g.P, g.Q, rings, segments, closed, out);
     return true;
   }
 
@@ -73,9 +50,57 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
   Bool BridgeRings(const RingSet& a, Int32 ringA, const RingSet& b, Int32 ringB, Bool closed, MeshBlockInfo* out) {
     const Int32 n = a.pointsPerRing < b.pointsPerRing ? a.pointsPerRing : b.pointsPerRing;
     if (n < kMinSegments) return false;
-    const Int32 h = closed ? n : n - 1;
     const Int32 Q = PolygonOp()->GetPolygonCount();
-    if (!Grow(0, h)) return false;
+    if (!Grow(0, closed ? n : n - 1)) return false;
+    WriteBridge(a, ringA, b, ringB, closed, Q, out);
+    return true;
+  }
+
+  // The Write forms lay out the same blocks into an object already sized for them, from point P
+  // and polygon Q on, so that a builder that knows all its counts resizes once. The counts must
+  // pass the limits the Add forms check; nothing is checked here.
+  void WriteRingGrid(Int32 P, Int32 Q, Int32 rows, Int32 segments, Bool closed, MeshBlockInfo* out) {
+    const Int32 k = PointsPerRing(segments, closed);
+    Int32 pointCursor = P;
+    Int32 polygonCursor = Q;
+    FillQuadGrid(pointCursor, polygonCursor, rows, segments, closed);
+    if (out) *out = {P, (rows + 1) * k, -1, -1, P, rows + 1, k, Q, rows * segments, rows, segments};
+  }
+
+  void WritePoleCapStart(Int32 P, Int32 Q, Int32 rings, Int32 segments, Bool closed, MeshBlockInfo* out) {
+    const Int32 k = PointsPerRing(segments, closed);
+    const Int32 pole = P;
+    const Int32 ring0 = P + 1;
+    CPolygon* polygons = PolygonOp()->GetPolygonW();
+    for (Int32 j = 0; j < segments; ++j) {
+      const Int32 next = ring0 + NextCorner(j, segments, closed);
+      polygons[Q + j] = CPolygon(pole, ring0 + j, next, next);
+    }
+    Int32 pointCursor = ring0;
+    Int32 polygonCursor = Q + segments;
+    FillQuadGrid(pointCursor, polygonCursor, rings - 1, segments, closed);
+    if (out) *out = {P, rings * k + 1, pole, -1, ring0, rings, k, Q, rings * segments, rings, segments};
+  }
+
+  void WritePoleCapEnd(Int32 P, Int32 Q, Int32 rings, Int32 segments, Bool closed, MeshBlockInfo* out) {
+    const Int32 k = PointsPerRing(segments, closed);
+    const Int32 pole = P + rings * k;
+    Int32 pointCursor = P;
+    Int32 polygonCursor = Q;
+    FillQuadGrid(pointCursor, polygonCursor, rings - 1, segments, closed);
+    const Int32 lastRing = P + (rings - 1) * k;
+    CPolygon* polygons = PolygonOp()->GetPolygonW();
+    for (Int32 j = 0; j < segments; ++j) {
+      const Int32 next = lastRing + NextCorner(j, segments, closed);
+      polygons[polygonCursor + j] = CPolygon(lastRing + j, pole, next, next);
+    }
+    if (out) *out = {P, rings * k + 1, -1, pole, P, rings, k, Q, rings * segments, rings, segments};
+  }
+
+  void WriteBridge(const RingSet& a, Int32 ringA, const RingSet& b, Int32 ringB, Bool closed, Int32 Q,
+                   MeshBlockInfo* out) {
+    const Int32 n = a.pointsPerRing < b.pointsPerRing ? a.pointsPerRing : b.pointsPerRing;
+    const Int32 h = closed ? n : n - 1;
     const Int32 m = a.firstRingPoint + ringA * a.pointsPerRing;
     const Int32 t = b.firstRingPoint + ringB * b.pointsPerRing;
     CPolygon* polygons = PolygonOp()->GetPolygonW();
@@ -84,7 +109,6 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
       polygons[Q + i] = CPolygon(m + i, m + next, t + next, t + i);
     }
     if (out) *out = {-1, 0, -1, -1, -1, 0, 0, Q, h, 1, h};
-    return true;
   }
 
   // Writes rows x segments quads from polygon polygonCursor on, the rings starting at point
@@ -129,8 +153,10 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
   Grid Begin(Bool append, Int32 segments, Bool closed) {
     PolygonObject* object = PolygonOp();
     if (!append) object->ResizeObject(0, 0);  // result not looked at: the grow that follows decides
-    return Grid{object->GetPointCount(), object->GetPolygonCount(), closed ? segments : segments + 1};
+    return Grid{object->GetPointCount(), object->GetPolygonCount(), PointsPerRing(segments, closed)};
   }
+
+  static Int32 PointsPerRing(Int32 segments, Bool closed) { return closed ? segments : segments + 1; }
 
   // One resize of both counts, as the host reports it.
   Bool Grow(Int32 newPoints, Int32 newPolygons) {

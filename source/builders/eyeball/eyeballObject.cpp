@@ -28,10 +28,15 @@ Bool ToCount(Float v, Int32& out) {
   return true;
 }
 
+// Selects count indices from first on in one step; nothing when count is 0.
+void SelectRange(BaseSelect* s, Int32 first, Int32 count) {
+  if (count > 0) s->SelectAll(first, first + count - 1);
+}
+
 // A block contributes elements unless it is the empty record of a bridge's points.
 void SelectBlockPoints(BaseSelect* s, const MeshBlockInfo& b) {
   if (b.firstPoint == -1 && b.pointCount == 0) return;
-  for (Int32 i = 0; i < b.pointCount; ++i) s->Select(b.firstPoint + i);
+  SelectRange(s, b.firstPoint, b.pointCount);
 }
 
 void DeselectBlockPoints(BaseSelect* s, const MeshBlockInfo& b) {
@@ -41,13 +46,12 @@ void DeselectBlockPoints(BaseSelect* s, const MeshBlockInfo& b) {
 
 void SelectBlockPolygons(BaseSelect* s, const MeshBlockInfo& b) {
   if (b.firstPolygon == -1 && b.polygonCount == 0) return;
-  for (Int32 i = 0; i < b.polygonCount; ++i) s->Select(b.firstPolygon + i);
+  SelectRange(s, b.firstPolygon, b.polygonCount);
 }
 
 // ring: a valid ring index of rings.
 void SelectRingPoints(BaseSelect* s, const RingSet& rings, Int32 ring) {
-  const Int32 first = rings.firstRingPoint + ring * rings.pointsPerRing;
-  for (Int32 j = 0; j < rings.pointsPerRing; ++j) s->Select(first + j);
+  SelectRange(s, rings.firstRingPoint + ring * rings.pointsPerRing, rings.pointsPerRing);
 }
 }  // namespace
 
@@ -57,13 +61,57 @@ EyeballObject::EyeballObject(PolygonObject* op, const EyeballParams& p)
 }
 
 Bool EyeballObject::Build() {
-  if (!params.InBuildLimits()) return false;
+  // All counts are known before anything is built: the mesh is sized once and every part is laid
+  // into its own range.
+  if (!params.InBuildLimits() || !PlanMesh()) return false;
   angleStep = 2 * std::numbers::pi / params.ringSegments;
-  if (!BuildSclera() || !BuildIris() || !BuildPupil() || !BuildCornea()) return false;
+  // Every ring of every part has the same segment angles.
+  segmentCos.resize(static_cast<size_t>(params.ringSegments));
+  segmentSin.resize(static_cast<size_t>(params.ringSegments));
+  for (Int32 k = 0; k < params.ringSegments; ++k) {
+    const Float a = k * angleStep;
+    segmentCos[static_cast<size_t>(k)] = std::cos(a);
+    segmentSin[static_cast<size_t>(k)] = std::sin(a);
+  }
+  if (!PolygonOp()->ResizeObject(meshPoints, meshPolygons)) return false;
+  nextPoint = 0;
+  nextPolygon = 0;
+  BuildSclera();
+  BuildIris();
+  BuildPupil();
+  BuildCornea();
   if (!AllPointsFinite(*PointOp())) return false;
   op->SetDirty(DIRTYFLAGS::DATA);
   op->Message(MSG_UPDATE);
   return true;
+}
+
+Bool EyeballObject::PlanMesh() {
+  if (!CalcScleraRings() || !CalcIrisRings() || !CalcPupilRows() || !CalcCorneaRows()) return false;
+  const Int64 s = params.ringSegments;
+  // Points and polygons of each part, its bridge row included, summed part by part so that no sum
+  // can overflow before it is checked.
+  const Int64 parts[][2] = {
+      {scleraRingCount * s + 1, scleraRingCount * s},
+      {params.irisRows * s, params.irisRows * s},
+      {(pupilRowCount - 1) * s + 1, pupilRowCount * s},
+      {(params.corneaRows - 1) * s + 1, params.corneaRows * s},
+  };
+  Int64 points = 0;
+  Int64 polygons = 0;
+  for (const auto& part : parts) {
+    points += part[0];
+    polygons += part[1];
+    if (points > kMaxCount || polygons > kMaxCount) return false;
+  }
+  meshPoints = static_cast<Int32>(points);
+  meshPolygons = static_cast<Int32>(polygons);
+  return true;
+}
+
+void EyeballObject::TakeBlock(const MeshBlockInfo& block) {
+  nextPoint += block.pointCount;
+  nextPolygon += block.polygonCount;
 }
 
 // ---- sclera ----
@@ -95,11 +143,9 @@ Bool EyeballObject::CalcScleraRings() {
   return corneaBaseRing >= 0 && corneaBaseRing < scleraRingCount;
 }
 
-Bool EyeballObject::BuildSclera() {
-  if (!CalcScleraRings()) return false;
-  const Int64 ringPoints = static_cast<Int64>(scleraRingCount) * params.ringSegments;
-  if (!FitsInMesh(ringPoints + 1, ringPoints, false)) return false;
-  if (!AddPoleCapStart(scleraRingCount, params.ringSegments, true, false, &scleraBlock)) return false;
+void EyeballObject::BuildSclera() {
+  WritePoleCapStart(nextPoint, nextPolygon, scleraRingCount, params.ringSegments, true, &scleraBlock);
+  TakeBlock(scleraBlock);
   scleraRings = RingsOfBlock(scleraBlock);
 
   const Float r = params.eyeballRadius;
@@ -119,7 +165,6 @@ Bool EyeballObject::BuildSclera() {
   PlaceRing(scleraRings, scleraRingCount - 1, params.irisRadius, irisRingHeight);
 
   if (!params.showSclera) HideSclera();
-  return true;
 }
 
 // ---- iris ----
@@ -136,13 +181,10 @@ Bool EyeballObject::CalcIrisRings() {
   return params.pupilFadeRows <= params.irisRows;
 }
 
-Bool EyeballObject::BuildIris() {
-  if (!CalcIrisRings()) return false;
+void EyeballObject::BuildIris() {
   const Int32 rows = params.irisRows;
-  const Int64 points = static_cast<Int64>(rows) * params.ringSegments;
-  // The grid's rows and the bridge row: one row of quads per ring.
-  if (!FitsInMesh(points, points, true)) return false;
-  if (!AddRingGrid(rows - 1, params.ringSegments, true, true, &irisBlock)) return false;
+  WriteRingGrid(nextPoint, nextPolygon, rows - 1, params.ringSegments, true, &irisBlock);
+  TakeBlock(irisBlock);
   irisRings = RingsOfBlock(irisBlock);
 
   // The iris ring itself is the sclera's last ring; the grid starts one step inside it.
@@ -164,9 +206,9 @@ Bool EyeballObject::BuildIris() {
     for (Int32 j = 0; j < irisRings.pointsPerRing; ++j) GetPointW(first + j)->y += dy;
   }
 
-  if (!BridgeRings(irisRings, 0, scleraRings, scleraRings.ringCount - 1, true, &irisScleraBridge)) return false;
+  WriteBridge(irisRings, 0, scleraRings, scleraRings.ringCount - 1, true, nextPolygon, &irisScleraBridge);
+  TakeBlock(irisScleraBridge);
   if (!params.showIris) HideIris();
-  return true;
 }
 
 // ---- pupil ----
@@ -179,12 +221,10 @@ Bool EyeballObject::CalcPupilRows() {
   return pupilRowCount >= 2;
 }
 
-Bool EyeballObject::BuildPupil() {
-  if (!CalcPupilRows()) return false;
+void EyeballObject::BuildPupil() {
   const Int32 rings = pupilRowCount - 1;
-  const Int64 ringPoints = static_cast<Int64>(rings) * params.ringSegments;
-  if (!FitsInMesh(ringPoints + 1, ringPoints + params.ringSegments, true)) return false;
-  if (!AddPoleCapEnd(rings, params.ringSegments, true, true, &pupilBlock)) return false;
+  WritePoleCapEnd(nextPoint, nextPolygon, rings, params.ringSegments, true, &pupilBlock);
+  TakeBlock(pupilBlock);
   pupilRings = RingsOfBlock(pupilBlock);
 
   const Float r = params.pupilRadius;
@@ -194,9 +234,9 @@ Bool EyeballObject::BuildPupil() {
   }
   *GetPointW(pupilBlock.endPole) = Vector(0.0, pupilRingHeight - r, 0.0);
 
-  if (!BridgeRings(pupilRings, 0, irisRings, irisRings.ringCount - 1, true, &pupilIrisBridge)) return false;
+  WriteBridge(pupilRings, 0, irisRings, irisRings.ringCount - 1, true, nextPolygon, &pupilIrisBridge);
+  TakeBlock(pupilIrisBridge);
   if (!params.showPupil) HidePupil();
-  return true;
 }
 
 // ---- cornea ----
@@ -210,12 +250,10 @@ Bool EyeballObject::CalcCorneaRows() {
   return true;
 }
 
-Bool EyeballObject::BuildCornea() {
-  if (!CalcCorneaRows()) return false;
+void EyeballObject::BuildCornea() {
   const Int32 rings = params.corneaRows - 1;
-  const Int64 ringPoints = static_cast<Int64>(rings) * params.ringSegments;
-  if (!FitsInMesh(ringPoints + 1, ringPoints + params.ringSegments, true)) return false;
-  if (!AddPoleCapEnd(rings, params.ringSegments, true, true, &corneaBlock)) return false;
+  WritePoleCapEnd(nextPoint, nextPolygon, rings, params.ringSegments, true, &corneaBlock);
+  TakeBlock(corneaBlock);
   corneaRings = RingsOfBlock(corneaBlock);
 
   const Float c = params.corneaSphereRadius;
@@ -225,9 +263,9 @@ Bool EyeballObject::BuildCornea() {
   }
   *GetPointW(corneaBlock.endPole) = Vector(0.0, corneaCentreY + c, 0.0);
 
-  if (!BridgeRings(corneaRings, 0, scleraRings, corneaBaseRing, true, &corneaScleraBridge)) return false;
+  WriteBridge(corneaRings, 0, scleraRings, corneaBaseRing, true, nextPolygon, &corneaScleraBridge);
+  TakeBlock(corneaScleraBridge);
   if (!params.showCornea) HideCornea();
-  return true;
 }
 
 // ---- hiding ----
@@ -285,16 +323,9 @@ void EyeballObject::SelectPart(const MeshBlockInfo& block, const MeshBlockInfo* 
 
 // ---- helpers ----
 
-Bool EyeballObject::FitsInMesh(Int64 newPoints, Int64 newPolygons, Bool append) const {
-  const Int64 points = append ? PolygonOp()->GetPointCount() : 0;
-  const Int64 polygons = append ? PolygonOp()->GetPolygonCount() : 0;
-  return points + newPoints <= kMaxCount && polygons + newPolygons <= kMaxCount;
-}
-
 void EyeballObject::PlaceRing(const RingSet& rings, Int32 ring, Float radius, Float height) {
   Vector* p = GetPointW(rings.firstRingPoint + ring * rings.pointsPerRing);
-  for (Int32 k = 0; k < rings.pointsPerRing; ++k) {
-    const Float a = k * angleStep;
-    p[k] = Vector(radius * std::cos(a), height, radius * std::sin(a));
-  }
+  const Float* c = segmentCos.data();
+  const Float* s = segmentSin.data();
+  for (Int32 k = 0; k < rings.pointsPerRing; ++k) p[k] = Vector(radius * c[k], height, radius * s[k]);
 }

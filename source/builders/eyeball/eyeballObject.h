@@ -6,6 +6,8 @@
 // Layout of the object after Build: points sclera, iris, pupil, cornea; polygons sclera, iris,
 // iris-sclera bridge, pupil, pupil-iris bridge, cornea, cornea-sclera bridge. The eye's axis is +y
 // with its centre at the origin; ring point k lies at (r cos(k a), h, r sin(k a)).
+#include <vector>
+
 #include "eyeballParams.h"
 #include "objectEx.h"
 
@@ -14,9 +16,10 @@ class EyeballObject : public PolygonObjectEx {
   // Wraps op (not owned), which must be an empty polygon object, and copies params.
   EyeballObject(PolygonObject* op, const EyeballParams& params);
 
-  // Builds the four parts into op. False when the record is outside the builder's limits, when its
-  // index plan does not fit (Int32 counts, the cornea's sclera ring, the fade rows), when the host
-  // refuses a resize, or when a coordinate came out non-finite; op then holds whatever was built.
+  // Builds the four parts into op, sized once for all of them. False when the record is outside the
+  // builder's limits, when its index plan does not fit (Int32 counts, the cornea's sclera ring, the
+  // fade rows), when the host refuses the resize (op then stays empty), or when a coordinate came
+  // out non-finite (op then holds the built mesh).
   Bool Build();
   // Sets the point and polygon selections to one part (its block and the bridge it owns). After
   // Build only.
@@ -39,6 +42,9 @@ class EyeballObject : public PolygonObjectEx {
   RingSet pupilRings;
   RingSet corneaRings;
   Float angleStep = 0.0;
+  // cos and sin of k angleStep for each segment k, made once per build.
+  std::vector<Float> segmentCos;
+  std::vector<Float> segmentSin;
   // Sclera plan.
   Float scleraStep = 0.0;
   Float irisRingAngle = 0.0;
@@ -63,12 +69,21 @@ class EyeballObject : public PolygonObjectEx {
   Float corneaCentreY = 0.0;
   Int32 corneaRingCount = 0;
   Float corneaRowStep = 0.0;
+  // The mesh's size and the next free point and polygon while the parts are laid.
+  Int32 meshPoints = 0;
+  Int32 meshPolygons = 0;
+  Int32 nextPoint = 0;
+  Int32 nextPolygon = 0;
 
  private:
-  Bool BuildSclera();
-  Bool BuildIris();
-  Bool BuildPupil();
-  Bool BuildCornea();
+  // The parts' and bridges' counts, checked against the Int32 limit, into meshPoints and
+  // meshPolygons; false when a plan does not fit.
+  Bool PlanMesh();
+  // Each lays its part from nextPoint and nextPolygon on into the sized mesh.
+  void BuildSclera();
+  void BuildIris();
+  void BuildPupil();
+  void BuildCornea();
   Bool CalcScleraRings();
   Bool CalcIrisRings();
   Bool CalcPupilRows();
@@ -78,8 +93,8 @@ class EyeballObject : public PolygonObjectEx {
   void HidePupil();
   void HideCornea();
 
-  // True when newPoints points and newPolygons polygons can be appended within Int32 counts.
-  Bool FitsInMesh(Int64 newPoints, Int64 newPolygons, Bool append) const;
+  // Moves the cursors past a block just laid.
+  void TakeBlock(const MeshBlockInfo& block);
   // Places every point of one ring of rings (valid ring index) on a circle around the axis.
   void PlaceRing(const RingSet& rings, Int32 ring, Float radius, Float height);
   void SelectPart(const MeshBlockInfo& block, const MeshBlockInfo* bridge);

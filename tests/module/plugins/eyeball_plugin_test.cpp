@@ -289,7 +289,7 @@ TEST_F(EyeballPlugin, EveryFailedAllocationAnswersNullWithoutLeaks) {
   EXPECT_EQ(TagsOfType(clean, Tpolygonselection).size(), 5u);
   BaseObject::Free(clean);
   ASSERT_EQ(hostmem::LiveCount(), baseline);
-  ASSERT_GE(calls, 1 + 7 + 4 + 1 + 2) << "object, resizes, tags, copies";
+  ASSERT_GE(calls, 1 + 2 + 4 + 1 + 2) << "object, its one resize (points and polygons), tags, copies";
 
   for (Int n = 1; n <= calls; ++n) {
     hostmem::FailAllocationAfter(n);
