@@ -58,6 +58,7 @@ TEST(EyeballProgram, NoObjectExplainsWhy) {
     const char* reason;
   } cases[] = {
       {"--set 1000=2", "OEYEBALL_RING_SEGMENTS (1000) = 2 outside 3..1000"},
+      {"--set 1000=1000000", "OEYEBALL_RING_SEGMENTS (1000) = 1000000 outside 3..1000"},
       {"--set OEYEBALL_PUPIL_DEPTH=nan", "OEYEBALL_PUPIL_DEPTH (1009) is not a number"},
       {"--set OEYEBALL_IRIS_DIAMETER=4", "press OEYEBALL_FIX"},
   };

@@ -28,9 +28,14 @@ struct EyeballParams {
   // answers false at once unless clamp is set; then the bound is taken, *changed (may be null)
   // becomes true and the later checks see the clamped values.
   Bool Validate(Bool clamp, Bool* changed);
-  // The limits the builder's grids and index plan need and Validate does not check: segments >= 3,
-  // iris rows >= 1, cornea rows >= 2, latitude steps > 0 with the cup's below 90 degrees, radii > 0,
-  // a fade exponent >= 0. NaN fails every limit.
+  // The most segments, iris rows or cornea rows the builder takes: the object's own maximum,
+  // checked here as well because a stored scene can carry any value and a count far above it
+  // would allocate gigabytes.
+  static constexpr Int32 kMaxGridCount = 1000;
+
+  // The limits the builder's grids and index plan need and Validate does not check: segments from
+  // 3, iris rows from 1, cornea rows from 2, each at most kMaxGridCount; latitude steps > 0 with
+  // the cup's below 90 degrees, radii > 0, a fade exponent >= 0. NaN fails every limit.
   Bool InBuildLimits() const;
 };
 

@@ -382,6 +382,9 @@ TEST_F(EyeballPlugin, DescriptionLimitsMatchTheBuildLimits) {
     Float beyond;  // the first shown value the builder refuses
   } rows[] = {
       {OEYEBALL_RING_SEGMENTS, DESC_MIN, [](EyeballParams& p, Float v) { p.ringSegments = Int32(v); }, 2},
+      {OEYEBALL_RING_SEGMENTS, DESC_MAX, [](EyeballParams& p, Float v) { p.ringSegments = Int32(v); }, 1001},
+      {OEYEBALL_IRIS_ROWS, DESC_MAX, [](EyeballParams& p, Float v) { p.irisRows = Int32(v); }, 1001},
+      {OEYEBALL_CORNEA_ROWS, DESC_MAX, [](EyeballParams& p, Float v) { p.corneaRows = Int32(v); }, 1001},
       {OEYEBALL_IRIS_ROWS, DESC_MIN, [](EyeballParams& p, Float v) { p.irisRows = Int32(v); }, 0},
       {OEYEBALL_CORNEA_ROWS, DESC_MIN, [](EyeballParams& p, Float v) { p.corneaRows = Int32(v); }, 1},
       {OEYEBALL_PUPIL_FADE_EXPONENT, DESC_MIN,

@@ -98,6 +98,11 @@ TEST(EyeballParams, BuildLimits) {
   } cases[] = {
       {"3 segments", [](EyeballParams& p) { p.ringSegments = 3; }, true},
       {"2 segments", [](EyeballParams& p) { p.ringSegments = 2; }, false},
+      {"1000 segments, iris rows and cornea rows",
+       [](EyeballParams& p) { p.ringSegments = p.irisRows = p.corneaRows = 1000; }, true},
+      {"1001 segments", [](EyeballParams& p) { p.ringSegments = 1001; }, false},
+      {"1001 iris rows", [](EyeballParams& p) { p.irisRows = 1001; }, false},
+      {"1001 cornea rows", [](EyeballParams& p) { p.corneaRows = 1001; }, false},
       {"1 iris row", [](EyeballParams& p) { p.irisRows = 1; }, true},
       {"0 iris rows", [](EyeballParams& p) { p.irisRows = 0; }, false},
       {"2 cornea rows", [](EyeballParams& p) { p.corneaRows = 2; }, true},
