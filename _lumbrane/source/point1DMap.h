@@ -54,6 +54,9 @@ class point1DMap {
   Int32 count = 0;
   Int32 capacity = 0;
 
+  // Entry i when it is in use (0 <= i < count), else -1.
+  Int32 UsedEntry(Int32 i) const { return i >= 0 && i < count ? data[i] : -1; }
+
  private:
   friend class point2DMap;
   // True when start is one of the used first entries (rows) and so are all n from it; n = 0

@@ -50,6 +50,17 @@ class point2DMap {
   // Sets entries (startRow .. startRow + n - 1, col) to value; n = -1 means rowCount.
   void FillColumn(Int32 startRow, Int32 n, Int32 col, Int32 value);
 
+  // Entry (r, c) when row r is in use and holds column c, else -1.
+  Int32 UsedEntry(Int32 r, Int32 c) const { return r >= 0 && r < rowCount ? rows[r].UsedEntry(c) : -1; }
+  // True when row r is in use and holds column c.
+  Bool InUse(Int32 r, Int32 c) const { return r >= 0 && r < rowCount && c >= 0 && c < rows[r].count; }
+  // Writes entry (r, c) when it is in use; false (nothing written) otherwise.
+  Bool SetUsedEntry(Int32 r, Int32 c, Int32 value) {
+    if (!InUse(r, c)) return false;
+    rows[r].data[c] = value;
+    return true;
+  }
+
   point1DMap* rows = nullptr;
   Int32 rowCount = 0;
   Int32 rowCapacity = 0;

@@ -494,4 +494,21 @@ TEST_F(Point2DMap, ColumnWritesStayInsideRows) {
   }
 }
 
+// Single entries are read and written only where they are in use: inside the capacities but beyond
+// the used rows or columns reads as unset and is not written.
+TEST_F(Point2DMap, SingleEntriesAreReadAndWrittenOnlyWhereInUse) {
+  point2DMap g;
+  ASSERT_TRUE(g.Init(2, 3, 2, 4));  // two rows of two columns, room for more
+  EXPECT_TRUE(g.SetUsedEntry(1, 1, 5));
+  EXPECT_EQ(g.UsedEntry(1, 1), 5);
+  EXPECT_EQ(g.rows[1].UsedEntry(1), 5);
+  EXPECT_EQ(g.UsedEntry(0, 0), -1);  // in use but unset
+  for (const auto& [r, c] : {std::pair{2, 0}, std::pair{0, 2}, std::pair{-1, 0}, std::pair{0, -1}, std::pair{9, 9}}) {
+    EXPECT_FALSE(g.InUse(r, c)) << r << "," << c;
+    EXPECT_FALSE(g.SetUsedEntry(r, c, 3)) << r << "," << c;
+    EXPECT_EQ(g.UsedEntry(r, c), -1) << r << "," << c;
+  }
+  EXPECT_EQ(g.rows[0].data[2], -1);  // the refused write beyond the used columns left the capacity alone
+}
+
 }  // namespace

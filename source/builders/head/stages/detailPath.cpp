@@ -8,8 +8,7 @@ using detailpath::Cell;
 Int32 HeadObject::CellOrLinePoint(const Cell& c) const {
   const Int32 line = c.grid - detailpath::kLineGridOffset;
   if (line < 0 || line >= kRegionLineCount) return gridpath::CellPoint(*this, c);
-  const point1DMap& entries = regionLines[line];
-  return c.row == 0 && c.col >= 0 && c.col < entries.count ? entries.data[c.col] : -1;
+  return c.row == 0 ? regionLines[line].UsedEntry(c.col) : -1;
 }
 
 Bool HeadObject::CellOrLinePoints(std::span<const Cell> cells, Int32* out) const {

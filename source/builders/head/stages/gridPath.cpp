@@ -4,19 +4,14 @@
 namespace gridpath {
 
 namespace {
-// Row r of the grid of c when it is allocated and holds column c; else null.
-const point1DMap* RowOf(const HeadObject& head, Cell c) {
-  if (c.grid < 0 || c.grid >= HeadObject::kRegionGridCount) return nullptr;
-  const point2DMap& grid = head.regionGrids[c.grid];
-  if (c.row < 0 || c.row >= grid.rowCount) return nullptr;
-  const point1DMap& row = grid.rows[c.row];
-  return c.col >= 0 && c.col < row.count ? &row : nullptr;
+// True when c is an entry in use of one of the region grids.
+Bool InGrid(const HeadObject& head, Cell c) {
+  return c.grid >= 0 && c.grid < HeadObject::kRegionGridCount && head.regionGrids[c.grid].InUse(c.row, c.col);
 }
 }  // namespace
 
 Int32 CellPoint(const HeadObject& head, Cell c) {
-  const point1DMap* row = RowOf(head, c);
-  return row != nullptr ? row->data[c.col] : -1;
+  return c.grid >= 0 && c.grid < HeadObject::kRegionGridCount ? head.regionGrids[c.grid].UsedEntry(c.row, c.col) : -1;
 }
 
 Bool CellPoints(const HeadObject& head, std::initializer_list<Cell> cells, Int32* out) {
@@ -28,9 +23,7 @@ Bool CellPoints(const HeadObject& head, std::initializer_list<Cell> cells, Int32
 }
 
 Bool SetCell(HeadObject& head, Cell c, Int32 value) {
-  if (RowOf(head, c) == nullptr) return false;
-  head.regionGrids[c.grid].rows[c.row].data[c.col] = value;
-  return true;
+  return InGrid(head, c) && head.regionGrids[c.grid].SetUsedEntry(c.row, c.col, value);
 }
 
 Bool CopyCell(HeadObject& head, Cell to, Cell from) {
@@ -57,7 +50,7 @@ Bool CutGridPath(HeadObject& head, const GridPath& path) {
     }
     specs[k] = CutSpec{value, e.spec.kind};
     for (const Cell& c : e.into)
-      if (regiongrid::IsCell(c) && RowOf(head, c) == nullptr) return false;
+      if (regiongrid::IsCell(c) && !InGrid(head, c)) return false;
   }
 
   const Int32 expected = path.Capacity();

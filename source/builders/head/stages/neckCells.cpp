@@ -1,34 +1,18 @@
 #include "neckCells.h"
 
-Int32 neck::GridEntry(const point2DMap& grid, Int32 r, Int32 c) {
-  if (r < 0 || r >= grid.rowCount) return -1;
-  const point1DMap& row = grid.rows[r];
-  return c >= 0 && c < row.count ? row.data[c] : -1;
-}
-
-Bool neck::SetGridEntry(point2DMap& grid, Int32 r, Int32 c, Int32 value) {
-  if (r < 0 || r >= grid.rowCount) return false;
-  point1DMap& row = grid.rows[r];
-  if (c < 0 || c >= row.count) return false;
-  row.data[c] = value;
-  return true;
-}
-
 Int32 neck::PointOf(const HeadObject& head, Cell cell) {
   switch (cell.kind) {
     case Cell::Kind::region:
       return cell.grid >= 0 && cell.grid < HeadObject::kRegionGridCount
-                 ? GridEntry(head.regionGrids[cell.grid], cell.r, cell.c)
+                 ? head.regionGrids[cell.grid].UsedEntry(cell.r, cell.c)
                  : -1;
     case Cell::Kind::neck:
       return cell.grid >= 0 && cell.grid < HeadObject::kNeckGridCount
-                 ? GridEntry(head.neckGrids[cell.grid], cell.r, cell.c)
+                 ? head.neckGrids[cell.grid].UsedEntry(cell.r, cell.c)
                  : -1;
-    case Cell::Kind::line: {
-      if (cell.grid < 0 || cell.grid >= HeadObject::kRegionLineCount) return -1;
-      const point1DMap& line = head.regionLines[cell.grid];
-      return cell.c >= 0 && cell.c < line.count ? line.data[cell.c] : -1;
-    }
+    case Cell::Kind::line:
+      return cell.grid >= 0 && cell.grid < HeadObject::kRegionLineCount ? head.regionLines[cell.grid].UsedEntry(cell.c)
+                                                                          : -1;
     case Cell::Kind::pole:
       return head.baseRings.endPole;
     case Cell::Kind::none:

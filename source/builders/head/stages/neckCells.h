@@ -36,10 +36,6 @@ inline constexpr Int32 kAxisZ = 2;
 inline constexpr Int32 kPlaneZY = 0;
 inline constexpr Int32 kPlaneXY = 2;
 
-// Entry (r, c) of grid; -1 outside its rows or outside the row's columns.
-Int32 GridEntry(const point2DMap& grid, Int32 r, Int32 c);
-// Writes entry (r, c); false (nothing written) when the row or the column is not in use.
-Bool SetGridEntry(point2DMap& grid, Int32 r, Int32 c, Int32 value);
 // The point a cell names; -1 for kNone and for a cell that is unset or outside its grid.
 Int32 PointOf(const HeadObject& head, Cell cell);
 // Contract: out holds cells.size() entries. The points of a chain; false at the first cell that

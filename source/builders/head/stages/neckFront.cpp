@@ -50,13 +50,13 @@ Bool HeadObject::CutUpperNeckFront() {
   const NeckParams& p = paramSet.neck;
   point2DMap& m12 = regionGrids[neck::kM12];
   point2DMap& n0 = neckGrids[neck::kN0];
-  auto M3 = [this](Int32 r, Int32 c) { return neck::GridEntry(regionGrids[neck::kM3], r, c); };
-  auto M12 = [&m12](Int32 r, Int32 c) { return neck::GridEntry(m12, r, c); };
-  auto N0 = [&n0](Int32 r, Int32 c) { return neck::GridEntry(n0, r, c); };
+  auto M3 = [this](Int32 r, Int32 c) { return regionGrids[neck::kM3].UsedEntry(r, c); };
+  auto M12 = [&m12](Int32 r, Int32 c) { return m12.UsedEntry(r, c); };
+  auto N0 = [&n0](Int32 r, Int32 c) { return n0.UsedEntry(r, c); };
   const Int32 pole = baseRings.endPole;
   // A new column c of M12 holding the top ring's point top and the lower ring's point lower.
   auto insertRingColumn = [&m12](Int32 c, Int32 top, Int32 lower) {
-    return m12.InsertColumns(c, 1) && neck::SetGridEntry(m12, 0, c, top) && neck::SetGridEntry(m12, 1, c, lower);
+    return m12.InsertColumns(c, 1) && m12.SetUsedEntry(0, c, top) && m12.SetUsedEntry(1, c, lower);
   };
 
   // The lower throat point between the throat points, under the region line's end on the top ring.
@@ -128,7 +128,7 @@ Bool HeadObject::CutUpperNeckFront() {
     path.Add(M12(1, 4), c1, CutSpec{0.1, CUTKIND_DISTANCE_FROM_END});
     path.Add(M12(1, 5), M12(0, 5), kAtEnd);
     if (!path.Cut(*this, 1, &k)) return false;
-    if (!neck::SetGridEntry(m12, 0, 4, k)) return false;
+    if (!m12.SetUsedEntry(0, 4, k)) return false;
   }
   const Int32 t2 = M12(0, 3), next = M12(0, 5);
   const Int32 chain[] = {t2, k, next};

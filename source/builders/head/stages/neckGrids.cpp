@@ -62,7 +62,7 @@ Bool HeadObject::BuildNeckGrids() {
       src.c += k * run.srcColumnStep;
       const Int32 point = neck::PointOf(*this, src);
       if (point < 0) return false;
-      if (!neck::SetGridEntry(neckGrids[run.dst.grid], run.dst.r + k * run.dstRowStep, run.dst.c, point)) return false;
+      if (!neckGrids[run.dst.grid].SetUsedEntry(run.dst.r + k * run.dstRowStep, run.dst.c, point)) return false;
     }
   }
   return true;

@@ -21,8 +21,8 @@ constexpr Float kNapeDrop = 0.1;
 // lower rows; G[1][0] half-way between G[2][0] and G[0][0]. The two inner points then drop to just
 // below the height of the column-0 points beside them.
 Bool CutNapeFan(HeadObject& head, point2DMap& grid, Int32 lowerRows) {
-  auto G = [&grid](Int32 r, Int32 c) { return neck::GridEntry(grid, r, c); };
-  auto set = [&grid](Int32 r, Int32 c, Int32 v) { return neck::SetGridEntry(grid, r, c, v); };
+  auto G = [&grid](Int32 r, Int32 c) { return grid.UsedEntry(r, c); };
+  auto set = [&grid](Int32 r, Int32 c, Int32 v) { return grid.SetUsedEntry(r, c, v); };
   {
     Path path;
     path.Add(G(3, 3), G(0, 3), kAtEnd);
@@ -66,9 +66,9 @@ Bool CutNapeFan(HeadObject& head, point2DMap& grid, Int32 lowerRows) {
 
 Bool HeadObject::CutUpperNape() {
   point2DMap& m12 = regionGrids[neck::kM12];
-  auto M1 = [this](Int32 r, Int32 c) { return neck::GridEntry(regionGrids[neck::kM1], r, c); };
-  auto M12 = [&m12](Int32 r, Int32 c) { return neck::GridEntry(m12, r, c); };
-  auto N1 = [this](Int32 r, Int32 c) { return neck::GridEntry(neckGrids[neck::kN1], r, c); };
+  auto M1 = [this](Int32 r, Int32 c) { return regionGrids[neck::kM1].UsedEntry(r, c); };
+  auto M12 = [&m12](Int32 r, Int32 c) { return m12.UsedEntry(r, c); };
+  auto N1 = [this](Int32 r, Int32 c) { return neckGrids[neck::kN1].UsedEntry(r, c); };
 
   // J moves in along its edge to three quarters of the width of the point above it; the back
   // column's point between them follows onto the line from M1[1][15] toward J.
@@ -100,7 +100,7 @@ Bool HeadObject::CutUpperNape() {
     path.Add(M12(1, c - 1), M12(1, c), At(rc.lowerFraction));
     Int32 q[1];
     if (!path.Cut(*this, 1, q)) return false;
-    if (!m12.InsertColumns(c, 1) || !neck::SetGridEntry(m12, 0, c, napePoint) || !neck::SetGridEntry(m12, 1, c, q[0]))
+    if (!m12.InsertColumns(c, 1) || !m12.SetUsedEntry(0, c, napePoint) || !m12.SetUsedEntry(1, c, q[0]))
       return false;
   }
 
@@ -120,13 +120,13 @@ Bool HeadObject::CutLowerNeck() {
   const NeckParams& p = paramSet.neck;
   point2DMap& m12 = regionGrids[neck::kM12];
   point2DMap& n2 = neckGrids[neck::kN2];
-  auto M12 = [&m12](Int32 r, Int32 c) { return neck::GridEntry(m12, r, c); };
-  auto N2 = [&n2](Int32 r, Int32 c) { return neck::GridEntry(n2, r, c); };
+  auto M12 = [&m12](Int32 r, Int32 c) { return m12.UsedEntry(r, c); };
+  auto N2 = [&n2](Int32 r, Int32 c) { return n2.UsedEntry(r, c); };
 
   // N2's corners: the back of the ring of the upper nape and of the lower ring.
   if (M12(1, 15) < 0 || M12(1, 14) < 0 || M12(2, 14) < 0) return false;
-  if (!neck::SetGridEntry(n2, 0, 0, M12(1, 15)) || !neck::SetGridEntry(n2, 0, 3, M12(1, 14)) ||
-      !neck::SetGridEntry(n2, 3, 3, M12(2, 14)))
+  if (!n2.SetUsedEntry(0, 0, M12(1, 15)) || !n2.SetUsedEntry(0, 3, M12(1, 14)) ||
+      !n2.SetUsedEntry(3, 3, M12(2, 14)))
     return false;
   if (!CutNapeFan(*this, n2, 1)) return false;
 
@@ -190,5 +190,5 @@ Bool HeadObject::CutLowerNeck() {
   if (!n2.InsertRows(3, 1, 4, -1)) return false;
   const Int32 row[] = {q[2], q[1], q[0], middle};
   n2.rows[3].WriteRange(0, 4, row, false);
-  return neck::SetGridEntry(m12, 2, 15, q[2]);
+  return m12.SetUsedEntry(2, 15, q[2]);
 }

@@ -329,7 +329,7 @@ struct KeptBuild {
     head = std::make_unique<HeadObject>(op.get(), params);
     ok = head->Build();
   }
-  Int32 Region(Int32 g, Int32 r, Int32 c) const { return neck::GridEntry(head->regionGrids[g], r, c); }
+  Int32 Region(Int32 g, Int32 r, Int32 c) const { return head->regionGrids[g].UsedEntry(r, c); }
 
   PolygonObjectPtr op = MakeMesh({}, {});
   std::unique_ptr<HeadObject> head;

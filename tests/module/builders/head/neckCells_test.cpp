@@ -33,13 +33,13 @@ class NeckCellsTest : public LeakCheckedTest {
 TEST_F(NeckCellsTest, CellsOutsideTheGridReadUnsetAndAreNotWritten) {
   point2DMap& g = head_->neckGrids[0];
   ASSERT_TRUE(g.Init(2, 3, 2, 4));  // two rows of two columns, room for more
-  EXPECT_TRUE(neck::SetGridEntry(g, 1, 1, 5));
-  EXPECT_EQ(neck::GridEntry(g, 1, 1), 5);
+  EXPECT_TRUE(g.SetUsedEntry(1, 1, 5));
+  EXPECT_EQ(g.UsedEntry(1, 1), 5);
   EXPECT_EQ(neck::PointOf(*head_, neck::N(0, 1, 1)), 5);
   // Inside the capacities but outside the rows and columns in use; then outside everything.
   for (const auto& [r, c] : {std::pair{2, 0}, std::pair{0, 2}, std::pair{-1, 0}, std::pair{0, -1}, std::pair{9, 9}}) {
-    EXPECT_FALSE(neck::SetGridEntry(g, r, c, 3));
-    EXPECT_EQ(neck::GridEntry(g, r, c), -1);
+    EXPECT_FALSE(g.SetUsedEntry(r, c, 3));
+    EXPECT_EQ(g.UsedEntry(r, c), -1);
   }
   EXPECT_EQ(neck::PointOf(*head_, neck::N(0, 0, 0)), -1);  // set up but unset
   EXPECT_EQ(neck::PointOf(*head_, neck::N(3, 0, 0)), -1);  // no such grid
