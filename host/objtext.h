@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "host/basefile.h"
+#include "host/generalDigits.h"
 
 class ObjText {
  public:
@@ -48,7 +49,7 @@ class ObjText {
 
   // 17 significant digits, so that a reader gets the same double back.
   static char* Number(char* at, Float v) {
-    return std::to_chars(at, at + kNumberRoom, v, std::chars_format::general, 17).ptr;
+    return generaldigits::Write(at, at + kNumberRoom, v);
   }
   static char* Index(char* at, Int64 v) { return std::to_chars(at, at + kNumberRoom, v).ptr; }
 
