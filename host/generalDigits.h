@@ -24,15 +24,23 @@ inline constexpr U128 kPow10[kMaxScale + 1] = {
     Pow10(0),  Pow10(1),  Pow10(2),  Pow10(3),  Pow10(4),  Pow10(5),  Pow10(6),  Pow10(7),
     Pow10(8),  Pow10(9),  Pow10(10), Pow10(11), Pow10(12), Pow10(13), Pow10(14), Pow10(15),
     Pow10(16), Pow10(17), Pow10(18), Pow10(19), Pow10(20), Pow10(21), Pow10(22)};
-inline constexpr char kPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
 inline constexpr std::uint64_t kLow17 = 10000000000000000ull;   // 10^16: the smallest 17-digit value
 inline constexpr std::uint64_t kHigh17 = 100000000000000000ull;  // 10^17
 
+// The eight ASCII digits of x < 10^8, most significant in the lowest byte (the order in memory on
+// a little-endian machine): four-digit halves, then pairs, then digits, split in parallel lanes.
+inline std::uint64_t EightDigits(std::uint32_t x) {
+  static_assert(std::endian::native == std::endian::little, "digits are laid out for little-endian stores");
+  const std::uint64_t merged = (x / 10000) | (static_cast<std::uint64_t>(x % 10000) << 32);
+  const std::uint64_t hundreds = ((merged * 10486) >> 20) & ((0x7Full << 32) | 0x7Full);  // lane / 100
+  const std::uint64_t pairs = ((merged - 100 * hundreds) << 16) + hundreds;
+  std::uint64_t tens = ((pairs * 103) >> 10) & ((0xFull << 48) | (0xFull << 32) | (0xFull << 16) | 0xFull);
+  tens += (pairs - 10 * tens) << 8;
+  return tens | 0x3030303030303030ull;
+}
+
 // Writes the 17 digits of |v| and its decimal exponent; false where the fast path does not apply.
-inline bool Digits(double v, char (&out)[17], int& exponent) {
+inline bool Digits(double v, char* out, int& exponent) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
   if (biased == 0 || biased == 0x7ff) return false;  // zero, subnormal, inf, nan
@@ -66,29 +74,28 @@ inline bool Digits(double v, char (&out)[17], int& exponent) {
       d = kLow17;
       ++e;
     }
-    // Two halves in 32 bits each, two digits at a time.
-    std::uint32_t hi = static_cast<std::uint32_t>(d / 100000000);  // 9 digits
-    std::uint32_t lo = static_cast<std::uint32_t>(d % 100000000);  // 8 digits
-    for (int i = 16; i > 8; i -= 2) {
-      std::memcpy(out + i - 1, kPairs + 2 * (lo % 100), 2);
-      lo /= 100;
-    }
-    for (int i = 8; i > 0; i -= 2) {
-      std::memcpy(out + i - 1, kPairs + 2 * (hi % 100), 2);
-      hi /= 100;
-    }
-    out[0] = static_cast<char>('0' + hi);
+    out[0] = static_cast<char>('0' + d / kLow17);
+    const std::uint64_t rest = d % kLow17;
+    const std::uint64_t high = EightDigits(static_cast<std::uint32_t>(rest / 100000000));
+    const std::uint64_t low = EightDigits(static_cast<std::uint32_t>(rest % 100000000));
+    std::memcpy(out + 1, &high, 8);
+    std::memcpy(out + 9, &low, 8);
     exponent = e;
     return true;
   }
   return false;
 }
 
+// Fast-path writes copy whole 16-byte blocks and may scribble past the number's end: end - at must
+// leave room for that, else the library writes the number.
+inline constexpr std::ptrdiff_t kWriteRoom = 48;
+
 inline char* Write(char* at, char* end, double v) {
-  char digits[17];
+  char digits[33];  // 17 digits, then room for the block copies to read
   int e = 0;
-  if (!Digits(v, digits, e) || end - at < 26)
+  if (end - at < kWriteRoom || !Digits(v, digits, e))
     return std::to_chars(at, end, v, std::chars_format::general, 17).ptr;
+  std::memset(digits + 17, '0', 16);
   int n = 17;
   while (n > 1 && digits[n - 1] == '0') --n;
   if (std::signbit(v)) *at++ = '-';
@@ -96,7 +103,8 @@ inline char* Write(char* at, char* end, double v) {
     *at++ = digits[0];
     if (n > 1) {
       *at++ = '.';
-      for (int i = 1; i < n; ++i) *at++ = digits[i];
+      std::memcpy(at, digits + 1, 16);
+      at += n - 1;
     }
     *at++ = 'e';
     *at++ = e < 0 ? '-' : '+';
@@ -107,16 +115,18 @@ inline char* Write(char* at, char* end, double v) {
     return at;
   }
   if (e < 0) {  // 0.000ddd
-    *at++ = '0';
-    *at++ = '.';
-    for (int i = -1; i > e; --i) *at++ = '0';
-    for (int i = 0; i < n; ++i) *at++ = digits[i];
-    return at;
+    std::memcpy(at, "0.0000", 6);
+    at += 1 - e;
+    std::memcpy(at, digits, 17);
+    return at + n;
   }
-  for (int i = 0; i <= e; ++i) *at++ = digits[i];  // e <= 16: the point lies inside the digits
+  // e <= 16: the point lies inside the digits
+  std::memcpy(at, digits, 17);
+  at += e + 1;
   if (n > e + 1) {
     *at++ = '.';
-    for (int i = e + 1; i < n; ++i) *at++ = digits[i];
+    std::memcpy(at, digits + e + 1, 16);
+    at += n - e - 1;
   }
   return at;
 }
