@@ -7,5 +7,7 @@
 PolygonObject* GenerateObject(const PluginScene& scene);
 
 // Says on standard error, as the command's error, that nothing was generated and why: the values
-// outside their limits, or withinLimits when there are none.
+// outside their limits (a stored scene can hold them) when the object builds with those at their
+// defaults, else withinLimits, followed by any values outside their limits. May rebuild the
+// scene's object to find out.
 void ExplainNothingGenerated(const char* command, const PluginScene& scene, const char* withinLimits);
