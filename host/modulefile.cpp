@@ -53,9 +53,7 @@ bool readAt(int fd, void* out, size_t size, UInt64 offset) {
 }
 
 // True when the range [offset, offset + length) lies inside a file of fileSize bytes (no overflow).
-bool inside(UInt64 offset, UInt64 length, UInt64 fileSize) {
-  return offset <= fileSize && length <= fileSize - offset;
-}
+bool inside(UInt64 offset, UInt64 length, UInt64 fileSize) { return offset <= fileSize && length <= fileSize - offset; }
 
 std::string number(UInt64 v) { return std::to_string(v); }
 }  // namespace
@@ -76,12 +74,12 @@ Bool CheckModuleFile(const std::string& path, std::string* error) {
   if (size < SELFMAG || !readAt(file.fd(), header.e_ident, SELFMAG, 0) ||
       std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
     return fail("is not a shared object (no ELF header)");
-  if (size < sizeof(header))
-    return fail("is damaged: truncated inside its ELF header (" + number(size) + " bytes)");
+  if (size < sizeof(header)) return fail("is damaged: truncated inside its ELF header (" + number(size) + " bytes)");
   if (!readAt(file.fd(), &header, sizeof(header), 0)) return fail("cannot be read");
   if (header.e_ident[EI_CLASS] != ELFCLASS64) return fail("is not a 64-bit shared object");
   if (header.e_ident[EI_DATA] != kByteOrder) return fail("is for the other byte order");
-  if (header.e_machine != kMachine) return fail("is for another processor (ELF machine " + number(header.e_machine) + ")");
+  if (header.e_machine != kMachine)
+    return fail("is for another processor (ELF machine " + number(header.e_machine) + ")");
   if (header.e_type != ET_DYN) return fail("is not a shared object (ELF type " + number(header.e_type) + ")");
   if (header.e_phnum == 0 || header.e_phentsize != sizeof(Elf64_Phdr))
     return fail("is damaged: its ELF header holds no usable program header table");

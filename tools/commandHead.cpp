@@ -43,10 +43,11 @@ bool parseStageLimit(const std::string& v, int& out) {
 
 bool parseArgs(const std::vector<std::string>& args, std::string* error, HeadArgs& out) {
   return ParseCommandOptions(
-      args, {{"--set", &out.assignments},
-             {"--stage-limit", [&out](const std::string& v) { return parseStageLimit(v, out.stageLimit); }},
-             {"--obj", &out.objFile},
-             {"--json", &out.json}},
+      args,
+      {{"--set", &out.assignments},
+       {"--stage-limit", [&out](const std::string& v) { return parseStageLimit(v, out.stageLimit); }},
+       {"--obj", &out.objFile},
+       {"--json", &out.json}},
       nullptr, error);
 }
 

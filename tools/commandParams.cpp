@@ -111,6 +111,26 @@ void printJson(const Description& description, const BaseContainer& bc) {
   std::printf("%s\n", w.Output().c_str());
 }
 
+// The columns a text takes in a terminal: one per character, two for the wide characters of East
+// Asian scripts (the head's labels are Japanese), so that the columns line up.
+size_t displayWidth(const std::string& text) {
+  size_t width = 0;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 1;
+    UInt32 code = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (size_t k = 1; k < length && i + k < text.size(); ++k)
+      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
+                      (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
+                      (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60) ||
+                      (code >= 0xFFE0 && code <= 0xFFE6);
+    width += wide ? 2 : 1;
+    i += length;
+  }
+  return width;
+}
+
 void printListing(const Description& description, const BaseContainer& bc) {
   std::vector<std::vector<std::string>> rows = {{"ID", "SYMBOL", "TYPE", "LABEL", "DEFAULT", "LIMITS"}};
   for (const DescriptionEntry& e : description.Entries()) {
@@ -121,10 +141,10 @@ void printListing(const Description& description, const BaseContainer& bc) {
   }
   std::vector<size_t> width(rows[0].size(), 0);
   for (const auto& row : rows)
-    for (size_t c = 0; c < row.size(); ++c) width[c] = std::max(width[c], row[c].size());
+    for (size_t c = 0; c < row.size(); ++c) width[c] = std::max(width[c], displayWidth(row[c]));
   for (const auto& row : rows) {
     std::string line;
-    for (size_t c = 0; c + 1 < row.size(); ++c) line += row[c] + std::string(width[c] - row[c].size() + 2, ' ');
+    for (size_t c = 0; c + 1 < row.size(); ++c) line += row[c] + std::string(width[c] - displayWidth(row[c]) + 2, ' ');
     line += row.back();
     std::printf("%s\n", line.c_str());
   }
@@ -136,7 +156,8 @@ int RunParams(HostSession&, const std::vector<std::string>& args) {
   std::vector<std::string> words;
   std::string reason;
   if (!ParseCommandOptions(args, {{"--json", &json}}, &words, &reason)) return UsageError(kUsage, reason);
-  if (words.size() != 1) return UsageError(kUsage, words.empty() ? "params needs an object" : "params takes one object");
+  if (words.size() != 1)
+    return UsageError(kUsage, words.empty() ? "params needs an object" : "params takes one object");
   const ParamsTarget* target = nullptr;
   for (const ParamsTarget& t : kTargets)
     if (words[0] == t.name) target = &t;

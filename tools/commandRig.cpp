@@ -40,11 +40,12 @@ struct RigArgs {
 };
 
 bool parseArgs(const std::vector<std::string>& args, std::string* error, RigArgs& out) {
-  return ParseCommandOptions(args, {{"--set", &out.rigAssignments},
-                                    {"--head-set", &out.headAssignments},
-                                    {"--eye-set", &out.eyeAssignments},
-                                    {"--obj", &out.objFile},
-                                    {"--json", &out.json}},
+  return ParseCommandOptions(args,
+                             {{"--set", &out.rigAssignments},
+                              {"--head-set", &out.headAssignments},
+                              {"--eye-set", &out.eyeAssignments},
+                              {"--obj", &out.objFile},
+                              {"--json", &out.json}},
                              nullptr, error);
 }
 

@@ -33,7 +33,7 @@ bool buildsWithDefaults(const PluginScene& scene, const std::vector<Int32>& ids)
 }
 }  // namespace
 
-void ExplainNothingGenerated(const char* command, const PluginScene& scene, const char* withinLimits) {
+std::string NothingGeneratedReason(const PluginScene& scene, const char* withinLimits) {
   std::vector<std::string> outside;
   std::vector<Int32> ids;
   for (const DescriptionEntry& e : scene.Parameters().Entries()) {
@@ -42,15 +42,16 @@ void ExplainNothingGenerated(const char* command, const PluginScene& scene, cons
     outside.push_back(std::move(text));
     ids.push_back(e.id);
   }
-  std::fprintf(stderr, "quorventa-host: %s: no object was generated: ", command);
-  if (outside.empty()) {
-    std::fprintf(stderr, "%s\n", withinLimits);
-    return;
-  }
-  if (buildsWithDefaults(scene, ids))
-    std::fprintf(stderr, "parameters outside their limits:\n");
-  else
-    std::fprintf(stderr, "%s; it fails with these at their defaults too, though they are outside their limits:\n",
-                 withinLimits);
-  for (const std::string& text : outside) std::fprintf(stderr, "  %s\n", text.c_str());
+  if (outside.empty()) return withinLimits;
+  std::string reason = buildsWithDefaults(scene, ids)
+                           ? std::string("parameters outside their limits:")
+                           : std::string(withinLimits) +
+                                 "; it fails with these at their defaults too, though they are outside their limits:";
+  for (const std::string& text : outside) reason += "\n  " + text;
+  return reason;
+}
+
+void ExplainNothingGenerated(const char* command, const PluginScene& scene, const char* withinLimits) {
+  std::fprintf(stderr, "quorventa-host: %s: no object was generated: %s\n", command,
+               NothingGeneratedReason(scene, withinLimits).c_str());
 }

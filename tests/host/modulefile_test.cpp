@@ -1,5 +1,7 @@
 // The module file check that runs before the system loader: damaged copies of the real module are
 // refused with a reason instead of faulting inside the system loader.
+#include "host/modulefile.h"
+
 #include <elf.h>
 #include <gtest/gtest.h>
 
@@ -11,7 +13,6 @@
 
 #include "host/host.h"
 #include "host/loader.h"
-#include "host/modulefile.h"
 #include "support/fileText.h"
 #include "support/testFolder.h"
 
@@ -57,6 +58,8 @@ void putAt(std::string& bytes, size_t offset, Field v) {
 }  // namespace
 
 TEST(ModuleFile, DamagedCopiesAreRefusedWithTheReason) {
+  // The checks of the ELF header's fields come before the program headers are read: a copy of the
+  // first 4096 bytes shows each of them without writing the whole module.
   const std::string module = realModule();
   ASSERT_GT(module.size(), 8192u);
   const Elf64_Phdr last = segmentOf(module, lastLoadable(module));
@@ -65,52 +68,59 @@ TEST(ModuleFile, DamagedCopiesAreRefusedWithTheReason) {
 
   struct Case {
     const char* name;
-    std::function<std::string(std::string)> damage;
+    std::function<std::string(const std::string&)> damage;
     const char* reason;  // "" for a file that passes
   } cases[] = {
-      {"the module as built", [](std::string b) { return b; }, ""},
-      {"empty", [](std::string) { return std::string(); }, "no ELF header"},
-      {"text", [](std::string) { return std::string("not a module at all\n"); }, "no ELF header"},
-      {"cut inside the magic", [](std::string b) { return b.substr(0, 3); }, "no ELF header"},
-      {"cut inside the ELF header", [](std::string b) { return b.substr(0, 40); }, "truncated inside its ELF header"},
-      {"cut after the ELF header", [](std::string b) { return b.substr(0, sizeof(Elf64_Ehdr)); },
+      {"the module as built", [](const std::string& b) { return b; }, ""},
+      {"empty", [](const std::string&) { return std::string(); }, "no ELF header"},
+      {"text", [](const std::string&) { return std::string("not a module at all\n"); }, "no ELF header"},
+      {"cut inside the magic", [](const std::string& b) { return b.substr(0, 3); }, "no ELF header"},
+      {"cut inside the ELF header", [](const std::string& b) { return b.substr(0, 40); },
+       "truncated inside its ELF header"},
+      {"cut after the ELF header", [](const std::string& b) { return b.substr(0, sizeof(Elf64_Ehdr)); },
        "program header table ends past the end"},
-      {"cut at 4096 bytes", [](std::string b) { return b.substr(0, 4096); }, "loadable segment"},
-      {"cut at half", [](std::string b) { return b.substr(0, b.size() / 2); }, "loadable segment"},
-      {"cut one byte into the last segment's end", [&](std::string b) { return b.substr(0, lastEnd - 1); },
+      {"cut at 4096 bytes", [](const std::string& b) { return b.substr(0, 4096); }, "loadable segment"},
+      {"cut at half", [](const std::string& b) { return b.substr(0, b.size() / 2); }, "loadable segment"},
+      {"cut one byte into the last segment's end", [&](const std::string& b) { return b.substr(0, lastEnd - 1); },
        "loadable segment"},
       {"32-bit class",
-       [](std::string b) {
+       [](const std::string& m) {
+         std::string b = m.substr(0, 4096);
          b[EI_CLASS] = ELFCLASS32;
          return b;
        },
        "not a 64-bit shared object"},
       {"other byte order",
-       [](std::string b) {
+       [](const std::string& m) {
+         std::string b = m.substr(0, 4096);
          b[EI_DATA] = ELFDATA2MSB;
          return b;
        },
        "other byte order"},
       {"other processor",
-       [](std::string b) {
+       [](const std::string& m) {
+         std::string b = m.substr(0, 4096);
          putAt<Elf64_Half>(b, offsetof(Elf64_Ehdr, e_machine), EM_RISCV);
          return b;
        },
        "another processor"},
       {"a program, not a shared object",
-       [](std::string b) {
+       [](const std::string& m) {
+         std::string b = m.substr(0, 4096);
          putAt<Elf64_Half>(b, offsetof(Elf64_Ehdr, e_type), ET_EXEC);
          return b;
        },
        "not a shared object (ELF type 2)"},
       {"program header table past the end",
-       [](std::string b) {
+       [](const std::string& m) {
+         std::string b = m.substr(0, 4096);
          putAt<Elf64_Off>(b, offsetof(Elf64_Ehdr, e_phoff), b.size() - 8);
          return b;
        },
        "program header table ends past the end"},
       {"a segment past the end",
-       [](std::string b) {
+       [](const std::string& m) {
+         std::string b = m;
          Elf64_Phdr p = segmentOf(b, lastLoadable(b));
          p.p_filesz += b.size();
          putSegment(b, lastLoadable(b), p);
@@ -118,7 +128,8 @@ TEST(ModuleFile, DamagedCopiesAreRefusedWithTheReason) {
        },
        "loadable segment"},
       {"a segment whose end wraps around",
-       [](std::string b) {
+       [](const std::string& m) {
+         std::string b = m;
          Elf64_Phdr p = segmentOf(b, lastLoadable(b));
          p.p_filesz = ~UInt64{0} - p.p_offset + 2;
          putSegment(b, lastLoadable(b), p);
