@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 
 #include "numberText.h"
@@ -48,8 +47,9 @@ std::string valueProblem(const DescriptionEntry& e, const std::vector<Float>& nu
 }
 
 // The numbers a stored value holds for the limit check (a vector's three); none for types
-// without limits.
+// without limits or a value that is not stored.
 std::vector<Float> numbersOf(const DescriptionEntry& e, const BaseContainer& bc) {
+  if (!bc.GetDataPointer(e.id)) return {};
   const std::string& type = e.type.Str();
   if (type == "LONG" || type == "CYCLE") return {static_cast<Float>(bc.GetInt32(e.id))};
   if (type == "REAL") return {bc.GetFloat(e.id)};
