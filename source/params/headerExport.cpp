@@ -1,12 +1,12 @@
 // The header export of a whole record: the fifteen region files into one folder beside the module.
 #include "headerExport.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <type_traits>
-
-#include <unistd.h>
 
 #include "cFormat.h"
 #include "headerFormat.h"
@@ -46,8 +46,8 @@ Bool FindNonFiniteIn(const RegionTable& table, const void* record, std::string& 
     for (Int32 k = 0; k < data->GetKnotCount(); ++k) {
       const CustomSplineKnot* knot = data->GetKnot(k);
       if (!knot) continue;
-      const Float values[] = {knot->vPos.x,          knot->vPos.y,          knot->vTangentLeft.x,
-                              knot->vTangentLeft.y,  knot->vTangentRight.x, knot->vTangentRight.y};
+      const Float values[] = {knot->vPos.x,         knot->vPos.y,          knot->vTangentLeft.x,
+                              knot->vTangentLeft.y, knot->vTangentRight.x, knot->vTangentRight.y};
       for (Float v : values) {
         if (std::isfinite(v)) continue;
         char curve[kCurveNameSize];

@@ -217,7 +217,9 @@ Bool WriteRegionHeaderTo(const RegionTable& table, const void* record, const Fil
   const std::size_t count = table.header.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (!AppendHeaderItem(table, table.header[i], record, pending))
-      return fail("its text could not be built (a curve without its knot count, or a text without a code page 932 form)");
+      return fail(
+          "its text could not be built (a curve missing or with another knot count, or a text "
+          "without a code page 932 form)");
     if (i + 1 < count && table.header[i + 1].joined) continue;
     errno = 0;
     if (!BaseFileEx::PrintF(file.file, "%s", pending.c_str())) return fail(SystemReason("a write failed"));

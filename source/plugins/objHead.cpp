@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "headObject.h"
-#include "headerExport.h"
 #include "headParamMapping.h"
+#include "headerExport.h"
 #include "pluginAlloc.h"
 #include "pluginIds.h"
 #include "resourceStrings.h"

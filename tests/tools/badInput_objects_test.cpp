@@ -36,7 +36,8 @@ TEST(BadInputObjects, AnExportThatCannotReplaceAHeaderNamesItAndWhatWasReplaced)
                                      ": Is a directory.\nAlready replaced: exHeadParams01_GeneralDef.h, "
                                      "exHeadParams02_EBrowDef.h, exHeadParams03_EyeDef.h, exHeadParams04_TempleDef.h."))
       << r.output;
-  EXPECT_TRUE(Contains(r.output, "Quorventa: Writing the header files failed. " + (out / "exHeadParams05_CheekDef.h").string()))
+  EXPECT_TRUE(
+      Contains(r.output, "Quorventa: Writing the header files failed. " + (out / "exHeadParams05_CheekDef.h").string()))
       << r.output;
   EXPECT_TRUE(fs::is_directory(out / "exHeadParams05_CheekDef.h"));
   EXPECT_FALSE(fs::exists(out / "exHeadParams06_UNoseDef.h"));

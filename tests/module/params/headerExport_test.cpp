@@ -1,4 +1,6 @@
 // The export of a whole record: fifteen header files into "\defaultParams" in the module's folder.
+#include "headerExport.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,7 +12,6 @@
 #include <system_error>
 #include <vector>
 
-#include "headerExport.h"
 #include "regionExportTesting.h"
 #include "support/fileText.h"
 
@@ -158,7 +159,7 @@ TEST_F(HeaderExportDriverTest, AFileThatCannotBeWrittenIsNamedWithTheSystemsReas
   const auto complete = Complete(r);
   const auto names = FileNames();
   struct Case {
-    std::size_t file;  // index of the file that cannot be written
+    std::size_t file;     // index of the file that cannot be written
     std::string blocked;  // the name made a folder
   } cases[] = {{4, names[4]}, {2, names[2] + kPartialSuffix}, {0, names[0]}};
   for (const Case& c : cases) {
@@ -198,7 +199,8 @@ TEST_F(HeaderExportDriverTest, ANonFiniteValueIsRefusedBeforeAnythingIsWritten) 
       {"a length", [inf](HeadParamSet& r) { r.general.cmDefTempleRto = inf; }, "cmDefTempleRto = inf"},
       {"a negative infinity", [inf](HeadParamSet& r) { r.general.cmDefTempleRto = -inf; }, "cmDefTempleRto = -inf"},
       {"a vector's part", [nan](HeadParamSet& r) { r.eye.cmDefEyeArd3.y = nan; }, "cmDefEyeArd3.y = "},
-      {"a curve knot", [nan](HeadParamSet& r) {
+      {"a curve knot",
+       [nan](HeadParamSet& r) {
          SplineData* curve = r.general.cmDefSideHeadFrZXC_.GetData();
          const CustomSplineKnot k = *curve->GetKnot(1);
          curve->SetKnot(1, Vector(nan, k.vPos.y, 0.0), k.lFlagsSettings, false, k.vTangentLeft, k.vTangentRight,

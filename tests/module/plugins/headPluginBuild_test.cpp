@@ -301,8 +301,10 @@ TEST_F(HeadBuild, ExportThatCannotWriteSaysWhatWhereAndWhy) {
     const char* where;
     const char* detail;
   } cases[] = {
-      {hostfiles::Op::CreateDir, 1, "defaultParams", ": the folder could not be created.\nNo header file was replaced."},
-      {hostfiles::Op::Open, 1, "exHeadParams01_GeneralDef.h", ": the file could not be opened.\nNo header file was replaced."},
+      {hostfiles::Op::CreateDir, 1, "defaultParams",
+       ": the folder could not be created.\nNo header file was replaced."},
+      {hostfiles::Op::Open, 1, "exHeadParams01_GeneralDef.h",
+       ": the file could not be opened.\nNo header file was replaced."},
       {hostfiles::Op::Open, 3, "exHeadParams03_EyeDef.h",
        ": the file could not be opened.\nAlready replaced: exHeadParams01_GeneralDef.h, exHeadParams02_EBrowDef.h."},
       {hostfiles::Op::Write, 1, "exHeadParams01_GeneralDef.h", ": a write failed.\nNo header file was replaced."},
@@ -316,7 +318,7 @@ TEST_F(HeadBuild, ExportThatCannotWriteSaysWhatWhereAndWhy) {
     hostfiles::ClearFailures();
     const std::string failed = GeLoadString(IDS_EXPORT_FAILED).Str() + "\n";
     const std::string path = c.op == hostfiles::Op::CreateDir ? (folder / "defaultParams").string()
-                                                               : (folder / "defaultParams" / c.where).string();
+                                                              : (folder / "defaultParams" / c.where).string();
     EXPECT_EQ(lastMessage(), failed + path + c.detail);
     EXPECT_EQ(hostdialogs::Log().size(), 1u);
   }

@@ -263,7 +263,7 @@ TEST(StageLists, TheDecidingListMustHoldOneOfItsItems) {
       {{{1558, 1901}}, true},
       {{{1558, 1909}}, true},
       {{{1558, 1910}}, false},
-      {{{1552, 1605}, {1554, 0}}, true},   // list 1 decides; list 3's value is not read
+      {{{1552, 1605}, {1554, 0}}, true},  // list 1 decides; list 3's value is not read
       {{{1553, 1649}, {1554, 1710}}, false},
   };
   for (const Case& c : cases) {
