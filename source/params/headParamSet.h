@@ -40,9 +40,11 @@ struct HeadParamSet {
   void SetDefaults();
 
   // Writes the fifteen region header files into "\defaultParams" in the module's folder, creating
-  // the folder when it is missing. False, nothing written, without a module folder or when the
-  // folder cannot be had; otherwise false at the first region file that fails, whose earlier files
-  // stay complete and whose later files are not touched.
+  // the folder when it is missing. False, nothing written, when a value to export is not finite,
+  // without a module folder or when the folder cannot be had; otherwise false at the first region
+  // file that fails, which keeps what it held (a file replaces its earlier one only once complete),
+  // while the earlier files are replaced and the later ones not touched. ExportHeaderFiles
+  // (headerExport.h) does the same and tells what failed.
   Bool ExportDefaultParams() const;
 
   // Derived geometry (headParamGeometry.cpp): pure functions of the record, fields as stored.

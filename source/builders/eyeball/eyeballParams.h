@@ -24,9 +24,12 @@ struct EyeballParams {
   Int32 corneaRows;          // cornea rings, the top pole counting as one
 
   void SetDefaults();
-  // Checks the relations between the radii and the fade rows, in a fixed order. A violation
-  // answers false at once unless clamp is set; then the bound is taken, *changed (may be null)
-  // becomes true and the later checks see the clamped values.
+  // Checks the relations between the radii and the fade rows, in a fixed order (the pupil stays
+  // inside the iris among them). A violation answers false unless clamp is set; then the bound is
+  // taken, *changed (may be null) becomes true and the later checks see the clamped values. A bound
+  // that is no usable value itself (a radius not finite or not positive, iris rows outside the
+  // builder's limits) is never copied: that field is left as it is and the answer is false.
+  // Without clamp the record is never changed.
   Bool Validate(Bool clamp, Bool* changed);
   // The most segments, iris rows or cornea rows the builder takes: the object's own maximum,
   // checked here as well because a stored scene can carry any value and a count far above it
