@@ -15,7 +15,7 @@
 
 #include "describedParams.h"
 #include "host/host.h"
-#include "meshSoundness.h"
+#include "support/meshSoundness.h"
 #include "objEyeball.h"
 #include "objHead.h"
 #include "pluginIds.h"
