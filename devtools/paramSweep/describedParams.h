@@ -10,8 +10,8 @@ struct DescribedParam {
   std::string type;  // "REAL", "LONG" or "VECTOR"
   Int32 id;
   std::string symbol;
-  Int32 component;  // 0..2 for a VECTOR component, else -1
-  Bool degrees;     // shown in degrees, held in radians
+  Int32 component;     // 0..2 for a VECTOR component, else -1
+  Bool degrees;        // shown in degrees, held in radians
   std::string limits;  // the entry's "MIN a MAX b" as written, or ""
 };
 

@@ -15,12 +15,12 @@
 
 #include "describedParams.h"
 #include "host/host.h"
-#include "support/meshSoundness.h"
 #include "objEyeball.h"
 #include "objHead.h"
 #include "pluginIds.h"
 #include "resourceStrings.h"
 #include "sampleGrid.h"
+#include "support/meshSoundness.h"
 
 namespace {
 // Parameters that do not shape the mesh.
@@ -90,10 +90,12 @@ class Sweeper {
     }
     while (lo > 0 && outcomes[static_cast<size_t>(lo - 1)].sound) --lo;
     while (hi + 1 < n && outcomes[static_cast<size_t>(hi + 1)].sound) ++hi;
-    const Float edgeLo = lo > 0 ? narrow(p, saved, samples[static_cast<size_t>(lo)], samples[static_cast<size_t>(lo - 1)])
-                                : samples[static_cast<size_t>(lo)];
-    const Float edgeHi = hi + 1 < n ? narrow(p, saved, samples[static_cast<size_t>(hi)], samples[static_cast<size_t>(hi + 1)])
-                                    : samples[static_cast<size_t>(hi)];
+    const Float edgeLo = lo > 0
+                             ? narrow(p, saved, samples[static_cast<size_t>(lo)], samples[static_cast<size_t>(lo - 1)])
+                             : samples[static_cast<size_t>(lo)];
+    const Float edgeHi = hi + 1 < n
+                             ? narrow(p, saved, samples[static_cast<size_t>(hi)], samples[static_cast<size_t>(hi + 1)])
+                             : samples[static_cast<size_t>(hi)];
     bc->SetData(p.id, saved);
 
     std::printf("%-6s %d %s%s default %s: sound [%s, %s] edges [%s, %s]%s%s\n", p.type.c_str(), p.id,
@@ -104,8 +106,11 @@ class Sweeper {
     for (Int32 i = 0; i < n; ++i) {
       const Outcome& o = outcomes[static_cast<size_t>(i)];
       if (o.sound) continue;
-      std::printf("    %s %s: %s\n", i < lo ? "below" : i > hi ? "above" : "inside", shown(p, samples[static_cast<size_t>(i)]).c_str(),
-                  o.why.c_str());
+      std::printf("    %s %s: %s\n",
+                  i < lo   ? "below"
+                  : i > hi ? "above"
+                           : "inside",
+                  shown(p, samples[static_cast<size_t>(i)]).c_str(), o.why.c_str());
     }
     // One line per parameter for tables: id, label, default, sampled interval, narrowed edges (nan
     // where the samples never broke on that side), shown units.

@@ -7,8 +7,8 @@
 std::vector<Float> SampleValues(const DescribedParam& p, Float def) {
   std::vector<Float> v{def};
   if (p.type == "LONG") {
-    for (Float x : {-100.0, -10.0, -2.0, -1.0, 0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0, 12.0, 16.0, 17.0, 18.0,
-                    20.0, 32.0, 50.0, 100.0, 200.0, 500.0, 1000.0, 1001.0, 2000.0})
+    for (Float x : {-100.0, -10.0, -2.0, -1.0, 0.0,  1.0,  2.0,  3.0,   4.0,   5.0,   6.0,    8.0,    10.0,
+                    12.0,   16.0,  17.0, 18.0, 20.0, 32.0, 50.0, 100.0, 200.0, 500.0, 1000.0, 1001.0, 2000.0})
       v.push_back(x);
   } else if (p.degrees) {
     for (Int32 d = -180; d <= 180; d += 5) v.push_back(d * std::numbers::pi / 180.0);

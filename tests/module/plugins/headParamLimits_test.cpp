@@ -79,8 +79,11 @@ TEST_F(HeadParamLimits, TheBuildRefusesWhatNoLimitKeepsOutOfAStoredScene) {
     Int32 id;
     Float value;
   } cases[] = {
-      {"negative exponent", 1005, -1.0}, {"zero exponent", 1008, 0.0},    {"zero ring angle", 1004, 0.0},
-      {"zero mouth angle", 1374, 0.0},   {"NaN exponent", 1006, std::numeric_limits<Float>::quiet_NaN()},
+      {"negative exponent", 1005, -1.0},
+      {"zero exponent", 1008, 0.0},
+      {"zero ring angle", 1004, 0.0},
+      {"zero mouth angle", 1374, 0.0},
+      {"NaN exponent", 1006, std::numeric_limits<Float>::quiet_NaN()},
   };
   for (const auto& c : cases) EXPECT_EQ(buildAt(c.id, c.value), "no object") << c.label;
   // The head size has no description limits (one entry for three sizes); the build refuses a size
