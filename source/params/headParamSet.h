@@ -73,9 +73,12 @@ struct HeadParamSet {
   Float LJawCorpusLwrPtDepth(Int32 i, Float first, Float last) const;
 
   // The one check before a build, the export and the rig's eye placement (headParamValidate.cpp):
-  // the eye base line may lie at most sin(30 degrees) times the half head height below the forehead
-  // bottom. With clamp the distance is held to that limit and changed (when given) is set; without,
-  // the answer is false and the record unchanged.
+  // the three head sizes are positive; the skull's exponents and ring angles and the mouth's
+  // opening angle lie within their limits (paramLimits.h); the eye base line lies at most
+  // sin(30 degrees) times the half head height below the forehead bottom. With clamp a field
+  // outside its limit is held to it and changed (when given) is set; a size that is not positive
+  // and a limited field that is NaN cannot be fixed and answer false (fields clamped before stay
+  // clamped). Without clamp a violation answers false and leaves the record unchanged.
   Bool Validate(Bool clamp, Bool* changed = nullptr);
 
   // Calls f(region) for the fifteen regions in record order.

@@ -51,7 +51,8 @@ TEST(HeadProgram, RefusesWhatAUserCannotPick) {
   const char* bad[] = {"head --stage-limit 113", "head --stage-limit -1", "head --stage-limit x", "head --bogus",
                        "head --set 1196=1"};
   for (const char* args : bad) EXPECT_EQ(RunHostProgram(args).exitCode, 2) << args;
-  const ProgramRun invalid = RunHostProgram("head --set cmL_DefBrowBtmToEyeBL=6");
+  // Inside its own limits, but too far below the brow for a head this low.
+  const ProgramRun invalid = RunHostProgram("head --set OHEAD_HEAD_SIZE=14.2,8,20 --set cmL_DefBrowBtmToEyeBL=4.5");
   EXPECT_EQ(invalid.exitCode, 1);
   EXPECT_TRUE(Contains(invalid.output, "OHEAD_FIX")) << invalid.output;
 }

@@ -72,6 +72,6 @@ Bool EyeballParams::InBuildLimits() const {
   for (Float r : radii)
     if (!(r > 0.0)) return false;
   if (ringSegments > kMaxGridCount || irisRows > kMaxGridCount || corneaRows > kMaxGridCount) return false;
-  return ringSegments >= 3 && irisRows >= 1 && corneaRows >= 2 && pupilFadeExponent >= 0 && scleraLatStep > 0.0 &&
-         pupilLatStep > 0.0 && pupilLatStep < std::numbers::pi / 2;
+  return ringSegments >= 3 && irisRows >= 1 && corneaRows >= 2 && pupilFadeExponent >= 0 &&
+         scleraLatStep >= kMinLatStep && pupilLatStep >= kMinLatStep && pupilLatStep < std::numbers::pi / 2;
 }

@@ -35,10 +35,14 @@ struct EyeballParams {
   // checked here as well because a stored scene can carry any value and a count far above it
   // would allocate gigabytes.
   static constexpr Int32 kMaxGridCount = 1000;
+  // The smallest latitude step the builder takes (0.1 degrees, the object's minimum): a smaller
+  // step would make as many rings as a count far above kMaxGridCount (1800 sclera rings at most).
+  static constexpr Float kMinLatStep = 0.0017453292519943296;
 
   // The limits the builder's grids and index plan need and Validate does not check: segments from
-  // 3, iris rows from 1, cornea rows from 2, each at most kMaxGridCount; latitude steps > 0 with
-  // the cup's below 90 degrees, radii > 0, a fade exponent >= 0. NaN fails every limit.
+  // 3, iris rows from 1, cornea rows from 2, each at most kMaxGridCount; latitude steps from
+  // kMinLatStep with the cup's below 90 degrees, radii > 0, a fade exponent >= 0. NaN fails every
+  // limit.
   Bool InBuildLimits() const;
 };
 
