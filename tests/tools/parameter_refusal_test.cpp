@@ -37,7 +37,7 @@ TEST(ParameterRefusal, Eyeball) {
       {"eyeball --set 1000=1000000",
        "parameter OEYEBALL_RING_SEGMENTS (1000) cannot take '1000000': above the maximum; allowed 3..1000"},
       {"eyeball --set OEYEBALL_PUPIL_DEPTH=nan",
-       "parameter OEYEBALL_PUPIL_DEPTH (1009) cannot take 'nan': not a finite number; allowed any finite number"},
+       "parameter OEYEBALL_PUPIL_DEPTH (1009) cannot take 'nan': not a finite number; allowed -10..0.15"},
       {"eyeball --set 1002=inf",
        "OEYEBALL_DIAMETER (1002) cannot take 'inf': not a finite number; allowed at least 1e-04"},
       {"eyeball --set 1002=-inf", "OEYEBALL_DIAMETER (1002) cannot take '-inf': not a finite number"},

@@ -15,7 +15,7 @@ TEST(ParamsProgram, ListsEveryParameterWithDefaultAndLimits) {
       "1000  OEYEBALL_RING_SEGMENTS           LONG    \"Ring Segments\"           72                   3..1000\n",
       "1002  OEYEBALL_DIAMETER                REAL    \"Diameter\"                2.8                  at least "
       "1e-04\n",
-      "1009  OEYEBALL_PUPIL_DEPTH             REAL    \"Pupil Depth\"             -0.06                -\n",
+      "1009  OEYEBALL_PUPIL_DEPTH             REAL    \"Pupil Depth\"             -0.06                -10..0.15\n",
       "1011  OEYEBALL_PUPIL_FADE_EXPONENT     CYCLE   \"Pupil Fade\"              1201                 one of 1199 "
       "Step, "
       "1200 Linear, 1201 Quadratic, 1202 Cubic, 1203 Quartic\n",
