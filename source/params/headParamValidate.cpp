@@ -28,6 +28,9 @@ Bool HeadParamSet::Validate(Bool clamp, Bool* changed) {
   // The head's three sizes: a size of 0 or less (or NaN) turns the head inside out; nothing fixes it.
   for (const Float size : {general.cmDefXSize, general.cmDefYSize, general.cmDefZSize})
     if (!(size > 0.0)) return false;
+  // The eyeball's radius sizes the eye sockets and, through the rig, both eyes: an eyeball of no
+  // finite positive size is none.
+  if (!(eye.cmR_DefEyeball > 0.0) || !std::isfinite(eye.cmR_DefEyeball)) return false;
   for (const HardLimit& h : kHardLimits) {
     const ParamLimit* l = FindParamLimit(h.id);
     Float& v = h.field(*this);

@@ -124,6 +124,9 @@ TEST(HeadParamValidate, RefusesWhatNoBuildCanTake) {
        7.0 * std::numbers::pi / 180.0},
       {"clamp, NaN exponent", [](HeadParamSet& r) { return &r.general.cmDefNflPow2; }, kNaN, true, kFail, 0},
       {"clamp, zero head height", [](HeadParamSet& r) { return &r.general.cmDefYSize; }, 0.0, true, kFail, 0},
+      {"negative eyeball radius", [](HeadParamSet& r) { return &r.eye.cmR_DefEyeball; }, -1.6, true, kFail, 0},
+      {"zero eyeball radius", [](HeadParamSet& r) { return &r.eye.cmR_DefEyeball; }, 0.0, false, kFail, 0},
+      {"infinite eyeball radius", [](HeadParamSet& r) { return &r.eye.cmR_DefEyeball; }, kInf, false, kFail, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
