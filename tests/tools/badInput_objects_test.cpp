@@ -7,27 +7,15 @@
 
 #include "support/fileText.h"
 #include "support/hostProgram.h"
+#include "support/moduleCopy.h"
 #include "support/testFolder.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-// A copy of the plug-in folder, so that the export writes beside a module of the test's own.
-class ModuleCopy {
- public:
-  ModuleCopy() { fs::copy(QV_PLUGIN_DIR, Folder(), fs::copy_options::recursive); }
-  std::string Module() const { return (Folder() / "Quorventa.xdl64").string(); }
-  const fs::path& Folder() const { return folder_.path(); }
-
- private:
-  TestFolder folder_{"bad_input_objects"};
-};
-}  // namespace
-
 // A folder where the fifth header should be: the first four are replaced, the fifth cannot be, and
 // the message names it with the system's reason; the console line goes to standard error.
 TEST(BadInputObjects, AnExportThatCannotReplaceAHeaderNamesItAndWhatWasReplaced) {
-  const ModuleCopy copy;
+  const ModuleCopy copy("bad_input_objects");
   const fs::path out = copy.Folder() / "defaultParams";
   fs::create_directories(out / "exHeadParams05_CheekDef.h");
   const ProgramRun r = RunHostProgram("--module " + copy.Module() + " export");

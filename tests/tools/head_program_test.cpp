@@ -6,22 +6,10 @@
 
 #include "support/fileText.h"
 #include "support/hostProgram.h"
+#include "support/moduleCopy.h"
 #include "support/testFolder.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-// A copy of the plug-in folder, so that the export writes beside a module of the test's own.
-class ModuleCopy {
- public:
-  ModuleCopy() { fs::copy(QV_PLUGIN_DIR, Folder(), fs::copy_options::recursive); }
-  std::string Module() const { return (Folder() / "Quorventa.xdl64").string(); }
-  const fs::path& Folder() const { return folder_.path(); }
-
- private:
-  TestFolder folder_{"head_program"};
-};
-}  // namespace
 
 TEST(HeadProgram, BuildsTheDefaultHeadAndStopsAtTheChosenStage) {
   const ProgramRun all = RunHostProgramStdout("head --json");
@@ -102,7 +90,7 @@ TEST(HeadProgram, PressesTheHeadsButtons) {
 }
 
 TEST(HeadProgram, ExportReportsItsOutcome) {
-  const ModuleCopy copy;
+  const ModuleCopy copy("head_program");
   const ProgramRun done = RunHostProgramStdout("--module " + copy.Module() + " export");
   EXPECT_EQ(done.exitCode, 0) << done.output;
   EXPECT_TRUE(Contains(done.output, "The header files were written")) << done.output;
