@@ -23,7 +23,7 @@ out="$root/build/fuzz/$seed"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_TESTS=ON -DQV_BENCH=OFF >/dev/null || exit 1
 cmake --build "$build" --target test_module -j "$jobs" >/dev/null || { echo "the build failed" >&2; exit 1; }
-program="$build/tests/test_module"
+program="$build/bin/test_module"
 rm -rf "$out"
 mkdir -p "$out"
 
@@ -38,13 +38,13 @@ run_chunk() {
   local test=$1 first=$2 count=$3
   local log="$out/$test-$first.log"
   (cd "$build/tests" && QV_RANDOM_SEED=$seed QV_RANDOM_FIRST=$first QV_RANDOM_RUNS=$count \
-     timeout --kill-after=10 "$chunk_seconds" "$program" --gtest_filter="RandomBuild.$test") >"$log" 2>&1
+     timeout --kill-after=10 "$chunk_seconds" "$program" --gtest_filter="*$test.*") >"$log" 2>&1
   local rc=$?
   if [ $rc -eq 124 ] || [ $rc -eq 137 ]; then echo "chunk timed out after ${chunk_seconds}s (a hang)" >>"$log"; fi
   echo "exit $rc" >>"$log"
 }
 
-tests=(EyeballsAreSoundOrRefused HeadsAreSoundOrRefused RigScenesStayFiniteAndPlaceTheEyesOfABuiltHead)
+tests=(RandomEyeballs RandomHeads RandomRigs)
 per_test=$(( (runs + ${#tests[@]} - 1) / ${#tests[@]} ))
 echo "fuzzing: seed $seed, $per_test runs for each of ${#tests[@]} objects, $jobs chunks of up to $chunk at a time"
 start=$(date +%s)

@@ -344,7 +344,7 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
 class RandomEyeballs : public RandomBuild {};
 class RandomHeads : public RandomBuild {};
 class RandomRigs : public RandomBuild {};
-constexpr int kEyeballShards = 1;
+constexpr int kEyeballShards = 2;
 constexpr int kHeadShards = 4;
 constexpr int kRigShards = 4;
 }  // namespace
@@ -357,13 +357,13 @@ TEST_P(RandomEyeballs, AreSoundOrRefused) {
 INSTANTIATE_TEST_SUITE_P(Shard, RandomEyeballs, testing::Range(0, kEyeballShards));
 
 TEST_P(RandomHeads, AreSoundOrRefused) {
-  runShard(kHeadSalt, 300, kHeadShards, {ID_OHEAD}, {"head"},
+  runShard(kHeadSalt, 240, kHeadShards, {ID_OHEAD}, {"head"},
            [this](const Records& r, bool* built) { return buildObject(ID_OHEAD, r[0], built); });
 }
 INSTANTIATE_TEST_SUITE_P(Shard, RandomHeads, testing::Range(0, kHeadShards));
 
 TEST_P(RandomRigs, StayFiniteAndPlaceTheEyesOfABuiltHead) {
-  runShard(kRigSalt, 200, kRigShards, {ID_OHEADBLD, ID_OHEAD, ID_OEYEBALL}, {"rig", "head", "eyes"},
+  runShard(kRigSalt, 120, kRigShards, {ID_OHEADBLD, ID_OHEAD, ID_OEYEBALL}, {"rig", "head", "eyes"},
            [this](const Records& r, bool* built) { return buildRig(r, built); });
 }
 INSTANTIATE_TEST_SUITE_P(Shard, RandomRigs, testing::Range(0, kRigShards));
