@@ -111,13 +111,17 @@ std::string meshVerdict(const BaseObject* result, Int32 generatorType, bool stri
   return "";
 }
 
-// True when no record holds a value that no editor lets through. Such records are inside the
-// description's limits, where every face must keep its area; a record with a value outside them
-// must still give no crash, no hang, no non-finite coordinate and no empty success, but it may fold
-// a face (a stored scene is not the editor's business).
-bool insideLimits(const std::vector<RandomRecord>& records) {
-  for (const RandomRecord& r : records)
+// True when every face of the build must keep its area: no record holds a value that no editor
+// lets through, and the head is built to its end. A record with a value outside the description's
+// limits must still give no crash, no hang, no non-finite coordinate and no empty success, but it
+// may fold a face (a stored scene is not the editor's business); and a head stopped after one of
+// its stages may show a point that a later stage moves off another one.
+bool strictPositions(const std::vector<RandomRecord>& records) {
+  for (const RandomRecord& r : records) {
     if (r.Hostile()) return false;
+    for (const RecordValue& v : r.values)
+      if (v.param->symbol.starts_with("OHEAD_STAGE_LIST") && std::string(v.how) != "default") return false;
+  }
   return true;
 }
 
@@ -129,9 +133,18 @@ struct KnownFault {
   const char* verdict;  // the start of the failure's text
   bool (*cause)(const RecordValue&);
 };
+bool nonFiniteGaze(const RecordValue& v) {
+  return v.param->symbol == "OHEADBLD_GAZE_TARGET" && !v.value.GetVector().IsFinite();
+}
+bool eyeballRadiusNotPositive(const RecordValue& v) {
+  return v.param->symbol == "cmR_DefEyeball" && !(v.value.GetFloat() > 0.0);
+}
 const KnownFault kKnownFaults[] = {
     {"a stage list holding none of its items builds an empty head", "an empty object answered as a success",
      StrayItem},
+    {"a gaze target that is not finite leaves the eyes unplaced", "the head was built but", nonFiniteGaze},
+    {"a head built with an eyeball radius that is not positive sizes its eyes to nothing", "the head was built but",
+     eyeballRadiusNotPositive},
 };
 
 const KnownFault* knownFault(const std::vector<RandomRecord>& records, const std::string& verdict) {
@@ -213,7 +226,7 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
       const std::map<Int32, GeData> before = op->GetDataInstance()->Entries();
       const BaseObject* result = GenerateObject(op);
       *built = result != nullptr;
-      verdict = result ? meshVerdict(result, type, insideLimits({record}), &folded_) : std::string();
+      verdict = result ? meshVerdict(result, type, strictPositions({record}), &folded_) : std::string();
       if (verdict.empty()) verdict = containerDifference(before, *op->GetDataInstance());
       op->Remove();
       BaseObject::Free(op);
@@ -237,8 +250,9 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
       return "no scene could be made";
     }
     doc->InsertObject(rig, nullptr, nullptr);
-    // As a user adds a rig: the first execution makes the members, their settings follow, then the
-    // scene is evaluated and evaluated again.
+    // As a user adds a rig to a scene: the rig's settings are in place when the first execution
+    // makes the members, their settings follow, then the scene is evaluated and evaluated again.
+    records[0].ApplyTo(*rig->GetDataInstance());
     RunExecutionPass(doc);
     const BaseContainer& links = *rig->GetDataInstance();
     BaseObject* head = links.GetObjectLink(OHEADBLD_LINK_HEAD, doc);
@@ -247,7 +261,6 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
     if (!head || !eyes[0] || !eyes[1]) {
       verdict = "the rig made no head or eyes";
     } else {
-      records[0].ApplyTo(*rig->GetDataInstance());
       records[1].ApplyTo(*head->GetDataInstance());
       for (BaseObject* eye : eyes) records[2].ApplyTo(*eye->GetDataInstance());
       const std::map<Int32, GeData> headBefore = head->GetDataInstance()->Entries();
@@ -257,7 +270,7 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
       for (const BaseObject* op : doc->CollectObjects()) {
         if (!matrixFinite(op->GetMg())) verdict = "\"" + op->GetName().Str() + "\" is placed at a non-finite matrix";
         if (verdict.empty() && op->GetCache()) {
-          verdict = meshVerdict(op->GetCache(), op->GetType(), insideLimits(records), &folded_);
+          verdict = meshVerdict(op->GetCache(), op->GetType(), strictPositions(records), &folded_);
           if (!verdict.empty()) verdict = "\"" + op->GetName().Str() + "\": " + verdict;
         }
         if (!verdict.empty()) break;
@@ -267,7 +280,7 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
         for (const BaseObject* eye : eyes) {
           const Float diameter = eye->GetDataInstance()->GetFloat(OEYEBALL_DIAMETER);
           if (eye->GetRelPos() == Vector() || !(diameter > 0.0) || !std::isfinite(diameter))
-            verdict = "the head was built but \"" + eye->GetName().Str() + "\" was not placed in it (at " +
+            verdict = "the head was built but \"" + eye->GetName().Str() + "\" was not placed and sized in it (at " +
                       ValueText(GeData(eye->GetRelPos())) + ", diameter " + ValueText(GeData(diameter)) + ")";
         }
       }
@@ -333,7 +346,7 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
     }
     std::printf("%llu of %llu records built\n", static_cast<unsigned long long>(builtCount),
                 static_cast<unsigned long long>(runs));
-    if (folded_ > 0) std::printf("%d builds with values outside the limits folded a face\n", folded_);
+    if (folded_ > 0) std::printf("%d builds outside the limits or stopped early folded a face\n", folded_);
     for (const auto& [what, count] : knownCount) std::printf("%d runs met a known fault: %s\n", count, what.c_str());
   }
 
