@@ -1,14 +1,17 @@
 // Random parameter records built through the real plug-ins, the way a stored scene reaches them: the
 // values sit in the object's container, then the host's generate pass asks for the object. Every
 // build either answers a sound object (points and polygons, finite coordinates, no face with two
-// corners at one index or one position, parameters untouched) or refuses cleanly (no object, the
-// parameters untouched, nothing left allocated). The rig is evaluated with random settings on
-// itself, its head and its eyes: every object of the scene stays finite, and a head that was built
-// has its eyes placed.
+// corners at one index, none with two at one position unless the record strays outside the limits
+// or stops the head early, parameters untouched) or refuses cleanly (no object, the parameters
+// untouched, nothing left allocated). The rig is evaluated with random settings on itself, its head
+// and its eyes: every object of the scene stays finite, and a head that was built has its eyes
+// placed and sized. A failing run is shown with its seed and index, its record, and a reduced record
+// that fails too.
 //
-// The records come from a fixed seed; QV_RANDOM_SEED, QV_RANDOM_RUNS (runs per object) and
-// QV_RANDOM_FIRST (the first run's index) change it for long runs (scripts/fuzz.sh), and
-// QV_RANDOM_BUILD_SECONDS the time one build may take before it counts as a hang.
+// The records come from a fixed seed; QV_RANDOM_SEED, QV_RANDOM_RUNS (runs per object, split over
+// its shards) and QV_RANDOM_FIRST (the first run's index) change them for long runs
+// (scripts/fuzz.sh), and QV_RANDOM_BUILD_SECONDS the time one build may take before it counts as a
+// hang.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,9 +98,9 @@ std::string containerDifference(const std::map<Int32, GeData>& before, const Bas
 
 // "" for a sound generated object: a polygon object with points and polygons that passes the
 // sanity checks. The eyeball's cornea stands on its iris ring, so three of its faces meet at an edge.
-// Faces with two corners at one position count as a failure only with strictPositions; else they
-// are counted in folded.
-std::string meshVerdict(const BaseObject* result, Int32 generatorType, bool strictPositions, int* folded) {
+// Faces with two corners at one position count as a failure only when strict; else they are
+// counted in folded.
+std::string meshVerdict(const BaseObject* result, Int32 generatorType, bool strict, int* folded) {
   const auto* poly = dynamic_cast<const PolygonObject*>(result);
   if (!poly) return "the answer is not a polygon object";
   if (poly->GetPointCount() == 0 || poly->GetPolygonCount() == 0)
@@ -106,7 +109,7 @@ std::string meshVerdict(const BaseObject* result, Int32 generatorType, bool stri
   const SharedEdges edges = generatorType == ID_OEYEBALL ? SharedEdges::Any : SharedEdges::Once;
   if (std::string why = CheckMesh(poly, edges); !why.empty()) return why;
   std::string why = CheckCornerPositions(poly);
-  if (why.empty() || strictPositions) return why;
+  if (why.empty() || strict) return why;
   ++*folded;
   return "";
 }
