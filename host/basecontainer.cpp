@@ -1,5 +1,9 @@
 #include "host/basecontainer.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "host/basenode.h"
 #include "host/baseobject.h"
 #include "host/basetag.h"
@@ -46,7 +50,12 @@ GeData GeData::FromCustomData(const CustomDataType& d) {
 
 Int32 GeData::GetInt32() const {
   if (auto p = std::get_if<Int32>(&value_)) return *p;
-  if (auto p = std::get_if<Float>(&value_)) return static_cast<Int32>(*p);
+  if (auto p = std::get_if<Float>(&value_)) {
+    // A stored scene may hold any real where an integer belongs: NaN reads as 0, the rest is cut
+    // toward zero and held inside the Int32 range (a plain cast of those is undefined).
+    if (std::isnan(*p)) return 0;
+    return static_cast<Int32>(std::clamp(std::trunc(*p), static_cast<Float>(INT32_MIN), static_cast<Float>(INT32_MAX)));
+  }
   return 0;
 }
 

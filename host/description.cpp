@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string_view>
@@ -12,8 +13,9 @@ std::mutex& lock() {
   static std::mutex m;
   return m;
 }
-std::map<Int32, DescriptionTemplate>& templates() {
-  static std::map<Int32, DescriptionTemplate> t;
+// Shared: a loaded description reads its template's entries until it edits one.
+std::map<Int32, std::shared_ptr<const DescriptionTemplate>>& templates() {
+  static std::map<Int32, std::shared_ptr<const DescriptionTemplate>> t;
   return t;
 }
 
@@ -146,18 +148,29 @@ Bool Description::LoadDescription(Int32 type) {
   std::lock_guard guard(lock());
   auto it = templates().find(type);
   if (it == templates().end()) return false;
-  entries_ = it->second.entries;
+  shared_ = it->second;
+  own_.clear();
+  owned_ = false;
   return true;
 }
 
+const std::vector<DescriptionEntry>& Description::Entries() const {
+  static const std::vector<DescriptionEntry> none;
+  return owned_ ? own_ : shared_ ? shared_->entries : none;
+}
+
 BaseContainer* Description::GetParameterI(const DescID& id, void*) {
-  for (auto& e : entries_)
+  if (!owned_) {  // settings handed out for editing belong to this description alone
+    own_ = Entries();
+    owned_ = true;
+  }
+  for (auto& e : own_)
     if (e.id == id[0].id) return &e.settings;
   return nullptr;
 }
 
 const DescriptionEntry* Description::Find(Int32 id) const {
-  for (const auto& e : entries_)
+  for (const auto& e : Entries())
     if (e.id == id) return &e;
   return nullptr;
 }
@@ -165,12 +178,12 @@ const DescriptionEntry* Description::Find(Int32 id) const {
 namespace hostdesc {
 void Register(Int32 type, DescriptionTemplate t) {
   std::lock_guard guard(lock());
-  templates()[type] = std::move(t);
+  templates()[type] = std::make_shared<const DescriptionTemplate>(std::move(t));
 }
 const DescriptionTemplate* Find(Int32 type) {
   std::lock_guard guard(lock());
   auto it = templates().find(type);
-  return it == templates().end() ? nullptr : &it->second;
+  return it == templates().end() ? nullptr : it->second.get();
 }
 void Clear() {
   std::lock_guard guard(lock());

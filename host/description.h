@@ -8,6 +8,7 @@
 // Values without blanks; a value may be quoted ("...") to hold blanks. The keys MIN MAX STEP
 // become the Float settings DESC_MIN DESC_MAX DESC_STEP; every key stays readable as text.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,12 @@ class HOST_API Description {
   // The settings of one parameter, or null when the description has no such id.
   BaseContainer* GetParameterI(const DescID& id, void* unused = nullptr);
   const DescriptionEntry* Find(Int32 id) const;
-  const std::vector<DescriptionEntry>& Entries() const { return entries_; }
+  const std::vector<DescriptionEntry>& Entries() const;
 
  private:
-  std::vector<DescriptionEntry> entries_;
+  std::shared_ptr<const DescriptionTemplate> shared_;  // the template's entries, read until one is edited
+  std::vector<DescriptionEntry> own_;                  // this description's copy once GetParameterI hands one out
+  Bool owned_ = false;
 };
 
 namespace hostdesc {

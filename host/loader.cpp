@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include "host/basefile.h"
+#include "host/modulefile.h"
 
 ModuleLoader::~ModuleLoader() {
   End();
@@ -11,7 +12,13 @@ ModuleLoader::~ModuleLoader() {
 
 Bool ModuleLoader::Open(const std::string& path, std::string* error) {
   Close();
-  handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // A damaged file must be refused here: the system loader would fault on it, not fail.
+  std::string damage;
+  if (!CheckModuleFile(path, &damage)) {
+    if (error) *error = "cannot load module: " + damage;
+    return false;
+  }
+  handle_ = ::dlopen(ModuleOpenPath(path).c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle_) {
     if (error) *error = std::string("cannot load module: ") + ::dlerror();
     return false;

@@ -14,7 +14,9 @@ class HOST_API ModuleLoader {
   ModuleLoader(const ModuleLoader&) = delete;
   ModuleLoader& operator=(const ModuleLoader&) = delete;
 
-  // Opens the module file and finds c4d_main; false with a reason.
+  // Checks the module file (CheckModuleFile: a damaged file is refused before the system loader
+  // sees it), opens it (a bare file name from the current folder) and finds c4d_main; false with
+  // a reason.
   Bool Open(const std::string& path, std::string* error);
   // Calls the entry point (0 when not open).
   Int32 Call(Int32 type, void* p1 = nullptr, void* p2 = nullptr, void* p3 = nullptr);

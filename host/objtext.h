@@ -4,17 +4,20 @@
 // is dropped and ok() stays false.
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
 
 #include "host/basefile.h"
+#include "host/generalDigits.h"
 
 class ObjText {
  public:
   static constexpr size_t kSize = size_t{1} << 16;
-  // Room for the longest number ("-1.2345678901234567e-308", "-9223372036854775808").
-  static constexpr size_t kNumberRoom = 32;
+  // Room for the longest number ("-1.2345678901234567e-308", "-9223372036854775808") and the
+  // block copies of the fast number writer.
+  static constexpr size_t kNumberRoom = generaldigits::kWriteRoom;
 
   explicit ObjText(BaseFile* file) : file_(file), buf_(new char[kSize]) {}
   bool ok() const { return ok_; }
@@ -48,9 +51,17 @@ class ObjText {
 
   // 17 significant digits, so that a reader gets the same double back.
   static char* Number(char* at, Float v) {
-    return std::to_chars(at, at + kNumberRoom, v, std::chars_format::general, 17).ptr;
+    return generaldigits::Write(at, at + kNumberRoom, v);
   }
-  static char* Index(char* at, Int64 v) { return std::to_chars(at, at + kNumberRoom, v).ptr; }
+  static char* Index(char* at, Int64 v) {
+    if (v < 0 || v >= 100000000) return std::to_chars(at, at + kNumberRoom, v).ptr;
+    int digits = 1;
+    for (Int64 p = 10; p <= v && digits < 8; p *= 10) ++digits;
+    // The eight digits with the leading zeros shifted out of the low bytes.
+    const std::uint64_t text = generaldigits::EightDigits(static_cast<std::uint32_t>(v)) >> (8 * (8 - digits));
+    std::memcpy(at, &text, 8);
+    return at + digits;
+  }
 
  private:
   BaseFile* file_;

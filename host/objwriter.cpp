@@ -50,6 +50,8 @@ class ObjectFaces {
     return face->record < 0 || Members(face->record).first->polygon == i;
   }
 
+  const CPolygon& PolygonAt(Int32 i) const { return polygons_[i]; }
+
   template <typename F>
   bool AnyMember(const Face& face, F&& pred) const {
     if (face.record < 0) return pred(face.polygon);
@@ -142,6 +144,19 @@ void PutVertices(const WavefrontObjEntry& entry, ObjText& out) {
 }
 
 void PutFace(const ObjectFaces& faces, const ObjectFaces::Face& face, Int64 base, ObjText& out) {
+  if (face.record < 0) {  // a plain polygon: one reservation for the whole line
+    const CPolygon& p = faces.PolygonAt(face.polygon);
+    const Int32 n = hostmesh::CornerCount(p);
+    char* at = out.Room(2 + 4 * (ObjText::kNumberRoom + 1));
+    *at++ = 'f';
+    for (Int32 k = 0; k < n; ++k) {
+      *at++ = ' ';
+      at = ObjText::Index(at, base + p[k] + 1);
+    }
+    *at++ = '\n';
+    out.Commit(at);
+    return;
+  }
   out.Put('f');
   faces.ForCorners(face, [&](Int32 c) {
     char* at = out.Room(ObjText::kNumberRoom + 1);

@@ -29,6 +29,15 @@ T* NewBlock(const T* old, Int32 keep, Int32 count, bool* ok) {
   return block;
 }
 
+// The block size for a count change from count to wanted within a block of capacity: adding points
+// or polygons one at a time is how the modeling code grows a mesh, so a growing block keeps half
+// again of what it held as room; a first block or a shrink takes what is asked.
+Int32 BlockSize(Int32 count, Int32 capacity, Int32 wanted) {
+  if (count == 0 || wanted < count) return wanted;
+  const Int64 roomy = static_cast<Int64>(capacity) + capacity / 2;
+  return static_cast<Int32>(std::clamp<Int64>(roomy, wanted, INT32_MAX));
+}
+
 BaseObject* MakePolygonObject(Int32 type) { return type == Opolygon ? PolygonObject::Alloc(0, 0) : nullptr; }
 
 // BaseObject::Alloc(Opolygon) makes a PolygonObject.
@@ -51,6 +60,7 @@ void PointObject::AdoptPoints(Vector* block, Int32 count) {
   if (block != points_) SystemInterface::Free(points_);
   points_ = block;
   pointCount_ = count;
+  pointCapacity_ = count;
   pointS_.Truncate(count);
   pointH_.Truncate(count);
 }
@@ -58,10 +68,19 @@ void PointObject::AdoptPoints(Vector* block, Int32 count) {
 Bool PointObject::ResizePoints(Int32 count) {
   if (count < 0) return false;
   if (count == pointCount_) return true;
+  if (count > 0 && count <= pointCapacity_) {
+    std::fill(points_ + std::min(pointCount_, count), points_ + count, Vector());
+    pointCount_ = count;
+    pointS_.Truncate(count);
+    pointH_.Truncate(count);
+    return true;
+  }
   bool ok = false;
-  Vector* block = NewBlock(points_, pointCount_, count, &ok);
+  const Int32 size = BlockSize(pointCount_, pointCapacity_, count);
+  Vector* block = NewBlock(points_, pointCount_, size, &ok);
   if (!ok) return false;
   AdoptPoints(block, count);
+  pointCapacity_ = size;
   return true;
 }
 
@@ -113,19 +132,31 @@ void PolygonObject::DropNgonsBeyond(Int32 count) {
 void PolygonObject::AdoptPolygons(CPolygon* block, Int32 count) {
   if (block != polygons_) SystemInterface::Free(polygons_);
   polygons_ = block;
+  const Int32 before = polygonCount_;
   polygonCount_ = count;
+  polygonCapacity_ = count;
   polygonS_.Truncate(count);
   polygonH_.Truncate(count);
-  DropNgonsBeyond(count);
+  if (count < before) DropNgonsBeyond(count);
 }
 
 Bool PolygonObject::ResizePolygons(Int32 count) {
   if (count < 0) return false;
   if (count == polygonCount_) return true;
+  if (count > 0 && count <= polygonCapacity_) {
+    std::fill(polygons_ + std::min(polygonCount_, count), polygons_ + count, CPolygon());
+    if (count < polygonCount_) DropNgonsBeyond(count);
+    polygonCount_ = count;
+    polygonS_.Truncate(count);
+    polygonH_.Truncate(count);
+    return true;
+  }
   bool ok = false;
-  CPolygon* block = NewBlock(polygons_, polygonCount_, count, &ok);
+  const Int32 size = BlockSize(polygonCount_, polygonCapacity_, count);
+  CPolygon* block = NewBlock(polygons_, polygonCount_, size, &ok);
   if (!ok) return false;
   AdoptPolygons(block, count);
+  polygonCapacity_ = size;
   return true;
 }
 

@@ -107,6 +107,7 @@ class HOST_API PointObject : public BaseObject {
  private:
   Vector* points_ = nullptr;
   Int32 pointCount_ = 0;
+  Int32 pointCapacity_ = 0;  // points the block holds room for
   BaseSelect pointS_;
   BaseSelect pointH_;
 };
@@ -194,6 +195,7 @@ class HOST_API PolygonObject : public PointObject {
 
   CPolygon* polygons_ = nullptr;
   Int32 polygonCount_ = 0;
+  Int32 polygonCapacity_ = 0;
   BaseSelect polygonS_;
   BaseSelect polygonH_;
   NgonBase ngons_;

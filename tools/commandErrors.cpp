@@ -9,7 +9,8 @@ int CommandFailed(const char* command, const std::string& reason, int exitCode) 
   return exitCode;
 }
 
-int UsageError(const char* usage) {
+int UsageError(const char* usage, const std::string& reason) {
+  if (!reason.empty()) std::fprintf(stderr, "quorventa-host: %s\n", reason.c_str());
   std::fprintf(stderr, "%s", usage);
   return kExitUsage;
 }

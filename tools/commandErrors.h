@@ -4,5 +4,6 @@
 
 // Prints "quorventa-host: COMMAND: reason"; answers exitCode.
 int CommandFailed(const char* command, const std::string& reason, int exitCode);
-// Prints the command's usage text as it stands; answers kExitUsage.
-int UsageError(const char* usage);
+// Prints the reason (when there is one) as "quorventa-host: reason", then the command's usage text
+// as it stands; answers kExitUsage.
+int UsageError(const char* usage, const std::string& reason = std::string());

@@ -20,7 +20,8 @@ constexpr Int32 kExportDoneString = 10015;
 
 int RunExport(HostSession&, const std::vector<std::string>& args) {
   std::vector<std::string> assignments;
-  if (!ParseCommandOptions(args, {{"--set", &assignments}})) return UsageError(kUsage);
+  std::string reason;
+  if (!ParseCommandOptions(args, {{"--set", &assignments}}, nullptr, &reason)) return UsageError(kUsage, reason);
   PluginScene scene;
   const int setUp = SetUpCommandScene(scene, "export", "Ohead", assignments, SetBy::kUser);
   if (setUp != kExitOk) return setUp;

@@ -28,10 +28,11 @@ struct EyeballArgs {
   bool json = false;
 };
 
-bool parseArgs(const std::vector<std::string>& args, EyeballArgs& out) {
+bool parseArgs(const std::vector<std::string>& args, std::string* error, EyeballArgs& out) {
   return ParseCommandOptions(
       args,
-      {{"--set", &out.assignments}, {"--material", &out.materials}, {"--obj", &out.objFile}, {"--json", &out.json}});
+      {{"--set", &out.assignments}, {"--material", &out.materials}, {"--obj", &out.objFile}, {"--json", &out.json}},
+      nullptr, error);
 }
 
 // Links a new material of the document to the part's material parameter (OEYEBALL_<PART>_MATERIAL).
@@ -140,7 +141,8 @@ void printSummary(PolygonObject* result) {
 
 int RunEyeball(HostSession&, const std::vector<std::string>& args) {
   EyeballArgs a;
-  if (!parseArgs(args, a)) return UsageError(kUsage);
+  std::string reason;
+  if (!parseArgs(args, &reason, a)) return UsageError(kUsage, reason);
   PluginScene scene;
   const int setUp = SetUpCommandScene(scene, "eyeball", "Oeyeball", a.assignments, SetBy::kValue);
   if (setUp != kExitOk) return setUp;

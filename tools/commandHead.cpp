@@ -14,6 +14,7 @@
 #include "json.h"
 #include "meshCounts.h"
 #include "objOutput.h"
+#include "parameterLimits.h"
 #include "parameterText.h"
 #include "userActions.h"
 
@@ -40,44 +41,23 @@ bool parseStageLimit(const std::string& v, int& out) {
   return true;
 }
 
-bool parseArgs(const std::vector<std::string>& args, HeadArgs& out) {
+bool parseArgs(const std::vector<std::string>& args, std::string* error, HeadArgs& out) {
   return ParseCommandOptions(
-      args, {{"--set", &out.assignments},
-             {"--stage-limit", [&out](const std::string& v) { return parseStageLimit(v, out.stageLimit); }},
-             {"--obj", &out.objFile},
-             {"--json", &out.json}});
-}
-
-// One choice of a stage list as its description offers it.
-struct Choice {
-  Int32 value;
-  std::string label;
-};
-
-std::vector<Choice> choicesOf(const DescriptionEntry& e) {
-  std::vector<Choice> out;
-  const auto it = e.attributes.find("ITEMS");
-  if (it == e.attributes.end()) return out;
-  const std::string& items = it->second;
-  size_t start = 0;
-  while (start <= items.size()) {
-    size_t end = items.find(';', start);
-    if (end == std::string::npos) end = items.size();
-    const std::string item = items.substr(start, end - start);
-    const size_t blank = item.find(' ');
-    if (blank != std::string::npos) out.push_back({std::atoi(item.substr(0, blank).c_str()), item.substr(blank + 1)});
-    start = end + 1;
-  }
-  return out;
+      args,
+      {{"--set", &out.assignments},
+       {"--stage-limit", [&out](const std::string& v) { return parseStageLimit(v, out.stageLimit); }},
+       {"--obj", &out.objFile},
+       {"--json", &out.json}},
+      nullptr, error);
 }
 
 // The stage lists as the description shows them, in order 1 to 7.
 struct StageListView {
   const DescriptionEntry* entry = nullptr;
-  std::vector<Choice> choices;
+  std::vector<ParameterChoice> choices;
 
-  const Choice* Find(bool (*match)(const std::string&, int), int stage) const {
-    for (const Choice& c : choices)
+  const ParameterChoice* Find(bool (*match)(const std::string&, int), int stage) const {
+    for (const ParameterChoice& c : choices)
       if (match(c.label, stage)) return &c;
     return nullptr;
   }
@@ -96,7 +76,7 @@ bool stageListsOf(const Description& description, std::vector<StageListView>& ou
       *error = "the head has no stage list " + std::to_string(k);
       return false;
     }
-    view.choices = choicesOf(*view.entry);
+    view.choices = ChoicesOf(*view.entry);
     out.push_back(view);
   }
   return true;
@@ -117,7 +97,7 @@ bool pick(BaseObject* op, const StageListView& list, Int32 value, std::string* e
 // Index of the list that holds a stage (not its none item), or -1 when all are at none.
 int activeList(const BaseContainer& bc, const std::vector<StageListView>& lists) {
   for (int k = 0; k < kStageListCount; ++k) {
-    const Choice* none = lists[k].Find(isNone, 0);
+    const ParameterChoice* none = lists[k].Find(isNone, 0);
     if (none && bc.GetInt32(lists[k].entry->id, 0) != none->value) return k;
   }
   return -1;
@@ -138,7 +118,7 @@ bool chooseStageLimit(BaseObject* op, const Description& description, int stage,
   for (int steps = 0; steps < kStageListCount; ++steps) {
     const int active = activeList(*op->GetDataInstance(), lists);
     if (active < 0 || active == target) break;
-    const Choice* sentinel = lists[active].Find(active < target ? isNext : isPrevious, 0);
+    const ParameterChoice* sentinel = lists[active].Find(active < target ? isNext : isPrevious, 0);
     if (!sentinel) {
       *error = lists[active].entry->symbol.Str() + " has no way toward stage " + std::to_string(stage);
       return false;
@@ -156,7 +136,7 @@ std::string stageLimitText(const BaseContainer& bc, const Description& descripti
   const int active = activeList(bc, lists);
   if (active < 0) return "all";
   const Int32 value = bc.GetInt32(lists[active].entry->id, 0);
-  for (const Choice& c : lists[active].choices)
+  for (const ParameterChoice& c : lists[active].choices)
     if (c.value == value) return c.label;
   return std::to_string(value);
 }
@@ -182,7 +162,8 @@ void printJson(PolygonObject* result, const std::string& stages) {
 
 int RunHead(HostSession&, const std::vector<std::string>& args) {
   HeadArgs a;
-  if (!parseArgs(args, a)) return UsageError(kUsage);
+  std::string reason;
+  if (!parseArgs(args, &reason, a)) return UsageError(kUsage, reason);
   PluginScene scene;
   const int setUp = SetUpCommandScene(scene, "head", "Ohead", a.assignments, SetBy::kUser);
   if (setUp != kExitOk) return setUp;

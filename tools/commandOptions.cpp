@@ -9,12 +9,17 @@ const CommandOption* find(const std::vector<CommandOption>& options, const std::
 }  // namespace
 
 bool ParseCommandOptions(const std::vector<std::string>& args, const std::vector<CommandOption>& options,
-                         std::vector<std::string>* words) {
+                         std::vector<std::string>* words, std::string* error) {
+  auto refuse = [error](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const CommandOption* option = find(options, a);
     if (!option) {
-      if (a.rfind("--", 0) == 0 || !words) return false;
+      if (a.rfind("--", 0) == 0) return refuse("unknown option '" + a + "'");
+      if (!words) return refuse("unexpected '" + a + "'");
       words->push_back(a);
       continue;
     }
@@ -22,14 +27,16 @@ bool ParseCommandOptions(const std::vector<std::string>& args, const std::vector
       **flag = true;
       continue;
     }
-    if (i + 1 >= args.size()) return false;
+    if (i + 1 >= args.size()) return refuse(a + " needs a value");
     const std::string& value = args[++i];
     if (std::string* const* single = std::get_if<std::string*>(&option->target)) {
+      // A file name: an empty one would silently write nothing.
+      if (value.empty()) return refuse(a + " needs a file name, not an empty one");
       **single = value;
     } else if (std::vector<std::string>* const* list = std::get_if<std::vector<std::string>*>(&option->target)) {
       (*list)->push_back(value);
     } else if (!std::get<CommandOption::Check>(option->target)(value)) {
-      return false;
+      return refuse(a + " cannot take '" + value + "'");
     }
   }
   return true;

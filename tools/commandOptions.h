@@ -5,7 +5,8 @@
 #include <variant>
 #include <vector>
 
-// A flag (bool: set), an option with one value (string: the last one given wins), an option that
+// A flag (bool: set), an option with one value (string, a file name that may not be empty: the last
+// one given wins), an option that
 // may be repeated (list: each value appended), or an option whose value is checked as it is read
 // (check: false refuses the command line).
 struct CommandOption {
@@ -15,6 +16,7 @@ struct CommandOption {
 };
 
 // Reads args by the table. Words that are no option go to words, or refuse the command line when
-// words is null. False for an unknown option, an option without its value, or a refused value.
+// words is null. False, with the reason in error, for an unknown option, an option without its
+// value, an empty file name, or a refused value.
 bool ParseCommandOptions(const std::vector<std::string>& args, const std::vector<CommandOption>& options,
-                         std::vector<std::string>* words = nullptr);
+                         std::vector<std::string>* words = nullptr, std::string* error = nullptr);

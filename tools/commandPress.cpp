@@ -36,14 +36,15 @@ struct PressArgs {
   bool json = false;
 };
 
-bool parseArgs(const std::vector<std::string>& args, PressArgs& out) {
+bool parseArgs(const std::vector<std::string>& args, std::string* error, PressArgs& out) {
   const auto answer = [&out](const std::string& v) {
     if (v != "yes" && v != "no") return false;
     out.answer = v == "yes";
     return true;
   };
   std::vector<std::string> words;
-  if (!ParseCommandOptions(args, {{"--answer", answer}, {"--set", &out.assignments}, {"--json", &out.json}}, &words) ||
+  if (!ParseCommandOptions(args, {{"--answer", answer}, {"--set", &out.assignments}, {"--json", &out.json}}, &words,
+                           error) ||
       words.size() != 2)
     return false;
   out.object = words[0];
@@ -148,7 +149,8 @@ void printText(const std::vector<hostdialogs::Shown>& dialogs, const std::vector
 
 int RunPress(HostSession&, const std::vector<std::string>& args) {
   PressArgs a;
-  if (!parseArgs(args, a)) return UsageError(kUsage);
+  std::string reason;
+  if (!parseArgs(args, &reason, a)) return UsageError(kUsage, reason);
   const PressTarget* target = nullptr;
   for (const PressTarget& t : kTargets)
     if (a.object == t.name) target = &t;

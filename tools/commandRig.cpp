@@ -39,12 +39,14 @@ struct RigArgs {
   bool json = false;
 };
 
-bool parseArgs(const std::vector<std::string>& args, RigArgs& out) {
-  return ParseCommandOptions(args, {{"--set", &out.rigAssignments},
-                                    {"--head-set", &out.headAssignments},
-                                    {"--eye-set", &out.eyeAssignments},
-                                    {"--obj", &out.objFile},
-                                    {"--json", &out.json}});
+bool parseArgs(const std::vector<std::string>& args, std::string* error, RigArgs& out) {
+  return ParseCommandOptions(args,
+                             {{"--set", &out.rigAssignments},
+                              {"--head-set", &out.headAssignments},
+                              {"--eye-set", &out.eyeAssignments},
+                              {"--obj", &out.objFile},
+                              {"--json", &out.json}},
+                             nullptr, error);
 }
 
 // Sets the assignments on a member as the user would in the host: the value, then the host's
@@ -102,7 +104,8 @@ std::vector<WavefrontObjEntry> generatedObjects(const BaseDocument* doc) {
 
 int RunRig(HostSession&, const std::vector<std::string>& args) {
   RigArgs a;
-  if (!parseArgs(args, a)) return UsageError(kUsage);
+  std::string reason;
+  if (!parseArgs(args, &reason, a)) return UsageError(kUsage, reason);
   PluginScene scene;
   const int setUp = SetUpCommandScene(scene, "rig", "OheadBld", a.rigAssignments, SetBy::kValue);
   if (setUp != kExitOk) return setUp;

@@ -12,3 +12,4 @@ int RunPress(HostSession& session, const std::vector<std::string>& args);
 int RunHead(HostSession& session, const std::vector<std::string>& args);
 int RunExport(HostSession& session, const std::vector<std::string>& args);
 int RunRig(HostSession& session, const std::vector<std::string>& args);
+int RunParams(HostSession& session, const std::vector<std::string>& args);

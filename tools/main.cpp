@@ -21,7 +21,12 @@ void usage() {
                "          export a head's parameters as header files beside the module\n"
                "  rig     [--set ID=VALUE]... [--head-set ID=VALUE]... [--eye-set ID=VALUE]... [--obj FILE] [--json]\n"
                "          add a head rig to an empty scene, evaluate it and show every object (or write\n"
-               "          the generated head and eyes as one OBJ)\n");
+               "          the generated head and eyes as one OBJ)\n"
+               "  params  eyeball|head|rig [--json]\n"
+               "          list every parameter of the object: id, symbol, type, label, default, limits or items\n"
+               "\n"
+               "--set takes ID=VALUE (ID a parameter's id or symbol; see params); values outside the\n"
+               "parameter's limits, non-finite numbers and choices that are none of its items are refused.\n");
 }
 }  // namespace
 
@@ -31,6 +36,10 @@ int main(int argc, char** argv) {
   size_t i = 0;
   while (i < args.size() && args[i].rfind("--", 0) == 0) {
     if (args[i] == "--module" && i + 1 < args.size()) {
+      if (args[i + 1].empty()) {
+        std::fprintf(stderr, "quorventa-host: --module needs a file name, not an empty one\n");
+        return kExitUsage;
+      }
       modulePath = args[i + 1];
       i += 2;
     } else if (args[i] == "--help") {
@@ -55,6 +64,7 @@ int main(int argc, char** argv) {
   if (command == "head") run = RunHead;
   if (command == "export") run = RunExport;
   if (command == "rig") run = RunRig;
+  if (command == "params") run = RunParams;
   if (!run) {
     std::fprintf(stderr, "quorventa-host: unknown command '%s'\n", command.c_str());
     usage();

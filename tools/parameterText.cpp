@@ -2,10 +2,10 @@
 
 #include <cerrno>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 
 #include "numberText.h"
+#include "parameterLimits.h"
 
 namespace {
 bool parseInt32(const std::string& s, Int32& out) {
@@ -18,7 +18,8 @@ bool parseInt32(const std::string& s, Int32& out) {
   return true;
 }
 
-// Accepts what strtod reads, "nan" and "inf" included: the module must cope with them.
+// Any number strtod reads, "nan" and "inf" included: the limit check refuses those with a reason
+// that names them.
 bool parseFloat(const std::string& s, Float& out) {
   if (s.empty()) return false;
   char* end = nullptr;
@@ -34,18 +35,29 @@ bool parseVector(const std::string& s, Vector& out) {
          parseFloat(s.substr(b + 1), out.z);
 }
 
-// The value of an entry as a Float for the limit check; false for types without limits.
-bool numericValue(const DescriptionEntry& e, const BaseContainer& bc, Float& v) {
+// Why the numbers of a value cannot be the entry's value ("" when they can): one number, or a
+// vector's three, each checked against the entry's limits.
+std::string valueProblem(const DescriptionEntry& e, const std::vector<Float>& numbers) {
+  const char* const axes[] = {"x", "y", "z"};
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    const std::string problem = LimitProblem(e, numbers[i]);
+    if (!problem.empty()) return numbers.size() == 1 ? problem : std::string("its ") + axes[i] + " is " + problem;
+  }
+  return std::string();
+}
+
+// The numbers a stored value holds for the limit check (a vector's three); none for types
+// without limits or a value that is not stored.
+std::vector<Float> numbersOf(const DescriptionEntry& e, const BaseContainer& bc) {
+  if (!bc.GetDataPointer(e.id)) return {};
   const std::string& type = e.type.Str();
-  if (type == "LONG" || type == "CYCLE") {
-    v = bc.GetInt32(e.id);
-    return true;
+  if (type == "LONG" || type == "CYCLE") return {static_cast<Float>(bc.GetInt32(e.id))};
+  if (type == "REAL") return {bc.GetFloat(e.id)};
+  if (type == "VECTOR") {
+    const Vector v = bc.GetVector(e.id);
+    return {v.x, v.y, v.z};
   }
-  if (type == "REAL") {
-    v = bc.GetFloat(e.id);
-    return true;
-  }
-  return false;
+  return {};
 }
 }  // namespace
 
@@ -76,13 +88,23 @@ bool ApplyAssignment(const Description& description, BaseContainer& bc, const st
     *error = "parameter " + e->symbol.Str() + " (" + type + ") cannot take '" + value + "'" + expected;
     return false;
   };
+  // Refused as the attribute editor refuses it: the id, the symbol, the value and what is allowed.
+  auto outside = [&](const std::vector<Float>& numbers) {
+    const std::string problem = valueProblem(*e, numbers);
+    if (problem.empty()) return false;
+    *error = "parameter " + e->symbol.Str() + " (" + std::to_string(e->id) + ") cannot take '" + value +
+             "': " + problem + "; allowed " + AllowedValues(*e);
+    return true;
+  };
   if (type == "LONG" || type == "CYCLE") {
     Int32 v = 0;
     if (!parseInt32(value, v)) return refuse(" (an integer)");
+    if (outside({static_cast<Float>(v)})) return false;
     bc.SetInt32(e->id, v);
   } else if (type == "REAL") {
     Float v = 0.0;
     if (!parseFloat(value, v)) return refuse(" (a number)");
+    if (outside({v})) return false;
     bc.SetFloat(e->id, v);
   } else if (type == "BOOL") {
     if (value != "0" && value != "1") return refuse(" (0 or 1)");
@@ -90,6 +112,7 @@ bool ApplyAssignment(const Description& description, BaseContainer& bc, const st
   } else if (type == "VECTOR") {
     Vector v;
     if (!parseVector(value, v)) return refuse(" (x,y,z)");
+    if (outside({v.x, v.y, v.z})) return false;
     bc.SetVector(e->id, v);
   } else if (type == "STRING") {
     bc.SetString(e->id, String(value));
@@ -128,22 +151,9 @@ std::string FormatParameter(const BaseContainer& bc, Int32 id) {
   }
 }
 
-std::vector<std::string> ParametersOutsideLimits(const Description& description, const BaseContainer& bc) {
-  std::vector<std::string> out;
-  for (const DescriptionEntry& e : description.Entries()) {
-    Float v = 0.0;
-    if (!numericValue(e, bc, v)) continue;
-    const bool hasMin = e.settings.Contains(DESC_MIN);
-    const bool hasMax = e.settings.Contains(DESC_MAX);
-    const Float lo = e.settings.GetFloat(DESC_MIN);
-    const Float hi = e.settings.GetFloat(DESC_MAX);
-    if (std::isnan(v)) {
-      out.push_back(e.symbol.Str() + " (" + std::to_string(e.id) + ") is not a number");
-    } else if ((hasMin && v < lo) || (hasMax && v > hi)) {
-      out.push_back(e.symbol.Str() + " (" + std::to_string(e.id) + ") = " + FormatParameter(bc, e.id) + " outside " +
-                    (hasMin ? NumberText(lo) : std::string("-inf")) + ".." +
-                    (hasMax ? NumberText(hi) : std::string("inf")));
-    }
-  }
-  return out;
+std::string OutsideLimitsText(const DescriptionEntry& e, const BaseContainer& bc) {
+  const std::string problem = valueProblem(e, numbersOf(e, bc));
+  if (problem.empty()) return problem;
+  return e.symbol.Str() + " (" + std::to_string(e.id) + ") = " + FormatParameter(bc, e.id) + ": " + problem +
+         "; allowed " + AllowedValues(e);
 }

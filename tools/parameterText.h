@@ -10,7 +10,9 @@
 const DescriptionEntry* FindParameter(const Description& description, const std::string& id);
 
 // Sets "ID=VALUE" in bc: LONG and CYCLE take an Int32, REAL a Float, BOOL 0 or 1, VECTOR x,y,z,
-// STRING any text. Links, buttons and layout items cannot be set. False with a reason.
+// STRING any text. Links, buttons and layout items cannot be set. Refuses, as the host's attribute
+// editor does, a number that is not finite or lies outside the description's MIN..MAX (each
+// component of a vector) and a choice that is not one of its items. False with a one-line reason.
 bool ApplyAssignment(const Description& description, BaseContainer& bc, const std::string& assignment,
                      std::string* error);
 // ApplyAssignment for each in order; stops at the first refused one.
@@ -21,6 +23,7 @@ bool ApplyAssignments(const Description& description, BaseContainer& bc, const s
 // linked node's name ("-" when unset).
 std::string FormatParameter(const BaseContainer& bc, Int32 id);
 
-// The entries whose value in bc lies outside their description's MIN or MAX, as "SYMBOL (id) = v
-// outside MIN..MAX" texts.
-std::vector<std::string> ParametersOutsideLimits(const Description& description, const BaseContainer& bc);
+// Why the entry's value in bc is one the description does not allow (as ApplyAssignment refuses
+// it: not finite, outside MIN..MAX, not an item), as "SYMBOL (id) = v: problem; allowed ..."; ""
+// when it is allowed.
+std::string OutsideLimitsText(const DescriptionEntry& e, const BaseContainer& bc);

@@ -40,9 +40,11 @@ struct HeadParamSet {
   void SetDefaults();
 
   // Writes the fifteen region header files into "\defaultParams" in the module's folder, creating
-  // the folder when it is missing. False, nothing written, without a module folder or when the
-  // folder cannot be had; otherwise false at the first region file that fails, whose earlier files
-  // stay complete and whose later files are not touched.
+  // the folder when it is missing. False, nothing written, when a value to export is not finite,
+  // without a module folder or when the folder cannot be had; otherwise false at the first region
+  // file that fails, which keeps what it held (a file replaces its earlier one only once complete),
+  // while the earlier files are replaced and the later ones not touched. ExportHeaderFiles
+  // (headerExport.h) does the same and tells what failed.
   Bool ExportDefaultParams() const;
 
   // Derived geometry (headParamGeometry.cpp): pure functions of the record, fields as stored.
@@ -71,9 +73,12 @@ struct HeadParamSet {
   Float LJawCorpusLwrPtDepth(Int32 i, Float first, Float last) const;
 
   // The one check before a build, the export and the rig's eye placement (headParamValidate.cpp):
-  // the eye base line may lie at most sin(30 degrees) times the half head height below the forehead
-  // bottom. With clamp the distance is held to that limit and changed (when given) is set; without,
-  // the answer is false and the record unchanged.
+  // the three head sizes are positive; the skull's exponents and ring angles and the mouth's
+  // opening angle lie within their limits (paramLimits.h); the eye base line lies at most
+  // sin(30 degrees) times the half head height below the forehead bottom. With clamp a field
+  // outside its limit is held to it and changed (when given) is set; a size that is not positive
+  // and a limited field that is NaN cannot be fixed and answer false (fields clamped before stay
+  // clamped). Without clamp a violation answers false and leaves the record unchanged.
   Bool Validate(Bool clamp, Bool* changed = nullptr);
 
   // Calls f(region) for the fifteen regions in record order.

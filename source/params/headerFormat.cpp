@@ -1,6 +1,8 @@
 #include "headerFormat.h"
 
+#include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #include "cFormat.h"
 
@@ -58,6 +60,11 @@ Bool AppendDefines(const RegionTable& table, const HeaderItem& item, const void*
   return AppendCp932(text, out);
 }
 }  // namespace
+
+std::string SystemReason(const char* fallback) {
+  const int error = errno;
+  return error != 0 ? std::error_code(error, std::generic_category()).message() : std::string(fallback);
+}
 
 std::string FormatFloat3(Float v) {
   std::string s;
@@ -196,18 +203,34 @@ Bool AppendHeaderItem(const RegionTable& table, const HeaderItem& item, const vo
   return false;
 }
 
-Bool WriteRegionHeader(const RegionTable& table, const void* record, const String& folder) {
+Bool WriteRegionHeaderTo(const RegionTable& table, const void* record, const Filename& name, std::string* reason) {
+  auto fail = [reason](std::string text) {
+    if (reason) *reason = std::move(text);
+    return false;
+  };
   BaseFileEx file;
-  if (!file.file) return false;
+  if (!file.file) return fail("out of memory");
   // Opening for writing truncates an existing file: no stale bytes survive beyond the new end.
-  if (!file.file->Open(Filename(folder + HeaderFileName(table)), FILEOPEN::WRITE)) return false;
+  errno = 0;
+  if (!file.file->Open(name, FILEOPEN::WRITE)) return fail(SystemReason("the file could not be opened"));
   std::string pending;
   const std::size_t count = table.header.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (!AppendHeaderItem(table, table.header[i], record, pending)) return false;
+    if (!AppendHeaderItem(table, table.header[i], record, pending))
+      return fail(
+          "its text could not be built (a curve missing or with another knot count, or a text "
+          "without a code page 932 form)");
     if (i + 1 < count && table.header[i + 1].joined) continue;
-    if (!BaseFileEx::PrintF(file.file, "%s", pending.c_str())) return false;
+    errno = 0;
+    if (!BaseFileEx::PrintF(file.file, "%s", pending.c_str())) return fail(SystemReason("a write failed"));
     pending.clear();
   }
+  // Closed here rather than by the wrapper: an error the system reports only at closing counts too.
+  errno = 0;
+  if (!file.file->Close()) return fail(SystemReason("the file could not be closed"));
   return true;
+}
+
+Bool WriteRegionHeader(const RegionTable& table, const void* record, const String& folder) {
+  return WriteRegionHeaderTo(table, record, Filename(folder + HeaderFileName(table)), nullptr);
 }

@@ -45,8 +45,16 @@ std::string HeaderFileTitle(const RegionTable& table);
 // page 932 form.
 Bool AppendHeaderItem(const RegionTable& table, const HeaderItem& item, const void* record, std::string& out);
 
-// Writes the region's header file into folder (folder + HeaderFileName): the header items in order,
-// each in one write together with the items joined to it. An existing file is replaced. Stops at
-// the first item that cannot be built or written and answers false; the file then holds exactly the
-// writes before it. The file is closed on every path.
+// The system's text for the error a failed file operation left in errno (the caller clears errno
+// before the operation), else fallback: a failure the host made up itself sets no error number.
+std::string SystemReason(const char* fallback);
+
+// Writes the region's header text into the file name: the header items in order, each in one write
+// together with the items joined to it. An existing file is replaced. Stops at the first item that
+// cannot be built or written, or when closing fails, and answers false with the reason in *reason
+// (may be null): the system's text for the error where there is one. The file then holds exactly
+// the writes before the failure. The file is closed on every path.
+Bool WriteRegionHeaderTo(const RegionTable& table, const void* record, const Filename& name, std::string* reason);
+
+// WriteRegionHeaderTo the region's header file in folder (folder + HeaderFileName).
 Bool WriteRegionHeader(const RegionTable& table, const void* record, const String& folder);

@@ -1,13 +1,14 @@
 #include "headDescription.h"
 
 #include <algorithm>
+#include <charconv>
 #include <type_traits>
 #include <vector>
 
-#include "doubleEyelid.h"
 #include "headParamMapping.h"
 #include "headParamSet.h"
 #include "headerFormat.h"
+#include "paramLimits.h"
 #include "stageLists.h"
 
 namespace {
@@ -24,20 +25,21 @@ struct CompositeParam {
 };
 constexpr CompositeParam kCompositeParams[] = {{1000, "OHEAD_HEAD_SIZE"}};
 
-// Integer fields the head can be built with only inside a range: the double eyelid's first and last
-// column on the eye-surround rings.
-struct FieldRange {
-  Int32 id;
-  Int32 min;
-  Int32 max;
-};
-constexpr FieldRange kFieldRanges[] = {{1087, 0, kDoubleEyelidLastColumn}, {1088, 0, kDoubleEyelidLastColumn}};
+// A limit as the description writes it: the shortest text that reads back as the same number.
+std::string numberText(Float v) {
+  char text[32];
+  const auto r = std::to_chars(text, text + sizeof text, v);
+  return std::string(text, r.ptr);
+}
 
-// "MIN a MAX b" for a field with a range, else nothing.
+// "MIN a MAX b" (each side only when it exists) for a parameter with limits, else nothing.
 std::string rangeOf(Int32 id) {
-  for (const FieldRange& r : kFieldRanges)
-    if (r.id == id) return "MIN " + std::to_string(r.min) + " MAX " + std::to_string(r.max);
-  return std::string();
+  const ParamLimit* l = FindParamLimit(id);
+  if (!l) return std::string();
+  std::string s;
+  if (l->min != kNoMin) s = "MIN " + numberText(l->min);
+  if (l->max != kNoMax) s += (s.empty() ? "" : " ") + std::string("MAX ") + numberText(l->max);
+  return s;
 }
 
 // A label that the description's quoting can hold: no double quotes, no tabs or line breaks.
@@ -143,9 +145,11 @@ void addRegion(const RegionTable& table, std::vector<Entry>& out) {
     const std::string& label = labels.fields[i];
     // A composite parameter is named by its heading alone; its rows' comments name the parts.
     std::string name = row.part != VectorPart::None ? label.substr(0, label.find(" / ")) : label;
-    // Angles are kept in radians and shown in degrees.
-    const std::string unit = row.storage == Storage::Radians ? "UNIT DEGREE" : rangeOf(row.id);
-    out.push_back({row.id, table.number, line(typeOf(row), row.id, symbolOf(row), name, unit)});
+    // Angles are kept in radians and shown in degrees; their limits are radians.
+    const std::string range = rangeOf(row.id);
+    std::string more = row.storage == Storage::Radians ? "UNIT DEGREE" : "";
+    if (!range.empty()) more += (more.empty() ? "" : " ") + range;
+    out.push_back({row.id, table.number, line(typeOf(row), row.id, symbolOf(row), name, more)});
   }
   for (size_t i = 0; i < table.curves.size(); ++i) {
     const CurveRow& row = table.curves[i];

@@ -1,9 +1,11 @@
 #include "objHead.h"
 
+#include <string>
 #include <vector>
 
 #include "headObject.h"
 #include "headParamMapping.h"
+#include "headerExport.h"
 #include "pluginAlloc.h"
 #include "pluginIds.h"
 #include "resourceStrings.h"
@@ -42,6 +44,17 @@ constexpr SwitchedParam kSwitchedParams[] = {
     {1088, 1086},  // cmdefDblEyelidEnd: cmDefDblEyelid
     {1185, 1184},  // cmL_NoseSeptumTTipRv: cmNoseSeptumTTipRv
 };
+
+// What a failed export did, in lines for the user: the value it refused, or the folder or file it
+// could not write with the system's reason, and the files it had already replaced.
+std::string exportFailureDetails(const HeaderExportReport& report) {
+  if (!report.nonFinite.empty()) return report.nonFinite + " is not a finite number; nothing was written.";
+  std::string text = (report.failedPath.empty() ? std::string() : report.failedPath + ": ") + report.reason + ".";
+  if (report.replaced.empty()) return text + "\nNo header file was replaced.";
+  text += "\nAlready replaced:";
+  for (std::size_t i = 0; i < report.replaced.size(); ++i) text += (i == 0 ? " " : ", ") + report.replaced[i];
+  return text + ".";
+}
 
 BaseContainer* dataOf(GeListNode* node) { return static_cast<BaseList2D*>(node)->GetDataInstance(); }
 
@@ -181,7 +194,15 @@ void ObjHeadData::ExportDefaults(GeListNode* node) {
     MessageDialog(GeLoadString(IDS_PARAMS_INVALID));
     return;
   }
-  MessageDialog(GeLoadString(record.ExportDefaultParams() ? IDS_EXPORT_DONE : IDS_EXPORT_FAILED));
+  HeaderExportReport report;
+  if (ExportHeaderFiles(record, report)) {
+    MessageDialog(GeLoadString(IDS_EXPORT_DONE));
+    return;
+  }
+  // The user is told what failed and where; the console keeps the same for the log.
+  const std::string details = exportFailureDetails(report);
+  MessageDialog(GeLoadString(IDS_EXPORT_FAILED) + String("\n" + details));
+  GeConsoleOut(String("Quorventa: " + GeLoadString(IDS_EXPORT_FAILED).Str() + " " + details));
 }
 
 PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
@@ -191,7 +212,7 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
   {
     HeadParamSet record(0);
     ReadParams(op, record);
-    if (record.Validate(false, nullptr)) {
+    if (DecidingStageListHoldsAnItem(*dataOf(op)) && record.Validate(false, nullptr)) {
       HeadObject builder(poly, record);
       if (builder.Build()) {
         lastEffectiveVCEyeSktOu = builder.paramSet.general.effectiveVCEyeSktOu;

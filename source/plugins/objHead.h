@@ -38,10 +38,12 @@ class ObjHeadData : public ObjectData {
   void FixParams(GeListNode* node);
   // Sets the eight eye-surround offsets to zero; nothing else changes.
   void ResetEyeSurround(GeListNode* node);
-  // Validates and writes the header files; shows one of three messages.
+  // Validates and writes the header files; shows one of three messages. A failed export's message
+  // names the value it refused, or the file it could not write with the reason and the files
+  // already replaced, and goes to the host's console as well.
   void ExportDefaults(GeListNode* node);
-  // A new polygon object with the head; null (nothing left allocated) when anything fails. The
-  // caller owns the result.
+  // A new polygon object with the head; null (nothing left allocated) when anything fails, the
+  // deciding stage list holding no item of its own among them. The caller owns the result.
   PolygonObject* BuildHead(BaseObject* op);
   // Sends the linked rig RelayoutMessage; only a head rig is ever sent it.
   void NotifyHeadBld(GeListNode* node);

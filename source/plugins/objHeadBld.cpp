@@ -107,15 +107,18 @@ struct CreatedAuxiliaries {
 
 // An eye placed at centre c (the head's space): position in the rig's space, diameter, and the turn
 // toward target. The angles deliberately take target in the rig's space and c in the head's, and
-// target's z on its own: the rig's eyes have always been turned by exactly these numbers. False, eye
-// untouched, when any of the three is not finite (a NaN target, or eye parameters far out of range):
-// such an eye would put non-finite coordinates into the scene.
+// target's z on its own: the rig's eyes have always been turned by exactly these numbers. A target
+// that is not finite (a stored scene can carry one) gives no direction: the eye then looks straight
+// ahead, as at a point straight in front of it. False, eye untouched, when the place, size or turn
+// is still not finite (eye parameters far out of range): such an eye would put non-finite
+// coordinates into the scene.
 Bool placeEye(BaseObjectEx& rig, BaseObject* head, BaseObject* eye, const Vector& c, Float radius,
               const Vector& target) {
+  const Vector aim = target.IsFinite() ? target : Vector(c.x, c.y, ObjHeadBld::DefaultGazeTarget.z);
   const Vector position = rig.MapPointFromObject(head, c);
   const Float diameter = 2.0 * radius;
-  const Float h = kHalfPi - std::atan2(target.z, target.x - c.x);
-  const Float p = std::atan2(target.z, target.y - c.y);
+  const Float h = kHalfPi - std::atan2(aim.z, aim.x - c.x);
+  const Float p = std::atan2(aim.z, aim.y - c.y);
   const Vector rotation(h, p, 0.0);
   if (!position.IsFinite() || !std::isfinite(diameter) || !rotation.IsFinite()) return false;
   eye->SetRelPos(position);

@@ -53,9 +53,10 @@ class ObjHeadBld : public ObjectData {
   // scene and the next re-layout completes the rig.
   Bool BuildRig(BaseObject* node, const Vector& target);
   // Sizes the eyes from the head's eyeball radius, puts them at the head's eyeball centre (mirrored
-  // for eyeNeg) and turns them toward target. True without doing anything when both eyes are absent
-  // or head is no Ohead; false, eyes untouched, when the head's parameters fail its check. An eye whose
-  // place, size or turn would not be finite is left untouched, and the answer is false.
+  // for eyeNeg) and turns them toward target; a target that is not finite turns them straight
+  // ahead. True without doing anything when both eyes are absent or head is no Ohead; false, eyes
+  // untouched, when the head's parameters fail its check. An eye whose place, size or turn would not
+  // be finite is left untouched, and the answer is false.
   Bool PlaceEyes(BaseObject* node, BaseObject* head, BaseObject* eyeNeg, BaseObject* eyePos, const Vector& target);
   // A 60-degree phong tag on the linked head; false only when that tag cannot be made.
   Bool SetHeadPhong(BaseObject* node);

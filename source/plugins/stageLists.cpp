@@ -58,6 +58,17 @@ Int32 ReadBuildStageLimit(const BaseContainer& bc) {
   return kEveryStage;
 }
 
+Bool DecidingStageListHoldsAnItem(const BaseContainer& bc) {
+  for (const StageList& list : kLists) {
+    const Int32 item = bc.GetInt32(list.id, 0);
+    if (item == list.none) continue;
+    if (item >= list.firstItem && item <= list.lastItem) return true;
+    // A list without a sentinel on one side has 0 there, which is no item.
+    return item != 0 && (item == list.previousSentinel || item == list.nextSentinel);
+  }
+  return true;
+}
+
 void WriteBuildStageLimit(BaseContainer& bc, Int32 limit) {
   Int32 values[kStageListCount];
   for (Int32 k = 0; k < kStageListCount; ++k) values[k] = kLists[k].none;

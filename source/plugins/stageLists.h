@@ -30,6 +30,11 @@ Int32 FindStageList(Int32 id);
 // buildStageLimit from the seven lists of bc (an absent list reads as item 0): the first list in
 // order whose item is not its none value decides; all at none: every stage.
 Int32 ReadBuildStageLimit(const BaseContainer& bc);
+// True when the list that decides buildStageLimit (the first in order not at its none value)
+// holds one of its items: a stage or a sentinel; true as well when all seven are at none. A stored
+// scene can carry any value; a stray one (an absent list reads as 0) stands for no stage the list
+// offers, and the head refuses to build from it rather than build a head nobody picked.
+Bool DecidingStageListHoldsAnItem(const BaseContainer& bc);
 // Sets the seven lists of bc to none, except the list whose stages hold limit (list 7 also takes
 // every limit above its last stage), which gets limit + offset; every stage: all at none. Stored
 // in the order 1552 to 1558.

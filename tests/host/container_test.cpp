@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
+
 #include "host/host.h"
 
 TEST(BaseContainer, GetAnswersTheDefaultForAbsentOrOtherKinds) {
@@ -26,6 +30,25 @@ TEST(BaseContainer, StoresEachKindAndConvertsBetweenNumbers) {
   EXPECT_TRUE(bc.GetBool(3));
   EXPECT_EQ(bc.GetInt32(3), 1);
   EXPECT_EQ(bc.GetVector(4), Vector(0, 0, 200));
+}
+
+// A stored scene can hold any real where an integer belongs; reading it must stay defined.
+TEST(BaseContainer, ARealReadAsAnIntegerStaysInRange) {
+  const struct {
+    Float stored;
+    Int32 read;
+  } cases[] = {{2.9, 2},
+               {-2.9, -2},
+               {std::nan(""), 0},
+               {1e300, INT32_MAX},
+               {-1e300, INT32_MIN},
+               {std::numeric_limits<Float>::infinity(), INT32_MAX},
+               {-std::numeric_limits<Float>::infinity(), INT32_MIN}};
+  for (const auto& c : cases) {
+    BaseContainer bc;
+    bc.SetFloat(1, c.stored);
+    EXPECT_EQ(bc.GetInt32(1), c.read) << c.stored;
+  }
 }
 
 TEST(BaseContainer, DirtyCountGrowsWithEveryChange) {

@@ -57,10 +57,10 @@ TEST(EyeballProgram, NoObjectExplainsWhy) {
     const char* args;
     const char* reason;
   } cases[] = {
-      {"--set 1000=2", "OEYEBALL_RING_SEGMENTS (1000) = 2 outside 3..1000"},
-      {"--set 1000=1000000", "OEYEBALL_RING_SEGMENTS (1000) = 1000000 outside 3..1000"},
-      {"--set OEYEBALL_PUPIL_DEPTH=nan", "OEYEBALL_PUPIL_DEPTH (1009) is not a number"},
+      // Values outside the limits are refused before anything is built (parameter_refusal_test); what
+      // the limits let through can still be inconsistent.
       {"--set OEYEBALL_IRIS_DIAMETER=4", "press OEYEBALL_FIX"},
+      {"--set 1002=1", "press OEYEBALL_FIX"},
   };
   for (const Case& c : cases) {
     const ProgramRun r = RunHostProgram(std::string("eyeball ") + c.args);
@@ -68,7 +68,7 @@ TEST(EyeballProgram, NoObjectExplainsWhy) {
     EXPECT_TRUE(Contains(r.output, "no object was generated")) << r.output;
     EXPECT_TRUE(Contains(r.output, c.reason)) << c.args << ": " << r.output;
   }
-  const ProgramRun json = RunHostProgramStdout("eyeball --json --set 1008=0");
+  const ProgramRun json = RunHostProgramStdout("eyeball --json --set 1006=4");
   EXPECT_EQ(json.exitCode, 1);
   EXPECT_EQ(json.output, "{\"built\":false}\n");
 }

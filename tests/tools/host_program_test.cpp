@@ -1,9 +1,14 @@
 // The host program run as a user runs it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "support/fileText.h"
 #include "support/hostProgram.h"
+#include "support/testFolder.h"
+
+namespace fs = std::filesystem;
 
 TEST(HostProgram, InfoPrintsDeclarationsAndPlugins) {
   const ProgramRun r = RunHostProgram("info");
@@ -32,10 +37,38 @@ TEST(HostProgram, ExitCodes) {
       {"frobnicate", 2, "unknown command"},
       {"info extra", 2, "takes no arguments"},
       {"--module /nonexistent/Quorventa.xdl64 info", 1, "cannot load module"},
+      {"--module '' info", 2, "--module needs a file name, not an empty one"},
+      {"head --obj ''", 2, "--obj needs a file name, not an empty one"},
+      {"eyeball --json --obj ''", 2, "--obj needs a file name, not an empty one"},
+      {"rig --obj ''", 2, "--obj needs a file name, not an empty one"},
+      {"head --stage-limit 200", 2, "--stage-limit cannot take '200'"},
   };
   for (const Case& c : cases) {
     const ProgramRun r = RunHostProgram(c.args);
     EXPECT_EQ(r.exitCode, c.exitCode) << c.args;
     EXPECT_TRUE(Contains(r.output, c.message)) << c.args << ": " << r.output;
   }
+}
+
+// A damaged module is refused before the system loader maps it (which would end in a bus error).
+TEST(HostProgram, DamagedModuleIsRefused) {
+  const TestFolder folder("host_program");
+  const fs::path file = folder.path() / "t.xdl64";
+  WriteFileText(file, ReadFileText(QV_MODULE_PATH).substr(0, 4096));
+  const ProgramRun r = RunHostProgram("--module " + file.string() + " info");
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_TRUE(Contains(r.output, "quorventa-host: cannot load module: " + file.string() + " is damaged/truncated"))
+      << r.output;
+}
+
+// A bare module name is the file in the current folder, not one on the system loader's search path.
+TEST(HostProgram, BareModuleNameIsFoundInTheCurrentFolder) {
+  const TestFolder folder("host_program");
+  fs::copy(QV_PLUGIN_DIR, folder.path(), fs::copy_options::recursive);
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.path());
+  const ProgramRun r = RunHostProgram("--module Quorventa.xdl64 info");
+  fs::current_path(before);
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(Contains(r.output, "plugin 1033840 name \"Head\"")) << r.output;
 }

@@ -177,8 +177,9 @@ Bool EyeballObject::CalcIrisRings() {
   irisRingCount = params.irisRows;
   pupilRingHeight = s * std::sin(irisEndAngle) + irisCentreY;
   irisRowStep = (irisEndAngle - irisStartAngle) / params.irisRows;
-  // The fade reaches back from the pupil ring; it must stay on the iris's rings.
-  return params.pupilFadeRows <= params.irisRows;
+  // A pupil ring on or outside the iris ring would turn the iris inside out. The fade reaches back
+  // from the pupil ring; it must stay on the iris's rings.
+  return params.pupilRadius < params.irisRadius && params.pupilFadeRows <= params.irisRows;
 }
 
 void EyeballObject::BuildIris() {

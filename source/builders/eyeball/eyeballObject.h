@@ -18,8 +18,8 @@ class EyeballObject : public PolygonObjectEx {
 
   // Builds the four parts into op, sized once for all of them. False when the record is outside the
   // builder's limits, when its index plan does not fit (Int32 counts, the cornea's sclera ring, the
-  // fade rows), when the host refuses the resize (op then stays empty), or when a coordinate came
-  // out non-finite (op then holds the built mesh).
+  // fade rows), when the pupil is not inside the iris, when the host refuses the resize (op then
+  // stays empty), or when a coordinate came out non-finite (op then holds the built mesh).
   Bool Build();
   // Sets the point and polygon selections to one part (its block and the bridge it owns). After
   // Build only.

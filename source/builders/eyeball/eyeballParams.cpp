@@ -1,9 +1,15 @@
 #include "eyeballParams.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace {
 constexpr Float kFiveDegrees = 0.08726646259971647;
+constexpr Float kDefaultIrisRadius = 0.64;
+constexpr Float kDefaultPupilRadius = 0.165;
+
+// A radius that can bound another: finite and positive.
+Bool usableRadius(Float r) { return std::isfinite(r) && r > 0.0; }
 }  // namespace
 
 void EyeballParams::SetDefaults() {
@@ -12,14 +18,14 @@ void EyeballParams::SetDefaults() {
   eyeballRadius = 1.4;
   scleraLatStep = kFiveDegrees;
   showIris = true;
-  irisRadius = 0.64;
+  irisRadius = kDefaultIrisRadius;
   irisSphereRadius = 2.1;
   irisRows = 12;
   pupilDepth = -0.06;
   pupilFadeRows = 4;
   pupilFadeExponent = 2;
   showPupil = true;
-  pupilRadius = 0.165;
+  pupilRadius = kDefaultPupilRadius;
   pupilLatStep = kFiveDegrees;
   showCornea = true;
   corneaBaseRadius = 0.64;
@@ -29,23 +35,34 @@ void EyeballParams::SetDefaults() {
 
 Bool EyeballParams::Validate(Bool clamp, Bool* changed) {
   if (changed) *changed = false;
-  // A violated check either rejects the record or, when clamping, takes its bound and goes on.
-  auto clampTo = [&](auto& field, auto bound) {
-    if (!clamp) return false;
+  Bool ok = true;
+  // A violated check rejects the record, or, when clamping, the field takes its bound and the later
+  // checks see it. A bound that is itself no usable value (a radius not finite or not positive, an
+  // iris row count outside the builder's limits) is not copied: that would only spread the fault
+  // into more fields. The field is then left as it is and the record stays rejected.
+  auto clampTo = [&](auto& field, auto bound, Bool usableBound) {
+    if (!clamp || !usableBound) {
+      ok = false;
+      return;
+    }
     field = bound;
     if (changed) *changed = true;
-    return true;
   };
-  if (irisRadius > eyeballRadius && !clampTo(irisRadius, eyeballRadius)) return false;
-  if (irisRadius > irisSphereRadius && !clampTo(irisSphereRadius, irisRadius)) return false;
-  if (pupilFadeRows > irisRows && !clampTo(pupilFadeRows, irisRows)) return false;
+  if (irisRadius > eyeballRadius) clampTo(irisRadius, eyeballRadius, usableRadius(eyeballRadius));
+  if (irisRadius > irisSphereRadius) clampTo(irisSphereRadius, irisRadius, usableRadius(irisRadius));
+  // A pupil as wide as the iris or wider would turn the iris inside out; it is brought back to the
+  // share of the iris it has in the defaults.
+  if (pupilRadius >= irisRadius)
+    clampTo(pupilRadius, irisRadius * (kDefaultPupilRadius / kDefaultIrisRadius), usableRadius(irisRadius));
+  if (pupilFadeRows > irisRows) clampTo(pupilFadeRows, irisRows, irisRows >= 1 && irisRows <= kMaxGridCount);
   if (corneaBaseRadius < irisRadius) {
-    if (!clampTo(corneaBaseRadius, irisRadius)) return false;
+    clampTo(corneaBaseRadius, irisRadius, usableRadius(irisRadius));
   } else if (corneaBaseRadius > eyeballRadius) {
-    if (!clampTo(corneaBaseRadius, eyeballRadius)) return false;
+    clampTo(corneaBaseRadius, eyeballRadius, usableRadius(eyeballRadius));
   }
-  if (corneaBaseRadius > corneaSphereRadius && !clampTo(corneaSphereRadius, corneaBaseRadius)) return false;
-  return true;
+  if (corneaBaseRadius > corneaSphereRadius)
+    clampTo(corneaSphereRadius, corneaBaseRadius, usableRadius(corneaBaseRadius));
+  return ok;
 }
 
 Bool EyeballParams::InBuildLimits() const {
@@ -55,6 +72,6 @@ Bool EyeballParams::InBuildLimits() const {
   for (Float r : radii)
     if (!(r > 0.0)) return false;
   if (ringSegments > kMaxGridCount || irisRows > kMaxGridCount || corneaRows > kMaxGridCount) return false;
-  return ringSegments >= 3 && irisRows >= 1 && corneaRows >= 2 && pupilFadeExponent >= 0 && scleraLatStep > 0.0 &&
-         pupilLatStep > 0.0 && pupilLatStep < std::numbers::pi / 2;
+  return ringSegments >= 3 && irisRows >= 1 && corneaRows >= 2 && pupilFadeExponent >= 0 &&
+         scleraLatStep >= kMinLatStep && pupilLatStep >= kMinLatStep && pupilLatStep < std::numbers::pi / 2;
 }

@@ -24,18 +24,25 @@ struct EyeballParams {
   Int32 corneaRows;          // cornea rings, the top pole counting as one
 
   void SetDefaults();
-  // Checks the relations between the radii and the fade rows, in a fixed order. A violation
-  // answers false at once unless clamp is set; then the bound is taken, *changed (may be null)
-  // becomes true and the later checks see the clamped values.
+  // Checks the relations between the radii and the fade rows, in a fixed order (the pupil stays
+  // inside the iris among them). A violation answers false unless clamp is set; then the bound is
+  // taken, *changed (may be null) becomes true and the later checks see the clamped values. A bound
+  // that is no usable value itself (a radius not finite or not positive, iris rows outside the
+  // builder's limits) is never copied: that field is left as it is and the answer is false.
+  // Without clamp the record is never changed.
   Bool Validate(Bool clamp, Bool* changed);
   // The most segments, iris rows or cornea rows the builder takes: the object's own maximum,
   // checked here as well because a stored scene can carry any value and a count far above it
   // would allocate gigabytes.
   static constexpr Int32 kMaxGridCount = 1000;
+  // The smallest latitude step the builder takes (0.1 degrees, the object's minimum): a smaller
+  // step would make as many rings as a count far above kMaxGridCount (1800 sclera rings at most).
+  static constexpr Float kMinLatStep = 0.0017453292519943296;
 
   // The limits the builder's grids and index plan need and Validate does not check: segments from
-  // 3, iris rows from 1, cornea rows from 2, each at most kMaxGridCount; latitude steps > 0 with
-  // the cup's below 90 degrees, radii > 0, a fade exponent >= 0. NaN fails every limit.
+  // 3, iris rows from 1, cornea rows from 2, each at most kMaxGridCount; latitude steps from
+  // kMinLatStep with the cup's below 90 degrees, radii > 0, a fade exponent >= 0. NaN fails every
+  // limit.
   Bool InBuildLimits() const;
 };
 

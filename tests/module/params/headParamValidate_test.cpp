@@ -1,9 +1,12 @@
-// The one check of the head record: the eye base line may lie at most sin(30 degrees) times the
-// stored half head height below the forehead bottom; clamping holds it there.
+// The one check of the head record: the head sizes are positive, the skull's exponents and ring
+// angles and the mouth's opening angle lie within their limits, and the eye base line may lie at
+// most sin(30 degrees) times the stored half head height below the forehead bottom; clamping
+// holds the limited fields and the eye base line there.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "headParamSet.h"
 
@@ -45,7 +48,7 @@ TEST(HeadParamValidate, AcceptsUpToTheLimitAndClampsBeyondIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    HeadParamSet r(0);
+    HeadParamSet r(1);
     r.general.cmDefYSize = c.halfHeight;
     r.eye.cmL_DefBrowBtmToEyeBL = c.distance;
     // Set beforehand so that a check that forgets to clear it shows.
@@ -66,7 +69,7 @@ TEST(HeadParamValidate, AcceptsUpToTheLimitAndClampsBeyondIt) {
 
 // The callers that only check pass no flag; the clamp works without one too.
 TEST(HeadParamValidate, ChangedFlagIsOptional) {
-  HeadParamSet r(0);
+  HeadParamSet r(1);
   r.general.cmDefYSize = 10.5;
   r.eye.cmL_DefBrowBtmToEyeBL = 6.0;
   EXPECT_FALSE(r.Validate(false));
@@ -77,7 +80,7 @@ TEST(HeadParamValidate, ChangedFlagIsOptional) {
 
 // A clamped record passes the check, and clamping it again changes and reports nothing.
 TEST(HeadParamValidate, ClampingTwiceChangesOnlyOnce) {
-  HeadParamSet r(0);
+  HeadParamSet r(1);
   r.general.cmDefYSize = 10.5;
   r.eye.cmL_DefBrowBtmToEyeBL = 6.0;
   Bool changed = false;
@@ -89,6 +92,55 @@ TEST(HeadParamValidate, ClampingTwiceChangesOnlyOnce) {
   EXPECT_FALSE(changed);
   EXPECT_EQ(r.eye.cmL_DefBrowBtmToEyeBL, 5.249999999999999);
   EXPECT_TRUE(r.Validate(false));
+}
+
+// Values no build can take: a head size of 0 or less, a skull exponent or ring angle or the mouth's
+// opening angle outside its limits (a negative exponent throws points out to 1e17, an angle of 0
+// makes coinciding points). Checking refuses them and leaves the record alone; clamping holds a
+// limited field to its nearest limit, but a size or a NaN it cannot fix.
+TEST(HeadParamValidate, RefusesWhatNoBuildCanTake) {
+  enum Expect { kPass, kFail, kClamped };
+  const struct {
+    const char* label;
+    Float* (*field)(HeadParamSet& r);
+    Float value;
+    Bool clamp;
+    Expect expect;
+    Float clampedTo;
+  } cases[] = {
+      {"negative exponent", [](HeadParamSet& r) { return &r.general.cmDefNflPow1; }, -1.0, false, kFail, 0},
+      {"zero exponent", [](HeadParamSet& r) { return &r.general.cmDefNflPow3; }, 0.0, false, kFail, 0},
+      {"huge exponent", [](HeadParamSet& r) { return &r.general.cmDefNflPow4; }, 50.0, false, kFail, 0},
+      {"exponent at its minimum", [](HeadParamSet& r) { return &r.general.cmDefNflPow2; }, 0.55, false, kPass, 0},
+      {"exponent at its maximum", [](HeadParamSet& r) { return &r.general.cmDefNflPow1; }, 2.0, false, kPass, 0},
+      {"zero ring angle", [](HeadParamSet& r) { return &r.general.cmDefSubAngle2; }, 0.0, false, kFail, 0},
+      {"zero mouth angle", [](HeadParamSet& r) { return &r.mouth.cmH_OralAgl; }, 0.0, false, kFail, 0},
+      {"zero head width", [](HeadParamSet& r) { return &r.general.cmDefXSize; }, 0.0, false, kFail, 0},
+      {"negative head depth", [](HeadParamSet& r) { return &r.general.cmDefZSize; }, -10.0, false, kFail, 0},
+      {"NaN exponent", [](HeadParamSet& r) { return &r.general.cmDefNflPow1; }, kNaN, false, kFail, 0},
+      {"clamp, negative exponent", [](HeadParamSet& r) { return &r.general.cmDefNflPow1; }, -1.0, true, kClamped, 0.1},
+      {"clamp, huge exponent", [](HeadParamSet& r) { return &r.general.cmDefNflPow4; }, 50.0, true, kClamped, 6.0},
+      {"clamp, zero ring angle", [](HeadParamSet& r) { return &r.general.cmDefSubAngle1; }, 0.0, true, kClamped,
+       7.0 * std::numbers::pi / 180.0},
+      {"clamp, NaN exponent", [](HeadParamSet& r) { return &r.general.cmDefNflPow2; }, kNaN, true, kFail, 0},
+      {"clamp, zero head height", [](HeadParamSet& r) { return &r.general.cmDefYSize; }, 0.0, true, kFail, 0},
+      {"negative eyeball radius", [](HeadParamSet& r) { return &r.eye.cmR_DefEyeball; }, -1.6, true, kFail, 0},
+      {"zero eyeball radius", [](HeadParamSet& r) { return &r.eye.cmR_DefEyeball; }, 0.0, false, kFail, 0},
+      {"infinite eyeball radius", [](HeadParamSet& r) { return &r.eye.cmR_DefEyeball; }, kInf, false, kFail, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    HeadParamSet r(1);
+    *c.field(r) = c.value;
+    Bool changed = true;
+    EXPECT_EQ(r.Validate(c.clamp, &changed), c.expect != kFail);
+    EXPECT_EQ(changed, c.expect == kClamped);
+    const Float now = *c.field(r);
+    if (c.expect == kClamped)
+      EXPECT_EQ(now, c.clampedTo);
+    else
+      EXPECT_TRUE(now == c.value || (std::isnan(now) && std::isnan(c.value)));
+  }
 }
 
 TEST(HeadParamValidate, DefaultsPass) {

@@ -1,10 +1,16 @@
 // The export of a whole record: fifteen header files into "\defaultParams" in the module's folder.
+#include "headerExport.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <set>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "regionExportTesting.h"
 #include "support/fileText.h"
@@ -116,32 +122,113 @@ TEST_F(HeaderExportDriverTest, AFolderThatCannotBeHadAnswersFalseAndWritesNothin
   EXPECT_TRUE(r.ExportDefaultParams());
 }
 
-// A write failing in the middle of file 13: files 01-12 complete, 13 holds the writes before the
-// failing one, 14 and 15 keep what an earlier export left there.
-TEST_F(HeaderExportDriverTest, AWriteFailingInTheMiddleOfAFileStopsTheExportThere) {
+// No file is left beside the headers: every partial file was renamed or removed.
+void ExpectNoPartialFile(const fs::path& folder) {
+  for (const auto& e : fs::directory_iterator(folder))
+    EXPECT_EQ(e.path().string().find(kPartialSuffix), std::string::npos) << e.path();
+}
+
+// A write failing in the middle of file 13 (a full disk): files 01-12 complete, 13 to 15 keep what
+// an earlier export left there, and no partial file is left.
+TEST_F(HeaderExportDriverTest, AWriteFailingInTheMiddleOfAFileLeavesThatFileAsItWas) {
   HeadParamSet r(1);
   const auto complete = Complete(r);
   const auto names = FileNames();
   fs::create_directories(Out());
-  WriteFileText(Out() / names[13], "earlier 14");
-  WriteFileText(Out() / names[14], "earlier 15");
+  for (std::size_t i = 12; i < 15; ++i) WriteFileText(Out() / names[i], "earlier " + std::to_string(i + 1));
   Int before = 0;
   std::size_t region = 0;
   r.ForEachRegion([&](const auto& reg) { before += region++ < 12 ? WritesOf(reg) : 0; });
   hostfiles::FailOn(hostfiles::Op::Write, before + 5);
-  EXPECT_FALSE(r.ExportDefaultParams());
+  HeaderExportReport report;
+  EXPECT_FALSE(ExportHeaderFiles(r, report));
   for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(ReadFileText(Out() / names[i]), complete[i]) << names[i];
-  const std::string partial = ReadFileText(Out() / names[12]);
-  EXPECT_FALSE(partial.empty());
-  EXPECT_LT(partial.size(), complete[12].size());
-  EXPECT_EQ(partial, complete[12].substr(0, partial.size()));
-  EXPECT_EQ(partial.back(), '\n');
-  EXPECT_EQ(ReadFileText(Out() / names[13]), "earlier 14");
-  EXPECT_EQ(ReadFileText(Out() / names[14]), "earlier 15");
+  for (std::size_t i = 12; i < 15; ++i)
+    EXPECT_EQ(ReadFileText(Out() / names[i]), "earlier " + std::to_string(i + 1)) << names[i];
+  ExpectNoPartialFile(Out());
+  EXPECT_EQ(report.failedPath, (Out() / names[12]).string());
+  EXPECT_EQ(report.reason, "a write failed");
+  EXPECT_EQ(report.replaced, std::vector<std::string>(names.begin(), names.begin() + 12));
 }
 
-// A nose-wing curve with 6 knots: files 01-07 complete, 08 ends before that curve's heading, no
-// later file is touched, and the export answers false.
+// Failures the system reports, with its reason: a folder where a header should be cannot be replaced,
+// a folder where its partial file should be cannot be opened. The files before it are replaced, the
+// failing one and the later ones keep what they held, and nothing half-written is left.
+TEST_F(HeaderExportDriverTest, AFileThatCannotBeWrittenIsNamedWithTheSystemsReason) {
+  HeadParamSet r(1);
+  const auto complete = Complete(r);
+  const auto names = FileNames();
+  struct Case {
+    std::size_t file;     // index of the file that cannot be written
+    std::string blocked;  // the name made a folder
+  } cases[] = {{4, names[4]}, {2, names[2] + kPartialSuffix}, {0, names[0]}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    fs::remove_all(Out());
+    fs::create_directories(Out() / c.blocked);
+    for (std::size_t i = c.file + 1; i < 15; ++i) WriteFileText(Out() / names[i], "earlier");
+    HeaderExportReport report;
+    EXPECT_FALSE(ExportHeaderFiles(r, report));
+    EXPECT_TRUE(report.nonFinite.empty());
+    EXPECT_EQ(report.failedPath, (Out() / names[c.file]).string());
+    EXPECT_EQ(report.reason, std::error_code(EISDIR, std::generic_category()).message());
+    EXPECT_EQ(report.replaced, std::vector<std::string>(names.begin(), names.begin() + c.file));
+    for (std::size_t i = 0; i < c.file; ++i) EXPECT_EQ(ReadFileText(Out() / names[i]), complete[i]) << names[i];
+    EXPECT_TRUE(fs::is_directory(Out() / c.blocked));
+    for (std::size_t i = c.file + 1; i < 15; ++i) EXPECT_EQ(ReadFileText(Out() / names[i]), "earlier") << names[i];
+    if (c.blocked != names[c.file]) {
+      EXPECT_FALSE(fs::exists(Out() / names[c.file]));
+    }
+    for (const auto& e : fs::directory_iterator(Out()))
+      if (e.path().filename() != c.blocked) {
+        EXPECT_EQ(e.path().string().find(kPartialSuffix), std::string::npos) << e.path();
+      }
+  }
+}
+
+// A value that is not finite would be written as "inf" or "nan": the record is refused before the
+// folder is made or any file is written, and the value is named, wherever it stands.
+TEST_F(HeaderExportDriverTest, ANonFiniteValueIsRefusedBeforeAnythingIsWritten) {
+  const Float inf = std::numeric_limits<Float>::infinity();
+  const Float nan = std::numeric_limits<Float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::function<void(HeadParamSet&)> change;
+    const char* named;
+  } cases[] = {
+      {"a length", [inf](HeadParamSet& r) { r.general.cmDefTempleRto = inf; }, "cmDefTempleRto = inf"},
+      {"a negative infinity", [inf](HeadParamSet& r) { r.general.cmDefTempleRto = -inf; }, "cmDefTempleRto = -inf"},
+      {"a vector's part", [nan](HeadParamSet& r) { r.eye.cmDefEyeArd3.y = nan; }, "cmDefEyeArd3.y = "},
+      {"a curve knot",
+       [nan](HeadParamSet& r) {
+         SplineData* curve = r.general.cmDefSideHeadFrZXC_.GetData();
+         const CustomSplineKnot k = *curve->GetKnot(1);
+         curve->SetKnot(1, Vector(nan, k.vPos.y, 0.0), k.lFlagsSettings, false, k.vTangentLeft, k.vTangentRight,
+                        k.interpol);
+       },
+       "the curve cmDefSideHeadFrZXC_, knot 1 = "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadParamSet r(1);
+    c.change(r);
+    HeaderExportReport report;
+    EXPECT_FALSE(ExportHeaderFiles(r, report));
+    EXPECT_EQ(report.nonFinite.rfind(c.named, 0), 0u) << report.nonFinite;
+    EXPECT_FALSE(fs::exists(Out()));
+    EXPECT_FALSE(r.ExportDefaultParams());
+    EXPECT_FALSE(fs::exists(Out()));
+  }
+  // Into an existing folder nothing is written either.
+  fs::create_directories(Out());
+  HeadParamSet r(1);
+  r.general.cmDefTempleRto = nan;
+  EXPECT_FALSE(r.ExportDefaultParams());
+  EXPECT_TRUE(fs::is_empty(Out()));
+}
+
+// A nose-wing curve with 6 knots: files 01-07 complete, 08 and the later ones keep what an earlier
+// export left there, and the export answers false.
 TEST_F(HeaderExportDriverTest, ANoseWingCurveWithSixKnotsStopsTheExportAtFileEight) {
   if (LNoseWParams::kTable.curves.empty()) GTEST_SKIP() << "the nose-wing region has no curves yet";
   HeadParamSet r(1);
@@ -153,15 +240,11 @@ TEST_F(HeaderExportDriverTest, ANoseWingCurveWithSixKnotsStopsTheExportAtFileEig
   for (Int32 k = data->GetKnotCount(); k < 6; ++k) ASSERT_GE(data->InsertKnot(0.05 + 0.1 * k, 0.0), 0);
   ASSERT_EQ(data->GetKnotCount(), 6);
   fs::create_directories(Out());
-  for (std::size_t i = 8; i < 15; ++i) WriteFileText(Out() / names[i], "earlier");
+  for (std::size_t i = 7; i < 15; ++i) WriteFileText(Out() / names[i], "earlier");
   EXPECT_FALSE(r.ExportDefaultParams());
   for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(ReadFileText(Out() / names[i]), complete[i]) << names[i];
-  char name[kCurveNameSize];
-  FormatCurveName(name, row.pattern, row.number);
-  const std::size_t cut = BeforeBlockHeading(complete[7], name);
-  ASSERT_NE(cut, std::string::npos);
-  EXPECT_EQ(ReadFileText(Out() / names[7]), complete[7].substr(0, cut));
-  for (std::size_t i = 8; i < 15; ++i) EXPECT_EQ(ReadFileText(Out() / names[i]), "earlier") << names[i];
+  for (std::size_t i = 7; i < 15; ++i) EXPECT_EQ(ReadFileText(Out() / names[i]), "earlier") << names[i];
+  ExpectNoPartialFile(Out());
 }
 
 // With the defaults the record holds a curve in every slot that carries a parameter: 250 of its

@@ -261,6 +261,52 @@ TEST_F(EyeballPlugin, FixClampsOnlyWhatIsInvalid) {
   EXPECT_NE(GenerateObject(op_), nullptr);
 }
 
+// A pupil as wide as the iris or wider generates nothing; the fix brings it inside the iris and the
+// eyeball is generated again. A diameter that is no usable value is never copied into the fields it
+// bounds: the fix leaves them as they were.
+TEST_F(EyeballPlugin, FixBringsThePupilInsideTheIrisAndSpreadsNoUnusableDiameter) {
+  const Float nan = std::numeric_limits<Float>::quiet_NaN();
+  const Float inf = std::numeric_limits<Float>::infinity();
+  struct Case {
+    const char* name;
+    Int32 id;
+    Float value;
+    Float fixedPupilDiameter;  // 0: the fix writes nothing and nothing is generated after it
+  } cases[] = {
+      {"pupil as wide as the iris", OEYEBALL_PUPIL_DIAMETER, 1.28, 0.33},
+      {"pupil wider than the iris", OEYEBALL_PUPIL_DIAMETER, 2.0, 0.33},
+      {"pupil wider than the eyeball", OEYEBALL_PUPIL_DIAMETER, 5.0, 0.33},
+      {"pupil infinite", OEYEBALL_PUPIL_DIAMETER, inf, 0.33},
+      {"diameter negative", OEYEBALL_DIAMETER, -1.0, 0.0},
+      {"diameter NaN", OEYEBALL_DIAMETER, nan, 0.0},
+      {"iris diameter negative", OEYEBALL_IRIS_DIAMETER, -1.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BaseContainer saved = *bc();
+    bc()->SetFloat(c.id, c.value);
+    const BaseContainer before = *bc();
+    EXPECT_EQ(GenerateObject(op_), nullptr);
+    const UInt32 dirty = bc()->GetDirty();
+    EXPECT_TRUE(press(OEYEBALL_FIX));
+    if (c.fixedPupilDiameter > 0.0) {
+      EXPECT_NEAR(bc()->GetFloat(OEYEBALL_PUPIL_DIAMETER), c.fixedPupilDiameter, 1e-12);
+      EXPECT_EQ(bc()->GetFloat(OEYEBALL_IRIS_DIAMETER), 1.28);
+      EXPECT_NE(GenerateObject(op_), nullptr);
+    } else {
+      EXPECT_EQ(bc()->GetDirty(), dirty) << "nothing written";
+      for (Int32 id : {OEYEBALL_DIAMETER, OEYEBALL_IRIS_DIAMETER, OEYEBALL_IRIS_SPHERE_DIAMETER,
+                       OEYEBALL_PUPIL_DIAMETER, OEYEBALL_CORNEA_DIAMETER, OEYEBALL_CORNEA_SPHERE_DIAMETER}) {
+        const Float was = before.GetFloat(id);
+        const Float now = bc()->GetFloat(id);
+        EXPECT_TRUE(now == was || (std::isnan(now) && std::isnan(was))) << id << ": " << was << " became " << now;
+      }
+      EXPECT_EQ(GenerateObject(op_), nullptr);
+    }
+    op_->SetData(saved);
+  }
+}
+
 TEST_F(EyeballPlugin, OtherMessagesChangeNothing) {
   const UInt32 dirty = bc()->GetDirty();
   DescriptionCommand other;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -142,6 +143,30 @@ TEST_F(HeadBuild, StageListsLimitTheBuild) {
   EXPECT_EQ(CheckMesh(group.poly()), "");
 }
 
+// A stage list holding no item of its own (a stored scene can carry any value) stands for no stage
+// anybody picked: the head builds nothing rather than an empty or partial head under a wrong label.
+TEST_F(HeadBuild, AStrayStageListItemBuildsNothing) {
+  struct Case {
+    Int32 id;
+    Int32 item;
+  };
+  std::vector<Case> cases = {{1552, 0}, {1552, -1}, {1552, 1599}, {1553, 1649}, {1558, 1910}};
+  for (const StageList& list : StageLists())
+    for (Int32 stray : {0, -1}) cases.push_back({list.id, stray});
+  for (const Case& c : cases) {
+    WriteBuildStageLimit(*bc(), std::numeric_limits<Int32>::max());
+    bc()->SetInt32(c.id, c.item);
+    OwnedObject result{generateOnce()};
+    EXPECT_EQ(result.op, nullptr) << c.id << " = " << c.item;
+  }
+  // A sentinel still set stands for its neighbour's nearest stage, and builds it.
+  WriteBuildStageLimit(*bc(), std::numeric_limits<Int32>::max());
+  bc()->SetInt32(1552, 1613);
+  OwnedObject sentinel{generateOnce()};
+  ASSERT_NE(sentinel.poly(), nullptr);
+  EXPECT_EQ(CheckMesh(sentinel.poly()), "");
+}
+
 TEST_F(HeadBuild, FailedAllocationsLeakNothingAndAFailedTagCopyGivesNoHead) {
   ASSERT_TRUE(op_->SetPhong(true, true, 0.7));
   bc()->SetFloat(kEyeSocketOuterWidth, 2.4);
@@ -268,18 +293,44 @@ TEST_F(HeadBuild, ExportOfInvalidParametersWritesNothing) {
   EXPECT_FALSE(fs::exists(folder / "defaultParams"));
 }
 
-TEST_F(HeadBuild, ExportThatCannotWriteSaysSo) {
+// A failed export says what failed, where and why, and which files it had already replaced.
+TEST_F(HeadBuild, ExportThatCannotWriteSaysWhatWhereAndWhy) {
   struct Case {
     hostfiles::Op op;
-    const char* what;
-  } cases[] = {{hostfiles::Op::CreateDir, "folder"}, {hostfiles::Op::Open, "file"}, {hostfiles::Op::Write, "write"}};
+    Int n;
+    const char* where;
+    const char* detail;
+  } cases[] = {
+      {hostfiles::Op::CreateDir, 1, "defaultParams",
+       ": the folder could not be created.\nNo header file was replaced."},
+      {hostfiles::Op::Open, 1, "exHeadParams01_GeneralDef.h",
+       ": the file could not be opened.\nNo header file was replaced."},
+      {hostfiles::Op::Open, 3, "exHeadParams03_EyeDef.h",
+       ": the file could not be opened.\nAlready replaced: exHeadParams01_GeneralDef.h, exHeadParams02_EBrowDef.h."},
+      {hostfiles::Op::Write, 1, "exHeadParams01_GeneralDef.h", ": a write failed.\nNo header file was replaced."},
+  };
   for (const Case& c : cases) {
-    exportFolder();
+    SCOPED_TRACE(c.where);
+    const fs::path folder = exportFolder();
     hostdialogs::ClearLog();
-    hostfiles::FailOn(c.op, 1);
+    hostfiles::FailOn(c.op, c.n);
     press(OHEAD_EXPORT_DEFAULTS);
     hostfiles::ClearFailures();
-    EXPECT_EQ(lastMessage(), GeLoadString(IDS_EXPORT_FAILED).Str()) << c.what;
-    EXPECT_EQ(hostdialogs::Log().size(), 1u) << c.what;
+    const std::string failed = GeLoadString(IDS_EXPORT_FAILED).Str() + "\n";
+    const std::string path = c.op == hostfiles::Op::CreateDir ? (folder / "defaultParams").string()
+                                                              : (folder / "defaultParams" / c.where).string();
+    EXPECT_EQ(lastMessage(), failed + path + c.detail);
+    EXPECT_EQ(hostdialogs::Log().size(), 1u);
   }
+}
+
+// A value that is not finite would be written as "inf" or "nan": the export refuses the record before
+// anything is created, naming the value.
+TEST_F(HeadBuild, ExportOfANonFiniteValueNamesItAndWritesNothing) {
+  const fs::path folder = exportFolder();
+  bc()->SetFloat(1001, std::numeric_limits<Float>::infinity());  // cmDefTempleRto
+  press(OHEAD_EXPORT_DEFAULTS);
+  EXPECT_EQ(lastMessage(), GeLoadString(IDS_EXPORT_FAILED).Str() +
+                               "\ncmDefTempleRto = inf is not a finite number; nothing was written.");
+  EXPECT_FALSE(fs::exists(folder / "defaultParams"));
 }

@@ -9,6 +9,7 @@
 #include "headParamMapping.h"
 #include "headParamSet.h"
 #include "host/description.h"
+#include "paramLimits.h"
 #include "stageLists.h"
 #include "support/fileText.h"
 
@@ -143,5 +144,48 @@ TEST_F(HeadDescription, StageListsOfferNoneTheirStagesAndTheSentinels) {
     if (list.nextSentinel) {
       EXPECT_TRUE(offered(list.nextSentinel)) << list.id;
     }
+  }
+}
+
+// Every row of the limits table reaches the description as the host reads it (angles in radians
+// with their degree unit), sides without a limit stay open, and no parameter outside the table
+// carries limits it did not ask for.
+TEST_F(HeadDescription, CarriesTheLimitsTable) {
+  ASSERT_GT(ParamLimits().size(), 200u);
+  for (const ParamLimit& l : ParamLimits()) {
+    SCOPED_TRACE(l.id);
+    const DescriptionEntry* e = find(l.id);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->settings.GetDataPointer(DESC_MIN) != nullptr, l.min != kNoMin);
+    EXPECT_EQ(e->settings.GetDataPointer(DESC_MAX) != nullptr, l.max != kNoMax);
+    if (l.min != kNoMin) {
+      EXPECT_EQ(e->settings.GetFloat(DESC_MIN), l.min);
+    }
+    if (l.max != kNoMax) {
+      EXPECT_EQ(e->settings.GetFloat(DESC_MAX), l.max);
+    }
+    EXPECT_LT(l.min, l.max);
+  }
+  for (const DescriptionEntry& e : description_.entries)
+    if ((e.type.Str() == "REAL" || e.type.Str() == "LONG") && !FindParamLimit(e.id)) {
+      EXPECT_EQ(attribute(e, "MIN") + attribute(e, "MAX"), "") << e.id;
+    }
+  // A few rows as a user reads them: the skull's first exponent, its first ring angle (7 to 34
+  // degrees), the mouth width and a depth open below.
+  struct Row {
+    Int32 id;
+    const char* min;
+    const char* max;
+    const char* unit;
+  } rows[] = {{1005, "0.1", "2", ""},
+              {1003, "0.12217304763960307", "0.5934119456780721", "DEGREE"},
+              {1282, "4.7", "6.5", ""},
+              {1045, "", "0.95", ""}};
+  for (const Row& r : rows) {
+    const DescriptionEntry* e = find(r.id);
+    ASSERT_NE(e, nullptr) << r.id;
+    EXPECT_EQ(attribute(*e, "MIN"), r.min) << r.id;
+    EXPECT_EQ(attribute(*e, "MAX"), r.max) << r.id;
+    EXPECT_EQ(attribute(*e, "UNIT"), r.unit) << r.id;
   }
 }

@@ -242,6 +242,49 @@ TEST(StageLists, ReadGivesTheStageOfTheFirstListNotAtNone) {
   EXPECT_EQ(ReadBuildStageLimit(far), std::numeric_limits<Int32>::min());
 }
 
+// Only the list that decides (the first not at none) counts, and it must hold one of its own items:
+// a stage or a sentinel. Anything else, an absent list (read as 0) included, is a stray item.
+TEST(StageLists, TheDecidingListMustHoldOneOfItsItems) {
+  struct Case {
+    std::map<Int32, Int32> items;  // lists not at none
+    bool holdsAnItem;
+  } cases[] = {
+      {{}, true},
+      {{{1552, 1601}}, true},
+      {{{1552, 1612}}, true},
+      {{{1552, 1613}}, true},  // list 1's next sentinel
+      {{{1552, 0}}, false},
+      {{{1552, -1}}, false},
+      {{{1552, 1599}}, false},
+      {{{1552, 1614}}, false},
+      {{{1553, 1651}}, true},  // list 2's previous sentinel
+      {{{1553, 1649}}, false},
+      {{{1553, 1660}}, false},
+      {{{1558, 1901}}, true},
+      {{{1558, 1909}}, true},
+      {{{1558, 1910}}, false},
+      {{{1552, 1605}, {1554, 0}}, true},  // list 1 decides; list 3's value is not read
+      {{{1553, 1649}, {1554, 1710}}, false},
+  };
+  for (const Case& c : cases) {
+    BaseContainer bc;
+    for (const StageList& list : StageLists()) bc.SetInt32(list.id, list.none);
+    for (const auto& [id, item] : c.items) bc.SetInt32(id, item);
+    EXPECT_EQ(DecidingStageListHoldsAnItem(bc), c.holdsAnItem)
+        << (c.items.empty() ? 0 : c.items.begin()->first) << " = " << (c.items.empty() ? 0 : c.items.begin()->second);
+  }
+  // 0 and -1 in each of lists 2 to 7; and a container without the lists.
+  for (const StageList& list : StageLists()) {
+    for (Int32 stray : {0, -1}) {
+      BaseContainer bc;
+      for (const StageList& other : StageLists()) bc.SetInt32(other.id, other.none);
+      bc.SetInt32(list.id, stray);
+      EXPECT_FALSE(DecidingStageListHoldsAnItem(bc)) << list.id << " = " << stray;
+    }
+  }
+  EXPECT_FALSE(DecidingStageListHoldsAnItem(BaseContainer()));
+}
+
 TEST(StageLists, WriteSetsOneListAndTheOthersToNone) {
   struct Case {
     Int32 limit;

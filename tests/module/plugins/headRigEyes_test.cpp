@@ -118,8 +118,8 @@ TEST_F(HeadRig, AHeadWithInvalidParametersLeavesTheEyesWhereTheyAre) {
   EXPECT_TRUE(data()->PlaceEyes(op_, m.head, nullptr, nullptr, Vector(0.0, 0.0, 200.0)));
 }
 
-// A NaN gaze target, or eye parameters that pass the check but put the centre at infinity or NaN,
-// would give the eyes a non-finite place or turn (and the scene non-finite coordinates): they stay.
+// Eye parameters that pass the check but put the centre at infinity or NaN would give the eyes a
+// non-finite place or size (and the scene non-finite coordinates): they stay.
 TEST_F(HeadRig, NonFiniteEyePlacementsLeaveTheEyesWhereTheyAre) {
   ASSERT_EQ(execute(), EXECUTIONRESULT::OK);
   const RigMembers m = members();
@@ -133,8 +133,6 @@ TEST_F(HeadRig, NonFiniteEyePlacementsLeaveTheEyesWhereTheyAre) {
     Int32 headId;
     Float headValue;
   } cases[] = {
-      {"NaN target", Vector(kNaN, 0.0, 200.0), 0, 0.0},
-      {"NaN target z", Vector(0.0, 0.0, kNaN), 0, 0.0},
       {"infinite eyeball radius", Vector(0.0, 0.0, 200.0), kEyeballRadius, kInf},
       {"NaN eyeball depth", Vector(0.0, 0.0, 200.0), kEyeballDepth, kNaN},
   };
@@ -158,9 +156,41 @@ TEST_F(HeadRig, NonFiniteEyePlacementsLeaveTheEyesWhereTheyAre) {
     }
     if (c.headId) head.SetFloat(c.headId, kept);
   }
-  // An infinite target still gives finite turns: the eyes are placed.
-  EXPECT_TRUE(data()->PlaceEyes(op_, m.head, m.eyeNeg, m.eyePos, Vector(kInf, 0.0, 200.0)));
-  EXPECT_EQ(m.eyePos->GetRelPos(), DefaultEyeballCentre(0.0));
+}
+
+// A gaze target that is not finite (a stored scene can carry one) gives no direction: the eyes are
+// still placed in their sockets and sized, and look straight ahead, as at a point right in front.
+TEST_F(HeadRig, ANonFiniteGazeTargetTurnsTheEyesStraightAhead) {
+  ASSERT_EQ(execute(), EXECUTIONRESULT::OK);
+  const RigMembers m = members();
+  constexpr Float kNaN = std::numeric_limits<Float>::quiet_NaN();
+  constexpr Float kInf = std::numeric_limits<Float>::infinity();
+  const Vector c = DefaultEyeballCentre(0.0);
+  const Vector straightAhead(0.0, 1.5707963267948966, 0.0);
+  ASSERT_EQ(ExpectedPosEye(c, Vector(c.x, c.y, 200.0)).rotation, straightAhead);
+  const Vector targets[] = {Vector(kNaN, 0.0, 0.0), Vector(0.0, 0.0, kNaN), Vector(kInf, 0.0, 200.0),
+                            Vector(0.0, -kInf, 200.0), Vector(kNaN, kNaN, kNaN)};
+  for (const Vector& t : targets) {
+    SCOPED_TRACE(testing::Message() << t.x << ", " << t.y << ", " << t.z);
+    for (BaseObject* eye : {m.eyeNeg, m.eyePos}) {
+      eye->SetRelPos(Vector());
+      eye->SetRelRot(Vector());
+      eye->GetDataInstance()->SetFloat(OEYEBALL_DIAMETER, 9.0);
+    }
+    EXPECT_TRUE(data()->PlaceEyes(op_, m.head, m.eyeNeg, m.eyePos, t));
+    EXPECT_EQ(m.eyePos->GetRelPos(), c);
+    EXPECT_EQ(m.eyeNeg->GetRelPos(), Vector(-c.x, c.y, c.z));
+    for (BaseObject* eye : {m.eyeNeg, m.eyePos}) {
+      EXPECT_EQ(eye->GetRelRot(), straightAhead);
+      EXPECT_EQ(eye->GetDataInstance()->GetFloat(OEYEBALL_DIAMETER), 3.2);
+      eye->SetRelPos(Vector());
+    }
+    // The same through the stored target and the re-layout.
+    bc()->SetVector(OHEADBLD_GAZE_TARGET, t);
+    EXPECT_EQ(execute(), EXECUTIONRESULT::OK);
+    EXPECT_EQ(m.eyePos->GetRelPos(), c);
+    EXPECT_EQ(m.eyeNeg->GetRelPos(), Vector(-c.x, c.y, c.z));
+  }
 }
 
 TEST_F(HeadRig, FrameHeadPutsTheEditorCameraInFrontOfTheHead) {

@@ -327,6 +327,32 @@ TEST(EyeballBuilder, SmallestEyeInsideTheLimits) {
   EXPECT_EQ(CheckMesh(inner.get()), "");
 }
 
+// A pupil brought inside the iris by clamping builds an iris whose rings narrow from the iris ring
+// to the pupil ring: none is turned inside out, and the shells are sound.
+TEST(EyeballBuilder, APupilClampedInsideTheIrisBuildsAnIrisThatNarrowsInward) {
+  for (const Float pupil : {0.64, 1.0, 2.0}) {
+    SCOPED_TRACE(pupil);
+    EyeballParams p = DefaultEyeballParams();
+    p.pupilRadius = pupil;
+    ASSERT_TRUE(p.Validate(true, nullptr));
+    Eye eye(p);
+    EyeballObject& b = eye.builder();
+    ASSERT_TRUE(b.Build());
+    auto radius = [](const Vector& v) { return std::hypot(v.x, v.z); };
+    Float outer = radius(eye.ringPoint(b.scleraRings, b.scleraRings.ringCount - 1, 0));
+    EXPECT_DOUBLE_EQ(outer, p.irisRadius);
+    for (Int32 r = 0; r < b.irisRings.ringCount; ++r) {
+      const Float inner = radius(eye.ringPoint(b.irisRings, r, 0));
+      EXPECT_LT(inner, outer) << "iris ring " << r;
+      outer = inner;
+    }
+    const auto polygons = PolygonsOf(eye.poly());
+    PolygonObjectPtr inner =
+        MakeMesh(PointsOf(eye.poly()), {polygons.begin(), polygons.begin() + b.corneaBlock.firstPolygon});
+    EXPECT_EQ(CheckMesh(inner.get()), "");
+  }
+}
+
 // Records the builder cannot build: outside its limits, an index plan that does not fit, or a
 // coordinate that comes out non-finite. Build answers false and nothing crashes.
 TEST(EyeballBuilder, RefusesRecordsItCannotBuild) {
@@ -351,6 +377,8 @@ TEST(EyeballBuilder, RefusesRecordsItCannotBuild) {
       {"eyeball radius infinite", [inf](EyeballParams& p) { p.eyeballRadius = inf; }},
       {"fade rows beyond the iris (unvalidated)", [](EyeballParams& p) { p.pupilFadeRows = 20; }},
       {"cornea base far inside the iris (unvalidated)", [](EyeballParams& p) { p.corneaBaseRadius = 0.5; }},
+      {"pupil as wide as the iris (unvalidated)", [](EyeballParams& p) { p.pupilRadius = p.irisRadius; }},
+      {"pupil wider than the iris (unvalidated)", [](EyeballParams& p) { p.pupilRadius = 1.0; }},
   };
   for (const Case& c : cases) {
     EyeballParams p = DefaultEyeballParams();

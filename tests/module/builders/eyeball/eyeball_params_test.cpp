@@ -82,6 +82,100 @@ TEST(EyeballParams, ValidateClampsInOrderOrRejects) {
   }
 }
 
+// The pupil must stay inside the iris: as wide or wider, the iris rows would run outward and turn
+// the iris inside out. Clamping brings it back to the defaults' share of the iris (0.165 / 0.64), and
+// the clamped record builds a sound eye.
+TEST(EyeballParams, APupilNotInsideTheIrisIsRejectedOrBroughtInside) {
+  const Float inf = std::numeric_limits<Float>::infinity();
+  struct Case {
+    const char* name;
+    Float irisRadius;
+    Float pupilRadius;
+    bool valid;
+    Float fixedPupil;  // the pupil after clamping, when not valid
+  } cases[] = {
+      {"pupil just inside the iris", 0.64, 0.6399, true, 0.6399},
+      {"pupil as wide as the iris", 0.64, 0.64, false, 0.165},
+      {"pupil twice the iris", 0.64, 1.0, false, 0.165},
+      {"pupil infinite", 0.64, inf, false, 0.165},
+      {"a smaller iris and a pupil wider than it", 0.5, 0.6, false, 0.5 * (0.165 / 0.64)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EyeballParams input = DefaultEyeballParams();
+    input.irisRadius = c.irisRadius;
+    input.corneaBaseRadius = c.irisRadius;
+    input.pupilRadius = c.pupilRadius;
+
+    EyeballParams checked = input;
+    EXPECT_EQ(checked.Validate(false, nullptr), c.valid);
+    EXPECT_TRUE(SameEyeballRecord(checked, input));
+
+    EyeballParams fixed = input;
+    Bool changed = !c.valid;
+    EXPECT_TRUE(fixed.Validate(true, &changed));
+    EXPECT_EQ(changed, !c.valid);
+    EyeballParams expected = input;
+    expected.pupilRadius = c.fixedPupil;
+    EXPECT_TRUE(SameEyeballRecord(fixed, expected)) << fixed.pupilRadius;
+    EXPECT_LT(fixed.pupilRadius, fixed.irisRadius);
+    EXPECT_TRUE(fixed.Validate(false, nullptr));
+  }
+}
+
+namespace {
+// The record with every NaN field replaced by a marker, so that records with NaN fields compare.
+EyeballParams NaNMarked(EyeballParams p) {
+  for (Float* f : {&p.eyeballRadius, &p.scleraLatStep, &p.irisRadius, &p.irisSphereRadius, &p.pupilDepth,
+                   &p.pupilRadius, &p.pupilLatStep, &p.corneaBaseRadius, &p.corneaSphereRadius})
+    if (std::isnan(*f)) *f = -12345.0;
+  return p;
+}
+}  // namespace
+
+// A bound that is no usable value itself (a radius not finite or not positive, iris rows outside the
+// builder's limits) is never copied into the field it bounds: clamping leaves the record as it was,
+// and the record is still refused. A field that is itself out of range is clamped by a usable bound.
+TEST(EyeballParams, ClampingNeverSpreadsAnUnusableBound) {
+  const Float nan = std::numeric_limits<Float>::quiet_NaN();
+  const Float inf = std::numeric_limits<Float>::infinity();
+  struct Case {
+    const char* name;
+    std::function<void(EyeballParams&)> change;
+  } cases[] = {
+      {"eyeball radius negative", [](EyeballParams& p) { p.eyeballRadius = -0.5; }},
+      {"eyeball radius 0", [](EyeballParams& p) { p.eyeballRadius = 0.0; }},
+      {"eyeball radius infinite and the iris too", [inf](EyeballParams& p) { p.eyeballRadius = p.irisRadius = inf; }},
+      {"eyeball radius NaN", [nan](EyeballParams& p) { p.eyeballRadius = nan; }},
+      {"iris NaN", [nan](EyeballParams& p) { p.irisRadius = nan; }},
+      {"iris negative, pupil and cornea base wider", [](EyeballParams& p) { p.irisRadius = -1.0; }},
+      {"iris rows negative", [](EyeballParams& p) { p.irisRows = -1; }},
+      {"iris rows 0", [](EyeballParams& p) { p.irisRows = 0; }},
+      {"cornea base infinite beyond an infinite eyeball",
+       [inf](EyeballParams& p) { p.eyeballRadius = p.corneaBaseRadius = inf; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EyeballParams input = DefaultEyeballParams();
+    c.change(input);
+    EyeballParams fixed = input;
+    Bool changed = true;
+    const Bool passed = fixed.Validate(true, &changed);
+    EXPECT_FALSE(changed);
+    EXPECT_TRUE(SameEyeballRecord(NaNMarked(fixed), NaNMarked(input)));
+    EXPECT_FALSE(passed && fixed.InBuildLimits()) << "still refused";
+  }
+
+  // An infinite iris with a usable eyeball is the iris's own fault: it takes the eyeball's radius.
+  EyeballParams p = DefaultEyeballParams();
+  p.irisRadius = inf;
+  EXPECT_TRUE(p.Validate(true, nullptr));
+  EXPECT_EQ(p.irisRadius, 1.4);
+  EXPECT_EQ(p.corneaBaseRadius, 1.4);
+  EXPECT_EQ(p.corneaSphereRadius, 1.4);
+  EXPECT_TRUE(p.Validate(false, nullptr));
+}
+
 TEST(EyeballParams, ValidateAcceptsANullChangedFlag) {
   EyeballParams p = DefaultEyeballParams();
   p.irisRadius = 2.0;

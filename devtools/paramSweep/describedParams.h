@@ -1,0 +1,22 @@
+#pragma once
+// The numeric parameters an object's description file lists: REAL and LONG entries, and each
+// component of a VECTOR entry, with what the sweep needs to know about them.
+#include <string>
+#include <vector>
+
+#include "host/types.h"
+
+struct DescribedParam {
+  std::string type;  // "REAL", "LONG" or "VECTOR"
+  Int32 id;
+  std::string symbol;
+  Int32 component;     // 0..2 for a VECTOR component, else -1
+  Bool degrees;        // shown in degrees, held in radians
+  std::string limits;  // the entry's "MIN a MAX b" as written, or ""
+};
+
+// Every numeric entry of the description file at path, in file order; empty when it cannot be read.
+std::vector<DescribedParam> ReadDescribedParams(const std::string& path);
+
+// "symbol" or "symbol.x" for a component.
+std::string ParamLabel(const DescribedParam& p);

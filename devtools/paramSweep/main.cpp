@@ -1,0 +1,254 @@
+// paramSweep head|eyeball [id...]: builds the object through its plug-in with one parameter of
+// its description changed at a time, over a grid of values around the default, and prints for
+// each parameter the largest sampled interval around the default whose values all build a sound
+// mesh, the edges of that interval narrowed by bisection, and the values outside it with what went
+// wrong (refused: no object; otherwise the faults of the mesh). Angles are printed in degrees.
+// paramSweep head|eyeball --limits: builds at every MIN and MAX the description gives and prints
+// those that do not build a sound mesh.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "describedParams.h"
+#include "host/host.h"
+#include "objEyeball.h"
+#include "objHead.h"
+#include "pluginIds.h"
+#include "resourceStrings.h"
+#include "sampleGrid.h"
+#include "support/meshSoundness.h"
+
+namespace {
+// Parameters that do not shape the mesh.
+constexpr Int32 kUnswept[] = {1563};  // the head's spline-editor size
+
+struct Outcome {
+  Bool sound;
+  std::string why;  // "refused" or the mesh's faults
+};
+
+class Sweeper {
+ public:
+  // countsFollowSizes: the object's ring counts follow its sizes, so any parameter may change them.
+  Sweeper(BaseObject* op, Bool countsFollowSizes) : op_(op), countsFollowSizes_(countsFollowSizes) {}
+
+  Bool TakeReference() {
+    BaseObject* result = build();
+    auto* poly = dynamic_cast<PolygonObject*>(result);
+    if (!poly) {
+      BaseObject::Free(result);
+      return false;
+    }
+    ref_ = ::TakeReference(poly);
+    const std::string own = Unsoundness(poly, ref_, false);
+    std::printf("default: %d points, %d polygons%s%s\n", ref_.pointCount, ref_.polygonCount,
+                own.empty() ? "" : "; faults of the default itself: ", own.c_str());
+    BaseObject::Free(result);
+    return true;
+  }
+
+  // Builds at the entry's MIN and MAX (those it has) and prints each that is not sound; true when
+  // all are.
+  Bool CheckLimits(const DescribedParam& p) {
+    BaseContainer* bc = op_->GetDataInstance();
+    const GeData saved = bc->GetData(p.id);
+    Bool ok = true;
+    const size_t minAt = p.limits.find("MIN "), maxAt = p.limits.find("MAX ");
+    for (const size_t at : {minAt, maxAt}) {
+      if (at == std::string::npos) continue;
+      const Float v = std::strtod(p.limits.c_str() + at + 4, nullptr);
+      const Outcome o = tryValue(p, saved, v);
+      if (o.sound) continue;
+      ok = false;
+      std::printf("%d %s at %s %s: %s\n", p.id, ParamLabel(p).c_str(), at == minAt ? "MIN" : "MAX", shown(p, v).c_str(),
+                  o.why.c_str());
+    }
+    bc->SetData(p.id, saved);
+    return ok;
+  }
+
+  void Sweep(const DescribedParam& p) {
+    BaseContainer* bc = op_->GetDataInstance();
+    const GeData saved = bc->GetData(p.id);
+    const Float def = valueOf(p, saved);
+    const std::vector<Float> samples = SampleValues(p, def);
+    std::vector<Outcome> outcomes;
+    for (Float v : samples) outcomes.push_back(tryValue(p, saved, v));
+    Int32 at = 0;
+    while (samples[static_cast<size_t>(at)] != def) ++at;
+    Int32 lo = at, hi = at;
+    const Int32 n = static_cast<Int32>(samples.size());
+    if (!outcomes[static_cast<size_t>(at)].sound) {
+      std::printf("%-6s %d %s: the default itself is unsound (%s)\n", p.type.c_str(), p.id, ParamLabel(p).c_str(),
+                  outcomes[static_cast<size_t>(at)].why.c_str());
+      bc->SetData(p.id, saved);
+      return;
+    }
+    while (lo > 0 && outcomes[static_cast<size_t>(lo - 1)].sound) --lo;
+    while (hi + 1 < n && outcomes[static_cast<size_t>(hi + 1)].sound) ++hi;
+    const Float edgeLo = lo > 0
+                             ? narrow(p, saved, samples[static_cast<size_t>(lo)], samples[static_cast<size_t>(lo - 1)])
+                             : samples[static_cast<size_t>(lo)];
+    const Float edgeHi = hi + 1 < n
+                             ? narrow(p, saved, samples[static_cast<size_t>(hi)], samples[static_cast<size_t>(hi + 1)])
+                             : samples[static_cast<size_t>(hi)];
+    bc->SetData(p.id, saved);
+
+    std::printf("%-6s %d %s%s default %s: sound [%s, %s] edges [%s, %s]%s%s\n", p.type.c_str(), p.id,
+                ParamLabel(p).c_str(), p.degrees ? " (deg)" : "", shown(p, def).c_str(),
+                shown(p, samples[static_cast<size_t>(lo)]).c_str(), shown(p, samples[static_cast<size_t>(hi)]).c_str(),
+                lo > 0 ? shown(p, edgeLo).c_str() : "-", hi + 1 < n ? shown(p, edgeHi).c_str() : "-",
+                p.limits.empty() ? "" : " described: ", p.limits.c_str());
+    for (Int32 i = 0; i < n; ++i) {
+      const Outcome& o = outcomes[static_cast<size_t>(i)];
+      if (o.sound) continue;
+      std::printf("    %s %s: %s\n",
+                  i < lo   ? "below"
+                  : i > hi ? "above"
+                           : "inside",
+                  shown(p, samples[static_cast<size_t>(i)]).c_str(), o.why.c_str());
+    }
+    // One line per parameter for tables: id, label, default, sampled interval, narrowed edges (nan
+    // where the samples never broke on that side), shown units.
+    std::printf("SUMMARY %d %s %.17g %.17g %.17g %.17g %.17g\n", p.id, ParamLabel(p).c_str(), def,
+                samples[static_cast<size_t>(lo)], samples[static_cast<size_t>(hi)], lo > 0 ? edgeLo : std::nan(""),
+                hi + 1 < n ? edgeHi : std::nan(""));
+    std::fflush(stdout);
+  }
+
+ private:
+  BaseObject* build() {
+    HierarchyHelp hh;
+    return static_cast<ObjectData*>(op_->GetNodeData())->GetVirtualObjects(op_, &hh);
+  }
+
+  static Float valueOf(const DescribedParam& p, const GeData& d) {
+    if (p.type == "LONG") return d.GetInt32();
+    if (p.type == "VECTOR") {
+      const Vector v = d.GetVector();
+      return p.component == 0 ? v.x : p.component == 1 ? v.y : v.z;
+    }
+    return d.GetFloat();
+  }
+
+  void set(const DescribedParam& p, const GeData& saved, Float v) {
+    BaseContainer* bc = op_->GetDataInstance();
+    if (p.type == "LONG") {
+      bc->SetInt32(p.id, static_cast<Int32>(v));
+    } else if (p.type == "VECTOR") {
+      Vector x = saved.GetVector();
+      (p.component == 0 ? x.x : p.component == 1 ? x.y : x.z) = v;
+      bc->SetVector(p.id, x);
+    } else {
+      bc->SetFloat(p.id, v);
+    }
+  }
+
+  Outcome tryValue(const DescribedParam& p, const GeData& saved, Float v) {
+    set(p, saved, v);
+    BaseObject* result = build();
+    Outcome o{false, "refused"};
+    if (result) {
+      auto* poly = dynamic_cast<PolygonObject*>(result);
+      o.why = poly ? Unsoundness(poly, ref_, countsFollowSizes_ || p.type == "LONG") : "not a polygon object";
+      o.sound = o.why.empty();
+    }
+    BaseObject::Free(result);
+    return o;
+  }
+
+  // The last sound value found between sound and bad by bisection.
+  Float narrow(const DescribedParam& p, const GeData& saved, Float sound, Float bad) {
+    for (Int32 k = 0; k < 16; ++k) {
+      Float mid = 0.5 * (sound + bad);
+      if (p.type == "LONG") {
+        mid = std::floor(mid);
+        if (std::fabs(bad - sound) <= 1.0) break;
+        if (mid == sound) mid += sound < bad ? 1.0 : -1.0;
+      }
+      if (tryValue(p, saved, mid).sound)
+        sound = mid;
+      else
+        bad = mid;
+    }
+    return sound;
+  }
+
+  static std::string shown(const DescribedParam& p, Float v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6g", p.degrees ? v * 180.0 / std::numbers::pi : v);
+    return text;
+  }
+
+  BaseObject* op_;
+  Bool countsFollowSizes_;
+  ReferenceMesh ref_;
+};
+
+Bool wanted(Int32 id, int argc, char** argv) {
+  for (const Int32 skip : kUnswept)
+    if (id == skip) return false;
+  if (argc <= 2) return true;
+  for (int k = 2; k < argc; ++k)
+    if (std::atoi(argv[k]) == id) return true;
+  return false;
+}
+
+int sweepObject(const char* kind, int argc, char** argv) {
+  const Bool head = std::string(kind) == "head";
+  const std::string dir = QV_PLUGIN_DIR;
+  if (!(head ? RegisterObjHead() : RegisterObjEyeball())) {
+    std::fprintf(stderr, "paramSweep: registering the plug-in failed: %s\n", hostplugins::LastError().c_str());
+    return 1;
+  }
+  BaseDocument* doc = BaseDocument::Alloc();
+  BaseObject* op = BaseObject::Alloc(head ? ID_OHEAD : ID_OEYEBALL);
+  if (!doc || !op) return 1;
+  doc->InsertObject(op, nullptr, nullptr);
+  const std::vector<DescribedParam> params =
+      ReadDescribedParams(dir + "/res/description/" + (head ? "Ohead.res" : "Oeyeball.res"));
+  Sweeper sweeper(op, !head);
+  if (!sweeper.TakeReference()) {
+    std::fprintf(stderr, "paramSweep: the defaults build nothing\n");
+    BaseDocument::Free(doc);
+    return 1;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  if (argc > 2 && std::string(argv[2]) == "--limits") {
+    Int32 failed = 0;
+    for (const DescribedParam& p : params)
+      if (!p.limits.empty() && !sweeper.CheckLimits(p)) ++failed;
+    std::printf("%d entries with a limit that does not build a sound mesh\n", failed);
+    BaseDocument::Free(doc);
+    return failed == 0 ? 0 : 1;
+  }
+  for (const DescribedParam& p : params)
+    if (wanted(p.id, argc, argv)) sweeper.Sweep(p);
+  std::printf("swept %zu entries in %.1f s\n", params.size(),
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  BaseDocument::Free(doc);
+  return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string kind = argc > 1 ? argv[1] : "";
+  if (kind != "head" && kind != "eyeball") {
+    std::fprintf(stderr, "usage: paramSweep head|eyeball [--limits | id...]\n");
+    return 2;
+  }
+  hostplugins::Clear();
+  hostfiles::SetPluginPath(Filename(String(QV_PLUGIN_DIR)));
+  if (!ModuleResource().Init(Filename(String(QV_PLUGIN_DIR)))) {
+    std::fprintf(stderr, "paramSweep: the module's resources were not found in %s\n", QV_PLUGIN_DIR);
+    return 1;
+  }
+  const int rc = sweepObject(kind.c_str(), argc, argv);
+  hostplugins::Clear();
+  ModuleResource().Free();
+  return rc;
+}

@@ -1,0 +1,56 @@
+#include "host/generalDigits.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+std::string Fast(double v) {
+  char buf[64];
+  return std::string(buf, generaldigits::Write(buf, buf + sizeof buf, v));
+}
+std::string Library(double v) {
+  char buf[64];
+  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17).ptr);
+}
+
+// The fast path must give the library's bytes wherever it applies, and hand over everywhere else.
+TEST(GeneralDigits, EdgeValuesMatchTheLibrary) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double cases[] = {0.0, -0.0, 1.0, -1.0, 0.1, 0.5, 2.5, 1e-5, 1e-4, 9.9999999999999991e-5, 1e-6, 1e-7,
+                          1e16, 9999999999999998.0, 99999999999999984.0, 1e17, 1e22, 123456789.125,
+                          0.30000000000000004, std::numeric_limits<double>::denorm_min(),
+                          std::numeric_limits<double>::min(), std::numeric_limits<double>::max(),
+                          std::numeric_limits<double>::epsilon(), inf, -inf, std::nan("")};
+  for (double v : cases) EXPECT_EQ(Fast(v), Library(v)) << Library(v);
+  for (int k = -30; k <= 30; ++k) {  // each side of every power of ten
+    const double p = std::pow(10.0, k);
+    for (double v : {p, std::nextafter(p, 0.0), std::nextafter(p, inf), -p}) EXPECT_EQ(Fast(v), Library(v));
+  }
+}
+
+TEST(GeneralDigits, RandomValuesMatchTheLibrary) {
+  std::mt19937_64 bits(20261214);
+  int mismatches = 0;
+  for (int i = 0; i < 200000 && mismatches < 5; ++i) {
+    // Any bit pattern; a mesh-like magnitude; a dyadic fraction with few bits (exact ties in rounding).
+    const std::uint64_t raw = bits();
+    double any = 0.0;
+    std::memcpy(&any, &raw, sizeof any);
+    const double mesh = std::ldexp(static_cast<double>(bits() >> 11), -53) * std::pow(10.0, static_cast<int>(bits() % 24) - 8);
+    const double dyadic = std::ldexp(static_cast<double>(bits() % 2000001) - 1000000.0, -static_cast<int>(bits() % 64));
+    for (double v : {any, mesh, -mesh, dyadic}) {
+      const std::string fast = Fast(v);
+      const std::string lib = Library(v);
+      if (fast != lib) ++mismatches;
+      EXPECT_EQ(fast, lib);
+    }
+  }
+}
+}  // namespace

@@ -1,0 +1,166 @@
+// The head's limits table against the real plug-in: a parameter at its MIN or MAX, the others at
+// their defaults, builds a sound head (finite, no coinciding corners, no face turned against the
+// default head); the fields no stored scene may carry outside their limits (the skull's exponents
+// and ring angles, the mouth's opening angle) are refused by the build just beyond them, as are a
+// negative exponent and an angle of 0.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "eyeballObject.h"
+#include "headPluginFixture.h"
+#include "host/description.h"
+#include "paramLimits.h"
+#include "support/meshSoundness.h"
+
+namespace {
+// The build-time check refuses these beyond their limits, whatever the host let through.
+constexpr Int32 kRefusedBeyond[] = {1003, 1004, 1005, 1006, 1007, 1008, 1374};
+// The double eyelid's columns: each limit builds only with a partner that makes a valid fold
+// (the first column before the last); the fold's own tests cover them.
+constexpr Int32 kPairedColumns[] = {1087, 1088};
+
+template <size_t N>
+Bool IsOneOf(Int32 id, const Int32 (&ids)[N]) {
+  for (const Int32 x : ids)
+    if (x == id) return true;
+  return false;
+}
+
+class HeadParamLimits : public HeadPlugin {
+ protected:
+  void SetUp() override {
+    HeadPlugin::SetUp();
+    OwnedObject def{generateOnce()};
+    ASSERT_NE(def.poly(), nullptr);
+    reference_ = TakeReference(def.poly());
+  }
+  // "" when the head built with id at value is sound, else what is wrong with it.
+  std::string buildAt(Int32 id, Float value) {
+    const GeData saved = bc()->GetData(id);
+    if (saved.GetType() == DA::LONG)
+      bc()->SetInt32(id, static_cast<Int32>(value));
+    else
+      bc()->SetFloat(id, value);
+    OwnedObject result{generateOnce()};
+    bc()->SetData(id, saved);
+    if (!result.poly()) return "no object";
+    return Unsoundness(result.poly(), reference_, false);
+  }
+
+  ReferenceMesh reference_;
+};
+
+TEST_F(HeadParamLimits, EachLimitBuildsASoundHead) {
+  // A full pass takes minutes under the sanitizers: every fifth row, and every row the build itself
+  // checks; paramSweep --limits tries them all in a release build.
+  Int32 k = 0;
+  for (const ParamLimit& l : ParamLimits()) {
+    const Bool sample = k++ % 5 == 0 || IsOneOf(l.id, kRefusedBeyond);
+    if (!sample || IsOneOf(l.id, kPairedColumns)) continue;
+    for (const Float v : {l.min, l.max})
+      if (std::isfinite(v)) {
+        EXPECT_EQ(buildAt(l.id, v), "") << l.id << " at " << v;
+      }
+  }
+}
+
+TEST_F(HeadParamLimits, TheBuildRefusesWhatNoLimitKeepsOutOfAStoredScene) {
+  for (const Int32 id : kRefusedBeyond) {
+    const ParamLimit* l = FindParamLimit(id);
+    ASSERT_NE(l, nullptr) << id;
+    EXPECT_EQ(buildAt(id, std::nextafter(l->min, -1e300)), "no object") << id << " below its minimum";
+    EXPECT_EQ(buildAt(id, std::nextafter(l->max, 1e300)), "no object") << id << " above its maximum";
+  }
+  const struct {
+    const char* label;
+    Int32 id;
+    Float value;
+  } cases[] = {
+      {"negative exponent", 1005, -1.0},
+      {"zero exponent", 1008, 0.0},
+      {"zero ring angle", 1004, 0.0},
+      {"zero mouth angle", 1374, 0.0},
+      {"NaN exponent", 1006, std::numeric_limits<Float>::quiet_NaN()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(buildAt(c.id, c.value), "no object") << c.label;
+  // The head size has no description limits (one entry for three sizes); the build refuses a size
+  // that turns the head inside out.
+  const Vector size = bc()->GetVector(1000);
+  bc()->SetVector(1000, Vector(size.x, -size.y, size.z));
+  OwnedObject result{generateOnce()};
+  EXPECT_EQ(result.op, nullptr);
+}
+
+// The eyeball's latitude steps: the smallest the description allows builds a bounded mesh at the
+// most segments; a stored step below it is refused before anything is allocated.
+TEST(EyeballLimits, LatitudeStepsBelowTheMinimumAreRefused) {
+  const struct {
+    const char* label;
+    Float EyeballParams::*step;
+  } steps[] = {{"sclera", &EyeballParams::scleraLatStep}, {"pupil", &EyeballParams::pupilLatStep}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.label);
+    EyeballParams p;
+    p.SetDefaults();
+    p.ringSegments = EyeballParams::kMaxGridCount;
+    p.*s.step = EyeballParams::kMinLatStep;
+    {
+      const OwnedObject owned{PolygonObject::Alloc(0, 0)};
+      EyeballObject builder(owned.poly(), p);
+      EXPECT_TRUE(builder.Build());
+      // At most 1800 sclera rings and 900 cup rings of 1000 points, with the other parts.
+      EXPECT_LT(owned.poly()->GetPointCount(), 3'000'000);
+    }
+    for (const Float below : {std::nextafter(EyeballParams::kMinLatStep, 0.0), 1e-9, 1e-300}) {
+      p.*s.step = below;
+      EXPECT_FALSE(p.InBuildLimits()) << below;
+      const OwnedObject owned{PolygonObject::Alloc(0, 0)};
+      EyeballObject builder(owned.poly(), p);
+      EXPECT_FALSE(builder.Build()) << below;
+      EXPECT_EQ(owned.poly()->GetPointCount(), 0) << below;
+    }
+  }
+}
+
+// The eyeball's pupil depth: its description limits keep the iris rings from folding over each
+// other, and both limits build the iris sound (a raised pupil turns the iris inside out beyond
+// them, a sunk one past the eye's size).
+TEST(EyeballLimits, PupilDepthLimitsBuildASoundIris) {
+  DescriptionTemplate description;
+  std::string error;
+  ASSERT_TRUE(ParseDescriptionFile(Filename(String(std::string(QV_PLUGIN_DIR) + "/res/description/Oeyeball.res")),
+                                   description, &error))
+      << error;
+  Float limits[2] = {0.0, 0.0};
+  for (const DescriptionEntry& e : description.entries)
+    if (e.id == 1009) {
+      limits[0] = e.settings.GetFloat(DESC_MIN);
+      limits[1] = e.settings.GetFloat(DESC_MAX);
+    }
+  EXPECT_EQ(limits[0], -10.0);
+  EXPECT_EQ(limits[1], 0.15);
+  ReferenceMesh reference;
+  // Builds at depth; the first build (the default depth) becomes the reference.
+  Bool first = true;
+  const auto build = [&](Float depth) {
+    EyeballParams p;
+    p.SetDefaults();
+    p.pupilDepth = depth;
+    const OwnedObject owned{PolygonObject::Alloc(0, 0)};
+    EyeballObject builder(owned.poly(), p);
+    if (!builder.Build()) return std::string("no object");
+    if (first) reference = TakeReference(owned.poly());
+    first = false;
+    return Unsoundness(owned.poly(), reference, false);
+  };
+  EyeballParams defaults;
+  defaults.SetDefaults();
+  ASSERT_EQ(build(defaults.pupilDepth), "");
+  for (const Float depth : limits) EXPECT_EQ(build(depth), "") << depth;
+  // Just beyond the raised limit the fold shows.
+  EXPECT_NE(build(0.2), "");
+}
+}  // namespace

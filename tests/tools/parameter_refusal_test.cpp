@@ -1,0 +1,78 @@
+// Values set on the command line are refused as the host's attribute editor refuses them: outside
+// the description's limits, not finite, or a choice that is none of its items. Every way of setting
+// a value goes through the same check.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/hostProgram.h"
+
+namespace {
+struct Case {
+  const char* args;
+  const char* message;  // "" for a value that is accepted
+};
+
+// Runs each case: a refusal is exit 2 with one line naming the parameter, the value and what is
+// allowed; an accepted value runs the command.
+void expectRefusals(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    const ProgramRun r = RunHostProgram(c.args);
+    if (!*c.message) {
+      EXPECT_EQ(r.exitCode, 0) << c.args << ": " << r.output;
+      continue;
+    }
+    EXPECT_EQ(r.exitCode, 2) << c.args << ": " << r.output;
+    EXPECT_TRUE(Contains(r.output, c.message)) << c.args << ": " << r.output;
+    EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << c.args << ": one line: " << r.output;
+  }
+}
+}  // namespace
+
+TEST(ParameterRefusal, Eyeball) {
+  expectRefusals({
+      {"eyeball --set 1000=2",
+       "parameter OEYEBALL_RING_SEGMENTS (1000) cannot take '2': below the minimum; allowed 3..1000"},
+      {"eyeball --set 1000=1000000",
+       "parameter OEYEBALL_RING_SEGMENTS (1000) cannot take '1000000': above the maximum; allowed 3..1000"},
+      {"eyeball --set OEYEBALL_PUPIL_DEPTH=nan",
+       "parameter OEYEBALL_PUPIL_DEPTH (1009) cannot take 'nan': not a finite number; allowed -10..0.15"},
+      {"eyeball --set 1002=inf",
+       "OEYEBALL_DIAMETER (1002) cannot take 'inf': not a finite number; allowed at least 1e-04"},
+      {"eyeball --set 1002=-inf", "OEYEBALL_DIAMETER (1002) cannot take '-inf': not a finite number"},
+      {"eyeball --set 1002=0", "OEYEBALL_DIAMETER (1002) cannot take '0': below the minimum"},
+      {"eyeball --set 1011=1204",
+       "OEYEBALL_PUPIL_FADE_EXPONENT (1011) cannot take '1204': not one of its items; allowed one of 1199 Step, "
+       "1200 Linear, 1201 Quadratic, 1202 Cubic, 1203 Quartic"},
+      {"press eyeball OEYEBALL_FIX --set 1002=-1", "OEYEBALL_DIAMETER (1002) cannot take '-1': below the minimum"},
+      {"eyeball --set 1000=3 --set 1011=1203 --set 1002=3", ""},
+      {"press eyeball OEYEBALL_RESET --set 1008=1000 --set 1020=2", ""},
+  });
+}
+
+TEST(ParameterRefusal, Head) {
+  expectRefusals({
+      {"head --set OHEAD_STAGE_LIST1=0",
+       "OHEAD_STAGE_LIST1 (1552) cannot take '0': not one of its items; allowed one "
+       "of 1600 None, 1601 Stage 0,"},
+      {"head --set 1553=1649", "OHEAD_STAGE_LIST2 (1553) cannot take '1649': not one of its items"},
+      {"head --set cmDefDblEyelidBegin=18",
+       "cmDefDblEyelidBegin (1087) cannot take '18': above the maximum; allowed 0..17"},
+      {"head --set 1088=-1", "cmdefDblEyelidEnd (1088) cannot take '-1': below the minimum; allowed 0..17"},
+      {"head --set OHEAD_HEAD_SIZE=14,nan,20",
+       "OHEAD_HEAD_SIZE (1000) cannot take '14,nan,20': its y is not a finite number"},
+      {"head --stage-limit 0 --set 1087=0 --set 1088=17 --set OHEAD_STAGE_LIST1=1601", ""},
+  });
+}
+
+// The rig and its members, and the export, set values through the same check.
+TEST(ParameterRefusal, RigAndExport) {
+  expectRefusals({
+      {"rig --set OHEADBLD_GAZE_TARGET=nan,0,0",
+       "OHEADBLD_GAZE_TARGET (1000) cannot take 'nan,0,0': its x is not a finite"},
+      {"rig --eye-set 1000=1", "eye at +x: parameter OEYEBALL_RING_SEGMENTS (1000) cannot take '1'"},
+      {"rig --head-set 1087=99", "head: parameter cmDefDblEyelidBegin (1087) cannot take '99'"},
+      {"export --set cmDefTempleRto=inf", "cmDefTempleRto (1001) cannot take 'inf': not a finite number"},
+  });
+}

@@ -1,0 +1,174 @@
+// `params`: what the host's attribute editor shows of an object: every parameter of its description
+// with its id, symbol, type, label, the value a freshly made object holds, and what it allows (the
+// limits of a number, the items of a choice). A listing with aligned columns, or one JSON array.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "commandErrors.h"
+#include "commandOptions.h"
+#include "commandScene.h"
+#include "commands.h"
+#include "json.h"
+#include "numberText.h"
+#include "parameterLimits.h"
+#include "parameterText.h"
+
+namespace {
+const char* const kUsage =
+    "usage: quorventa-host params OBJECT [--json]\n"
+    "  OBJECT: eyeball, head or rig\n";
+
+// Objects whose parameters the command lists, by the name the user gives.
+struct ParamsTarget {
+  const char* name;
+  const char* description;
+};
+const ParamsTarget kTargets[] = {{"eyeball", "Oeyeball"}, {"head", "Ohead"}, {"rig", "OheadBld"}};
+
+bool hasLimits(const DescriptionEntry& e) {
+  const std::string& type = e.type.Str();
+  return type == "LONG" || type == "REAL" || type == "VECTOR" || type == "CYCLE";
+}
+
+std::string labelOf(const DescriptionEntry& e) {
+  const auto it = e.attributes.find("NAME");
+  return it == e.attributes.end() ? std::string() : it->second;
+}
+
+// The limits column: MIN..MAX or the items as the refusal of a value names them, "-" for none.
+std::string limitsText(const DescriptionEntry& e) {
+  if (!hasLimits(e)) return "-";
+  const std::string allowed = AllowedValues(e);
+  return allowed == "any finite number" ? "-" : allowed;
+}
+
+void writeDefault(JsonWriter& w, const DescriptionEntry& e, const BaseContainer& bc) {
+  const GeData* d = bc.GetDataPointer(e.id);
+  const std::string& type = e.type.Str();
+  if (!d || type == "LINK" || type == "BUTTON" || type == "SPLINE") {
+    w.Null();
+  } else if (type == "BOOL") {
+    w.Boolean(d->GetInt32() != 0);
+  } else if (type == "LONG" || type == "CYCLE") {
+    w.Integer(d->GetInt32());
+  } else if (type == "REAL") {
+    w.Number(d->GetFloat());
+  } else if (type == "VECTOR") {
+    const Vector v = d->GetVector();
+    w.BeginArray();
+    w.Number(v.x);
+    w.Number(v.y);
+    w.Number(v.z);
+    w.EndArray();
+  } else {
+    w.Text(FormatParameter(bc, e.id));
+  }
+}
+
+void printJson(const Description& description, const BaseContainer& bc) {
+  JsonWriter w;
+  w.BeginArray();
+  for (const DescriptionEntry& e : description.Entries()) {
+    w.BeginObject();
+    w.Key("id");
+    w.Integer(e.id);
+    w.Key("symbol");
+    w.Text(e.symbol.Str());
+    w.Key("type");
+    w.Text(e.type.Str());
+    w.Key("label");
+    w.Text(labelOf(e));
+    w.Key("default");
+    writeDefault(w, e, bc);
+    const std::vector<ParameterChoice> choices = ChoicesOf(e);
+    if (!choices.empty()) {
+      w.Key("items");
+      w.BeginArray();
+      for (const ParameterChoice& c : choices) {
+        w.BeginObject();
+        w.Key("value");
+        w.Integer(c.value);
+        w.Key("label");
+        w.Text(c.label);
+        w.EndObject();
+      }
+      w.EndArray();
+    } else if (hasLimits(e)) {
+      if (e.settings.Contains(DESC_MIN)) {
+        w.Key("min");
+        w.Number(e.settings.GetFloat(DESC_MIN));
+      }
+      if (e.settings.Contains(DESC_MAX)) {
+        w.Key("max");
+        w.Number(e.settings.GetFloat(DESC_MAX));
+      }
+    }
+    w.EndObject();
+  }
+  w.EndArray();
+  std::printf("%s\n", w.Output().c_str());
+}
+
+// The columns a text takes in a terminal: one per character, two for the wide characters of East
+// Asian scripts (the head's labels are Japanese), so that the columns line up.
+size_t displayWidth(const std::string& text) {
+  size_t width = 0;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 1;
+    UInt32 code = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (size_t k = 1; k < length && i + k < text.size(); ++k)
+      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
+                      (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
+                      (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60) ||
+                      (code >= 0xFFE0 && code <= 0xFFE6);
+    width += wide ? 2 : 1;
+    i += length;
+  }
+  return width;
+}
+
+void printListing(const Description& description, const BaseContainer& bc) {
+  std::vector<std::vector<std::string>> rows = {{"ID", "SYMBOL", "TYPE", "LABEL", "DEFAULT", "LIMITS"}};
+  for (const DescriptionEntry& e : description.Entries()) {
+    const std::string& type = e.type.Str();
+    const bool valued = type != "BUTTON" && type != "SPLINE";
+    rows.push_back({std::to_string(e.id), e.symbol.Str(), type, "\"" + labelOf(e) + "\"",
+                    valued ? FormatParameter(bc, e.id) : "-", limitsText(e)});
+  }
+  std::vector<size_t> width(rows[0].size(), 0);
+  for (const auto& row : rows)
+    for (size_t c = 0; c < row.size(); ++c) width[c] = std::max(width[c], displayWidth(row[c]));
+  for (const auto& row : rows) {
+    std::string line;
+    for (size_t c = 0; c + 1 < row.size(); ++c) line += row[c] + std::string(width[c] - displayWidth(row[c]) + 2, ' ');
+    line += row.back();
+    std::printf("%s\n", line.c_str());
+  }
+}
+}  // namespace
+
+int RunParams(HostSession&, const std::vector<std::string>& args) {
+  bool json = false;
+  std::vector<std::string> words;
+  std::string reason;
+  if (!ParseCommandOptions(args, {{"--json", &json}}, &words, &reason)) return UsageError(kUsage, reason);
+  if (words.size() != 1)
+    return UsageError(kUsage, words.empty() ? "params needs an object" : "params takes one object");
+  const ParamsTarget* target = nullptr;
+  for (const ParamsTarget& t : kTargets)
+    if (words[0] == t.name) target = &t;
+  if (!target) return UsageError(kUsage, "unknown object '" + words[0] + "'");
+  PluginScene scene;
+  const int setUp = SetUpCommandScene(scene, "params", target->description, {}, SetBy::kValue);
+  if (setUp != kExitOk) return setUp;
+  const BaseContainer& bc = *scene.Object()->GetDataInstance();
+  if (json)
+    printJson(scene.Parameters(), bc);
+  else
+    printListing(scene.Parameters(), bc);
+  return kExitOk;
+}

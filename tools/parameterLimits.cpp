@@ -1,0 +1,55 @@
+#include "parameterLimits.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "numberText.h"
+
+std::vector<ParameterChoice> ChoicesOf(const DescriptionEntry& e) {
+  std::vector<ParameterChoice> out;
+  if (e.type.Str() != "CYCLE") return out;
+  const auto it = e.attributes.find("ITEMS");
+  if (it == e.attributes.end()) return out;
+  const std::string& items = it->second;
+  size_t start = 0;
+  while (start <= items.size()) {
+    size_t end = items.find(';', start);
+    if (end == std::string::npos) end = items.size();
+    const std::string item = items.substr(start, end - start);
+    const size_t blank = item.find(' ');
+    if (blank != std::string::npos) out.push_back({std::atoi(item.substr(0, blank).c_str()), item.substr(blank + 1)});
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string AllowedValues(const DescriptionEntry& e) {
+  const std::vector<ParameterChoice> choices = ChoicesOf(e);
+  if (!choices.empty()) {
+    std::string text = "one of ";
+    for (size_t i = 0; i < choices.size(); ++i)
+      text += (i ? ", " : "") + std::to_string(choices[i].value) + " " + choices[i].label;
+    return text;
+  }
+  const bool hasMin = e.settings.Contains(DESC_MIN);
+  const bool hasMax = e.settings.Contains(DESC_MAX);
+  const std::string lo = NumberText(e.settings.GetFloat(DESC_MIN));
+  const std::string hi = NumberText(e.settings.GetFloat(DESC_MAX));
+  if (hasMin && hasMax) return lo + ".." + hi;
+  if (hasMin) return "at least " + lo;
+  if (hasMax) return "at most " + hi;
+  return "any finite number";
+}
+
+std::string LimitProblem(const DescriptionEntry& e, Float v) {
+  if (!std::isfinite(v)) return "not a finite number";
+  const std::vector<ParameterChoice> choices = ChoicesOf(e);
+  if (!choices.empty()) {
+    for (const ParameterChoice& c : choices)
+      if (c.value == v) return std::string();
+    return "not one of its items";
+  }
+  if (e.settings.Contains(DESC_MIN) && v < e.settings.GetFloat(DESC_MIN)) return "below the minimum";
+  if (e.settings.Contains(DESC_MAX) && v > e.settings.GetFloat(DESC_MAX)) return "above the maximum";
+  return std::string();
+}
