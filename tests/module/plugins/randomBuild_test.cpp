@@ -128,38 +128,6 @@ bool strictPositions(const std::vector<RandomRecord>& records) {
   return true;
 }
 
-// Faults these runs found whose fixes are being made in other parts of the module, by what they
-// fail with and what in the record causes it. A run that fails with one of them is counted and not
-// failed. A row goes as soon as its fix is in.
-struct KnownFault {
-  const char* what;
-  const char* verdict;  // the start of the failure's text
-  bool (*cause)(const RecordValue&);
-};
-bool nonFiniteGaze(const RecordValue& v) {
-  return v.param->symbol == "OHEADBLD_GAZE_TARGET" && !v.value.GetVector().IsFinite();
-}
-bool eyeballRadiusNotPositive(const RecordValue& v) {
-  return v.param->symbol == "cmR_DefEyeball" && !(v.value.GetFloat() > 0.0);
-}
-const KnownFault kKnownFaults[] = {
-    {"a stage list holding none of its items builds an empty head", "an empty object answered as a success",
-     StrayItem},
-    {"a gaze target that is not finite leaves the eyes unplaced", "the head was built but", nonFiniteGaze},
-    {"a head built with an eyeball radius that is not positive sizes its eyes to nothing", "the head was built but",
-     eyeballRadiusNotPositive},
-};
-
-const KnownFault* knownFault(const std::vector<RandomRecord>& records, const std::string& verdict) {
-  for (const KnownFault& f : kKnownFaults) {
-    if (verdict.find(f.verdict) == std::string::npos) continue;
-    for (const RandomRecord& r : records)
-      for (const RecordValue& v : r.values)
-        if (f.cause(v)) return &f;
-  }
-  return nullptr;
-}
-
 bool matrixFinite(const Matrix& m) { return m.off.IsFinite() && m.v1.IsFinite() && m.v2.IsFinite() && m.v3.IsFinite(); }
 
 // The records of one run: one per object the run sets up.
@@ -312,7 +280,6 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
     BuildWatchdog watchdog(s.buildSeconds);
     std::uint64_t builtCount = 0;
     int failures = 0;
-    std::map<std::string, int> knownCount;
     for (std::uint64_t run = first; run < end; ++run) {
       RandomSource random(RunSeed(s.seed, salt, run));
       Records records;
@@ -324,10 +291,6 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
       watchdog.Stop();
       builtCount += built ? 1 : 0;
       if (verdict.empty()) continue;
-      if (const KnownFault* known = knownFault(records, verdict)) {
-        ++knownCount[known->what];
-        continue;
-      }
       if (++failures > kFailuresShown) continue;
       watchdog.Start(what + "(while reducing it)");
       const int foldedBefore = folded_;
@@ -350,7 +313,6 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
     std::printf("%llu of %llu records built\n", static_cast<unsigned long long>(builtCount),
                 static_cast<unsigned long long>(runs));
     if (folded_ > 0) std::printf("%d builds outside the limits or stopped early folded a face\n", folded_);
-    for (const auto& [what, count] : knownCount) std::printf("%d runs met a known fault: %s\n", count, what.c_str());
   }
 
   int folded_ = 0;

@@ -230,13 +230,6 @@ bool RandomRecord::Hostile() const {
   return false;
 }
 
-bool StrayItem(const RecordValue& v) {
-  const RandomParam& p = *v.param;
-  if (p.type != "CYCLE" || p.items.empty()) return false;
-  if (v.value.GetType() != DA::LONG) return true;
-  return std::find(p.items.begin(), p.items.end(), v.value.GetInt32()) == p.items.end();
-}
-
 void RandomRecord::ApplyTo(BaseContainer& bc) const {
   for (const RecordValue& v : values) bc.SetData(v.param->id, v.value);
 }

@@ -62,9 +62,6 @@ struct RandomRecord {
   bool Hostile() const;
 };
 
-// True for a choice's value that is none of its items.
-bool StrayItem(const RecordValue& v);
-
 // How far a record strays: the share of parameters drawn, how far they move from the default and
 // how likely a choice or a switch is changed; chosen per record so some records stay close to the
 // defaults (and build) while others move much.
