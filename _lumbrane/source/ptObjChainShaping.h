@@ -288,7 +288,10 @@ class PtObjChainShaping {
   // Re-places the points on three curves (x, y, z over the polar angle about centre in the
   // (axisU, axisV) plane) through the key points; flags 1, 2, 4 keep x, y, z. Keys and points are
   // taken last first, each angle raised by 2 pi once when it falls below the previous one. False,
-  // with no point moved, when a scratch list or a curve cannot be had.
+  // with no point moved, when a scratch list or a curve cannot be had, or when a point's angle lies
+  // beyond the last key's: past its end a curve only repeats its last knot, so the point would land
+  // on that key and fold the faces they share (a ring that does not run around the centre in key
+  // order, as an unusual head shape can make it).
   Bool SmoothRingBySpline(Int32 nKeys, const Int32* keys, Int32 nPoints, const Int32* points, const Float centre[2],
                           Int32 axisU, Int32 axisV, UInt32 flags) {
     if (nKeys < 1 || nPoints < 1 || !IsAxis(axisU) || !IsAxis(axisV)) return false;
@@ -300,11 +303,22 @@ class PtObjChainShaping {
       previous = UnwrapAfter(previous, PolarAngle(key, axisU, axisV, centre[0], centre[1]));
       knots.Set(k, previous, key);
     }
+    const Float lastKey = previous;
+    // Each point's angle follows from its own place and the angle before it, so a first pass can
+    // check them all before any point moves.
+    auto pointAngle = [&](Int32 j, Float before) {
+      return UnwrapAfter(before, PolarAngle(ChainPoint(points[j]), axisU, axisV, centre[0], centre[1]));
+    };
+    previous = knots.FirstAbscissa();
+    for (Int32 j = nPoints - 1; j >= 0; --j) {
+      previous = pointAngle(j, previous);
+      if (!(previous <= lastKey)) return false;
+    }
     SplineDataDC curves[3];
     if (!knots.Fill(curves)) return false;
     previous = knots.FirstAbscissa();
     for (Int32 j = nPoints - 1; j >= 0; --j) {
-      previous = UnwrapAfter(previous, PolarAngle(ChainPoint(points[j]), axisU, axisV, centre[0], centre[1]));
+      previous = pointAngle(j, previous);
       PlaceOnCurves(points[j], curves, previous, flags);
     }
     return true;

@@ -508,6 +508,26 @@ TEST_F(SmoothRing, PointsAtKeyAnglesTakeTheKeysPlaces) {
   EXPECT_LT(between.z, 2.0);
 }
 
+// Outside the keys' angles a curve only repeats its end knot: the point would land on a key.
+TEST_F(SmoothRing, APointOutsideTheKeysAnglesFailsAndMovesNothing) {
+  struct Case {
+    const char* what;
+    Int32 point;  // the point of MakeRing that moves out
+    Float degrees;
+  } cases[] = {
+      {"past the last key", 3, 210},
+      {"before the first key: one turn later", 6, 160},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeRing();
+    object->GetPointW()[c.point] = At(c.degrees, 2, 0);
+    const Points before = All();
+    EXPECT_FALSE(Smooth(0));
+    ExpectPoints(All(), before, 0.0);
+  }
+}
+
 TEST_F(SmoothRing, FlagsKeepCoordinates) {
   struct Case {
     UInt32 flags;

@@ -48,7 +48,7 @@ std::string CheckNgon(const PolygonObject* op, int r) {
 }
 }  // namespace
 
-std::string CheckMesh(const PolygonObject* op) {
+std::string CheckMesh(const PolygonObject* op, SharedEdges sharedEdges) {
   if (!op) return "no object";
   const int pointCount = op->GetPointCount();
   for (int i = 0; i < pointCount; ++i)
@@ -63,7 +63,7 @@ std::string CheckMesh(const PolygonObject* op) {
     for (int j = 0; j < corners; ++j)
       for (int k = j + 1; k < corners; ++k)
         if (p[j] == p[k]) return where + " repeats corner " + std::to_string(p[j]);
-    for (int k = 0; k < corners; ++k) {
+    for (int k = 0; k < corners && sharedEdges == SharedEdges::Once; ++k) {
       const std::pair<int, int> edge{p[k], p[(k + 1) % corners]};
       const auto [it, fresh] = edges.emplace(edge, i);
       if (!fresh)
@@ -73,5 +73,25 @@ std::string CheckMesh(const PolygonObject* op) {
   }
   for (int r = 0; r < op->GetNgonCount(); ++r)
     if (std::string why = CheckNgon(op, r); !why.empty()) return why;
+  return "";
+}
+
+std::string CheckCornerPositions(const PolygonObject* op) {
+  if (!op) return "no object";
+  const int pointCount = op->GetPointCount();
+  const Vector* points = op->GetPointR();
+  for (int i = 0; i < op->GetPolygonCount(); ++i) {
+    const CPolygon& p = op->GetPolygonR()[i];
+    const int corners = Corners(p);
+    for (int k = 0; k < corners; ++k)
+      if (p[k] < 0 || p[k] >= pointCount)
+        return "polygon " + std::to_string(i) + " " + Name(p) + " names a point outside 0.." +
+               std::to_string(pointCount - 1);
+    for (int j = 0; j < corners; ++j)
+      for (int k = j + 1; k < corners; ++k)
+        if (points[p[j]] == points[p[k]])
+          return "polygon " + std::to_string(i) + " " + Name(p) + ": corners " + std::to_string(p[j]) + " and " +
+                 std::to_string(p[k]) + " are at the same position";
+  }
   return "";
 }

@@ -10,4 +10,12 @@ class PolygonObject;
 // chain end to start, a loop that does not close, fewer than 3 sides), a directed edge used twice
 // (an undirected edge is shared by at most two polygons, in opposite directions), or a coordinate
 // that is not finite.
-std::string CheckMesh(const PolygonObject* op);
+// With SharedEdges::Any the directed-edge rule is left out, for a mesh whose shells meet along an
+// edge by design (the eyeball's cornea stands on its iris ring).
+enum class SharedEdges { Once, Any };
+std::string CheckMesh(const PolygonObject* op, SharedEdges sharedEdges = SharedEdges::Once);
+
+// "" when no polygon has two corners at the same position (a triangle's c == d aside), else the
+// first such polygon. CheckMesh compares corner indices only; two points that coincide make a face
+// without area just the same.
+std::string CheckCornerPositions(const PolygonObject* op);

@@ -283,4 +283,25 @@ TEST_F(HeadBuildDetailsTest, NoCurveSlotForTheSmoothingFailsTheBuildAtStage90) {
   EXPECT_EQ(b.points, before.points);
   EXPECT_EQ(b.check, "");
 }
+
+// A narrow, tall and deep head (width 7.2, height 28.6, depth 29.7, a small temple ratio and a
+// long V4 radius) turns the brow ring so that its points no longer lie between the smoothing's
+// keys about the eyeball centre: the smoothing would lay three of them on the last key and fold
+// the faces around it. Stage 90 fails instead, before it moves a point.
+TEST_F(HeadBuildDetailsTest, ABrowRingOutOfKeyOrderFailsTheSmoothingInsteadOfFoldingFaces) {
+  auto narrowTallDeep = [](HeadParamSet& p) {
+    p.general.cmDefXSize = 7.2083791027330824 / 2.0;
+    p.general.cmDefYSize = 28.628323598000314 / 2.0;
+    p.general.cmDefZSize = 29.666572600947305 / 2.0;
+    p.general.cmDefTempleRto = 0.44094340574963564;
+    p.head.cmHeadRadiusV[3] = 1.3851220362409695;
+    EXPECT_TRUE(p.Validate(false, nullptr));
+  };
+  const Built before = Build(89, narrowTallDeep);
+  ASSERT_TRUE(before.ok);
+  const Built b = Build(90, narrowTallDeep);
+  EXPECT_FALSE(b.ok);
+  EXPECT_EQ(b.points, before.points);
+  EXPECT_EQ(b.check, "");
+}
 }  // namespace
