@@ -20,6 +20,21 @@ Float acosClamped(Float v) {
   return std::acos(v);
 }
 
+// True when the rings a sphere of radius s places at latitudes start + k * step (k = 0..count, with
+// the y offset centreY) stand apart one after the other: a sphere many orders larger than its cap
+// rounds neighbouring rings onto one another, which would give faces with coinciding corners.
+Bool RingsStandApart(Float s, Float start, Float step, Int32 count, Float centreY) {
+  Float radius = s * std::cos(start), height = s * std::sin(start) + centreY;
+  for (Int32 k = 1; k <= count; ++k) {
+    const Float latitude = start + k * step;
+    const Float r = s * std::cos(latitude), y = s * std::sin(latitude) + centreY;
+    if (!std::isfinite(r) || !std::isfinite(y) || (r == radius && y == height)) return false;
+    radius = r;
+    height = y;
+  }
+  return true;
+}
+
 // floor(v) as an Int32 count; false when it is not a count the mesh can hold (NaN included).
 Bool ToCount(Float v, Int32& out) {
   const Float f = std::floor(v);
@@ -179,7 +194,8 @@ Bool EyeballObject::CalcIrisRings() {
   irisRowStep = (irisEndAngle - irisStartAngle) / params.irisRows;
   // A pupil ring on or outside the iris ring would turn the iris inside out. The fade reaches back
   // from the pupil ring; it must stay on the iris's rings.
-  return params.pupilRadius < params.irisRadius && params.pupilFadeRows <= params.irisRows;
+  return params.pupilRadius < params.irisRadius && params.pupilFadeRows <= params.irisRows &&
+         RingsStandApart(s, irisStartAngle, irisRowStep, params.irisRows, irisCentreY);
 }
 
 void EyeballObject::BuildIris() {
@@ -248,7 +264,7 @@ Bool EyeballObject::CalcCorneaRows() {
   corneaStartAngle = acosClamped(params.corneaBaseRadius / c);
   corneaCentreY = corneaBaseHeight - c * std::sin(corneaStartAngle);
   corneaRowStep = (kRightAngle - corneaStartAngle) / params.corneaRows;
-  return true;
+  return RingsStandApart(c, corneaStartAngle, corneaRowStep, params.corneaRows, corneaCentreY);
 }
 
 void EyeballObject::BuildCornea() {

@@ -379,6 +379,10 @@ TEST(EyeballBuilder, RefusesRecordsItCannotBuild) {
       {"cornea base far inside the iris (unvalidated)", [](EyeballParams& p) { p.corneaBaseRadius = 0.5; }},
       {"pupil as wide as the iris (unvalidated)", [](EyeballParams& p) { p.pupilRadius = p.irisRadius; }},
       {"pupil wider than the iris (unvalidated)", [](EyeballParams& p) { p.pupilRadius = 1.0; }},
+      // So flat a cap that its rings round onto one another.
+      {"iris sphere 1e300", [](EyeballParams& p) { p.irisSphereRadius = 1e300; }},
+      {"cornea sphere 1e300", [](EyeballParams& p) { p.corneaSphereRadius = 1e300; }},
+      {"cornea sphere 1e16", [](EyeballParams& p) { p.corneaSphereRadius = 1e16; }},
   };
   for (const Case& c : cases) {
     EyeballParams p = DefaultEyeballParams();
