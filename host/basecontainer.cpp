@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "host/basenode.h"
 #include "host/baseobject.h"
@@ -39,6 +40,32 @@ CustomDataHolder& CustomDataHolder::operator=(CustomDataHolder&& o) noexcept {
 
 CustomDataHolder::~CustomDataHolder() {
   if (data_) data_->Destroy();
+}
+
+bool GeData::SameValue(const GeData& o) const {
+  if (value_.index() != o.value_.index()) return false;
+  // Numbers compare by their bits, so a stored NaN equals itself and -0 differs from 0.
+  const auto sameBits = [](Float a, Float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  switch (GetType()) {
+    case DA::NIL:
+      return true;
+    case DA::LONG:
+      return std::get<Int32>(value_) == std::get<Int32>(o.value_);
+    case DA::REAL:
+      return sameBits(std::get<Float>(value_), std::get<Float>(o.value_));
+    case DA::VECTOR: {
+      const Vector& a = std::get<Vector>(value_);
+      const Vector& b = std::get<Vector>(o.value_);
+      return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
+    }
+    case DA::STRING:
+      return std::get<String>(value_) == std::get<String>(o.value_);
+    case DA::LINK:
+      return std::get<BaseLink>(value_) == std::get<BaseLink>(o.value_);
+    case DA::CUSTOMDATA:
+      return false;  // custom data is not compared: a set of it is always a change
+  }
+  return false;
 }
 
 GeData GeData::FromCustomData(const CustomDataType& d) {
@@ -142,7 +169,13 @@ CustomDataType* BaseContainer::GetCustomDataType(Int32 id, Int32 type) const {
 }
 
 void BaseContainer::Set(Int32 id, const GeData& v) {
-  values_[id] = v;
+  const auto [it, added] = values_.try_emplace(id, v);
+  if (!added) {
+    // Storing what is already there is no change: generators that read this container keep their
+    // caches, so a rig that places its eyes again at the same size does not rebuild them.
+    if (it->second.SameValue(v)) return;
+    it->second = v;
+  }
   ++dirty_;
 }
 

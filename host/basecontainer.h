@@ -1,6 +1,7 @@
 #pragma once
 // Parameter containers: values by id. A get of an absent id (or of an entry of another kind)
-// answers the caller's default. Every set raises the dirty count, which never goes down.
+// answers the caller's default. Every change raises the dirty count, which never goes down; a
+// set that stores the value already there is no change.
 // Links are weak: a link whose target was freed reads null.
 #include <map>
 #include <memory>
@@ -66,6 +67,8 @@ class HOST_API GeData {
   String GetString() const;
   BaseList2D* GetLink() const;
   CustomDataType* GetCustomData() const;
+  // Same kind and same value (numbers bit for bit, links to the same node); custom data never.
+  bool SameValue(const GeData& o) const;
 
  private:
   std::variant<std::monostate, Int32, Float, Vector, String, BaseLink, CustomDataHolder> value_;

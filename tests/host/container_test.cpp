@@ -56,12 +56,55 @@ TEST(BaseContainer, DirtyCountGrowsWithEveryChange) {
   const UInt32 start = bc.GetDirty();
   bc.SetFloat(1, 1.0);
   const UInt32 afterOne = bc.GetDirty();
-  bc.SetFloat(1, 1.0);  // the same value again still counts as a change
   bc.RemoveData(1);
   EXPECT_GT(afterOne, start);
-  EXPECT_GT(bc.GetDirty(), afterOne + 1);
+  EXPECT_GT(bc.GetDirty(), afterOne);
   BaseContainer copy = bc;
   EXPECT_EQ(copy.GetDirty(), bc.GetDirty());
+}
+
+// Storing the value already there is no change; anything else that differs is, including the kind
+// of the entry, the sign of zero, and a link to another node. Custom data always counts.
+TEST(BaseContainer, StoringTheSameValueIsNoChange) {
+  BaseObject* a = BaseObject::Alloc(Onull);
+  BaseObject* b = BaseObject::Alloc(Onull);
+  ASSERT_TRUE(a && b);
+  const Float nan = std::nan("");
+  struct Case {
+    const char* what;
+    GeData first, second;
+    bool change;
+  };
+  const Case cases[] = {
+      {"equal real", GeData(1.5), GeData(1.5), false},
+      {"other real", GeData(1.5), GeData(2.5), true},
+      {"NaN again", GeData(nan), GeData(nan), false},
+      {"zero's sign", GeData(0.0), GeData(-0.0), true},
+      {"real to int", GeData(1.0), GeData(Int32{1}), true},
+      {"equal int", GeData(Int32{7}), GeData(Int32{7}), false},
+      {"equal vector", GeData(Vector(1, 2, 3)), GeData(Vector(1, 2, 3)), false},
+      {"other vector", GeData(Vector(1, 2, 3)), GeData(Vector(1, 2, 4)), true},
+      {"equal string", GeData(String("x")), GeData(String("x")), false},
+      {"same link", GeData(BaseLink(a)), GeData(BaseLink(a)), false},
+      {"other link", GeData(BaseLink(a)), GeData(BaseLink(b)), true},
+  };
+  for (const Case& c : cases) {
+    BaseContainer bc;
+    bc.SetData(1, c.first);
+    const UInt32 before = bc.GetDirty();
+    bc.SetData(1, c.second);
+    EXPECT_EQ(bc.GetDirty() != before, c.change) << c.what;
+  }
+  SplineData* curve = SplineData::Alloc();
+  ASSERT_TRUE(curve);
+  BaseContainer bc;
+  bc.SetData(1, GeData::FromCustomData(*curve));
+  const UInt32 before = bc.GetDirty();
+  bc.SetData(1, GeData::FromCustomData(*curve));
+  EXPECT_GT(bc.GetDirty(), before);
+  SplineData::Free(curve);
+  BaseObject::Free(a);
+  BaseObject::Free(b);
 }
 
 TEST(BaseContainer, LinksAreWeak) {
