@@ -30,8 +30,13 @@ class HOST_API BaseSelect {
   Int32 GetLastElement() const;
 
  private:
-  std::vector<bool> bits_;
+  // Bit i % 64 of word i / 64 tells whether i is selected; no word lies beyond the last one with
+  // a selected index, so the words can be scanned a whole word at a time.
+  std::vector<UInt64> words_;
   Int32 count_ = 0;
+
+  // Drops the empty words at the end.
+  void TrimWords();
 };
 
 // Combines src into dest: dest gets every element of src; false when either is null.
