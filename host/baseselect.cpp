@@ -49,10 +49,6 @@ Bool BaseSelect::Deselect(Int32 i) {
 
 Bool BaseSelect::Toggle(Int32 i) { return IsSelected(i) ? Deselect(i) : Select(i); }
 
-Bool BaseSelect::IsSelected(Int32 i) const {
-  return i >= 0 && WordOf(i) < words_.size() && (words_[WordOf(i)] & BitOf(i)) != 0;
-}
-
 Bool BaseSelect::SelectAll(Int32 min, Int32 max) {
   if (min < 0 || max < min) return false;
   const size_t last = WordOf(max);

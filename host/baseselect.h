@@ -12,7 +12,11 @@ class HOST_API BaseSelect {
   Bool Select(Int32 i);
   Bool Deselect(Int32 i);
   Bool Toggle(Int32 i);
-  Bool IsSelected(Int32 i) const;
+  // Inline: writers ask it once per element.
+  Bool IsSelected(Int32 i) const {
+    const auto u = static_cast<UInt32>(i);
+    return i >= 0 && u / 64 < words_.size() && ((words_[u / 64] >> (u % 64)) & 1) != 0;
+  }
   // Selects every index from min to max inclusive.
   Bool SelectAll(Int32 min, Int32 max);
   Bool DeselectAll();

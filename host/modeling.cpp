@@ -5,6 +5,7 @@
 // step; only the commit's allocation can still fail, and it changes nothing when it does.
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "host/pointobject.h"
 
@@ -39,10 +40,11 @@ struct PolygonPlan {
   std::vector<char> removed;  // bytes, so that the commit can jump from one removed polygon to the next
   std::vector<Pgon> records;
 
-  explicit PolygonPlan(const PolygonObject* op)
+  PolygonPlan(const PolygonObject* op, std::vector<Pgon> plannedRecords)
       : polygons(op->GetPolygonR(), op->GetPolygonR() + op->GetPolygonCount()),
         removed(static_cast<size_t>(op->GetPolygonCount()), false),
-        records(op->GetNgonBase()->Records()) {}
+        records(std::move(plannedRecords)) {}
+  explicit PolygonPlan(const PolygonObject* op) : PolygonPlan(op, op->GetNgonBase()->Records()) {}
 };
 
 // Drops the planned records that name a removed polygon.
@@ -245,18 +247,19 @@ Bool MeltSelectedPolygons(PolygonObject* op) {
   if (!hostmesh::TraceOutline(op->GetPolygonR(), group, &outline)) return false;
   if (outline.points.size() >= 5 && !outline.everyMemberOnOutline) return false;
 
-  PolygonPlan plan(op);
   std::vector<Pgon> kept;
-  for (size_t r = 0; r < plan.records.size(); ++r)
-    if (!absorbed[r]) kept.push_back(std::move(plan.records[r]));
-  plan.records = std::move(kept);
+  kept.reserve(records.size() + 1);
+  for (size_t r = 0; r < records.size(); ++r)
+    if (!absorbed[r]) kept.push_back(records[r]);
   if (outline.points.size() >= 5) {
+    // Only the records change.
     Pgon record;
-    record.edges = outline.edges;
-    plan.records.push_back(std::move(record));
-    op->GetNgonBase()->Records() = std::move(plan.records);
+    record.edges = std::move(outline.edges);
+    kept.push_back(std::move(record));
+    op->GetNgonBase()->Records() = std::move(kept);
     return true;
   }
+  PolygonPlan plan(op, std::move(kept));
   const Int32 first = *std::min_element(group.begin(), group.end());
   for (Int32 p : group) plan.removed[static_cast<size_t>(p)] = p != first;
   plan.polygons[static_cast<size_t>(first)] = FromCorners(outline.points);
