@@ -106,6 +106,8 @@ bool TraceOutline(const CPolygon* polygons, const std::vector<Int32>& members, O
   if (outlineCount < 3) return false;
 
   Outline result;
+  result.edges.reserve(outlineCount);
+  result.points.reserve(outlineCount);
   std::vector<bool> seen(static_cast<size_t>(n), false);
   size_t cur = start;
   do {
