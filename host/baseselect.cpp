@@ -1,8 +1,21 @@
 #include "host/baseselect.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "host/memory.h"
+
+namespace {
+constexpr Int32 kWordBits = 64;
+
+size_t WordOf(Int32 i) { return static_cast<size_t>(i) / kWordBits; }
+UInt64 BitOf(Int32 i) { return UInt64{1} << (static_cast<UInt32>(i) % kWordBits); }
+// The bits from..to-1 of one word (0 <= from < to <= 64).
+UInt64 BitRange(Int32 from, Int32 to) {
+  const UInt64 upTo = to == kWordBits ? ~UInt64{0} : (UInt64{1} << to) - 1;
+  return upTo & ~((UInt64{1} << from) - 1);
+}
+}  // namespace
 
 BaseSelect* BaseSelect::Alloc() { return HOST_NEW(BaseSelect); }
 
@@ -11,55 +24,47 @@ void BaseSelect::Free(BaseSelect*& s) {
   s = nullptr;
 }
 
+void BaseSelect::TrimWords() {
+  while (!words_.empty() && words_.back() == 0) words_.pop_back();
+}
+
 Bool BaseSelect::Select(Int32 i) {
   if (i < 0) return false;
-  if (static_cast<size_t>(i) >= bits_.size()) bits_.resize(static_cast<size_t>(i) + 1, false);
-  if (!bits_[i]) {
-    bits_[i] = true;
+  const size_t w = WordOf(i);
+  if (w >= words_.size()) words_.resize(w + 1, 0);
+  if ((words_[w] & BitOf(i)) == 0) {
+    words_[w] |= BitOf(i);
     ++count_;
   }
   return true;
 }
 
 Bool BaseSelect::Deselect(Int32 i) {
-  if (i < 0 || static_cast<size_t>(i) >= bits_.size()) return true;
-  if (bits_[i]) {
-    bits_[i] = false;
-    --count_;
-  }
+  if (!IsSelected(i)) return true;
+  words_[WordOf(i)] &= ~BitOf(i);
+  --count_;
+  TrimWords();
   return true;
 }
 
 Bool BaseSelect::Toggle(Int32 i) { return IsSelected(i) ? Deselect(i) : Select(i); }
 
-Bool BaseSelect::IsSelected(Int32 i) const {
-  return i >= 0 && static_cast<size_t>(i) < bits_.size() && bits_[i];
-}
-
 Bool BaseSelect::SelectAll(Int32 min, Int32 max) {
   if (min < 0 || max < min) return false;
-  const size_t first = static_cast<size_t>(min);
-  const size_t end = static_cast<size_t>(max) + 1;
-  const size_t stored = bits_.size();
-  // Inside the stored bits only the indices not yet selected add to the count.
-  for (size_t i = first; i < std::min(end, stored); ++i) {
-    if (!bits_[i]) {
-      bits_[i] = true;
-      ++count_;
-    }
-  }
-  // Beyond them the range is appended selected in one grow, word by word.
-  if (end > stored) {
-    const size_t from = std::max(first, stored);
-    if (from > stored) bits_.resize(from, false);
-    bits_.resize(end, true);
-    count_ += static_cast<Int32>(end - from);
+  const size_t last = WordOf(max);
+  if (last >= words_.size()) words_.resize(last + 1, 0);
+  for (size_t w = WordOf(min); w <= last; ++w) {
+    const Int32 base = static_cast<Int32>(w) * kWordBits;
+    const auto to = static_cast<Int32>(std::min<Int64>(Int64{max} - base + 1, kWordBits));
+    const UInt64 range = BitRange(std::max(min, base) - base, to);
+    count_ += std::popcount(range & ~words_[w]);
+    words_[w] |= range;
   }
   return true;
 }
 
 Bool BaseSelect::DeselectAll() {
-  bits_.clear();
+  words_.clear();
   count_ = 0;
   return true;
 }
@@ -67,7 +72,7 @@ Bool BaseSelect::DeselectAll() {
 Bool BaseSelect::CopyTo(BaseSelect* dest) const {
   if (!dest) return false;
   if (dest != this) {
-    dest->bits_ = bits_;
+    dest->words_ = words_;
     dest->count_ = count_;
   }
   return true;
@@ -75,24 +80,33 @@ Bool BaseSelect::CopyTo(BaseSelect* dest) const {
 
 Bool BaseSelect::Merge(const BaseSelect* src) {
   if (!src) return false;
-  for (size_t i = 0; i < src->bits_.size(); ++i)
-    if (src->bits_[i]) Select(static_cast<Int32>(i));
+  if (src == this) return true;
+  if (src->words_.size() > words_.size()) words_.resize(src->words_.size(), 0);
+  for (size_t w = 0; w < src->words_.size(); ++w) {
+    count_ += std::popcount(src->words_[w] & ~words_[w]);
+    words_[w] |= src->words_[w];
+  }
   return true;
 }
 
 void BaseSelect::Truncate(Int32 count) {
   if (count < 0) count = 0;
-  if (static_cast<size_t>(count) >= bits_.size()) return;
-  for (size_t i = static_cast<size_t>(count); i < bits_.size(); ++i)
-    if (bits_[i]) --count_;
-  bits_.resize(static_cast<size_t>(count));
+  const size_t w = WordOf(count);
+  if (w >= words_.size()) return;
+  const UInt64 kept = words_[w] & (BitOf(count) - 1);
+  count_ -= std::popcount(words_[w] & ~kept);
+  for (size_t k = w + 1; k < words_.size(); ++k) count_ -= std::popcount(words_[k]);
+  words_[w] = kept;
+  words_.resize(w + 1);
+  TrimWords();
 }
 
 std::vector<Int32> BaseSelect::GetIndices() const {
   std::vector<Int32> out;
   out.reserve(static_cast<size_t>(count_));
-  for (size_t i = 0; i < bits_.size(); ++i)
-    if (bits_[i]) out.push_back(static_cast<Int32>(i));
+  for (size_t w = 0; w < words_.size(); ++w)
+    for (UInt64 bits = words_[w]; bits != 0; bits &= bits - 1)
+      out.push_back(static_cast<Int32>(w) * kWordBits + std::countr_zero(bits));
   return out;
 }
 
@@ -102,9 +116,8 @@ void BaseSelect::SetIndices(const std::vector<Int32>& indices) {
 }
 
 Int32 BaseSelect::GetLastElement() const {
-  for (size_t i = bits_.size(); i-- > 0;)
-    if (bits_[i]) return static_cast<Int32>(i);
-  return -1;
+  if (words_.empty()) return -1;  // the last word is never empty
+  return static_cast<Int32>(words_.size() - 1) * kWordBits + (kWordBits - 1 - std::countl_zero(words_.back()));
 }
 
 Bool BaseSelectCombine(const BaseSelect* src, BaseSelect* dest) { return dest && dest->Merge(src); }

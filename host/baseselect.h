@@ -12,7 +12,11 @@ class HOST_API BaseSelect {
   Bool Select(Int32 i);
   Bool Deselect(Int32 i);
   Bool Toggle(Int32 i);
-  Bool IsSelected(Int32 i) const;
+  // Inline: writers ask it once per element.
+  Bool IsSelected(Int32 i) const {
+    const auto u = static_cast<UInt32>(i);
+    return i >= 0 && u / 64 < words_.size() && ((words_[u / 64] >> (u % 64)) & 1) != 0;
+  }
   // Selects every index from min to max inclusive.
   Bool SelectAll(Int32 min, Int32 max);
   Bool DeselectAll();
@@ -30,8 +34,13 @@ class HOST_API BaseSelect {
   Int32 GetLastElement() const;
 
  private:
-  std::vector<bool> bits_;
+  // Bit i % 64 of word i / 64 tells whether i is selected; no word lies beyond the last one with
+  // a selected index, so the words can be scanned a whole word at a time.
+  std::vector<UInt64> words_;
   Int32 count_ = 0;
+
+  // Drops the empty words at the end.
+  void TrimWords();
 };
 
 // Combines src into dest: dest gets every element of src; false when either is null.

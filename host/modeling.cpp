@@ -4,6 +4,8 @@
 // result on copies first (the refusals all happen while planning) and then commits it in one
 // step; only the commit's allocation can still fail, and it changes nothing when it does.
 #include <algorithm>
+#include <numeric>
+#include <utility>
 
 #include "host/pointobject.h"
 
@@ -35,13 +37,14 @@ CPolygon FromCorners(const std::vector<Int32>& c) {
 // The planned polygon array with its n-gon records, all in the old polygon numbering.
 struct PolygonPlan {
   std::vector<CPolygon> polygons;
-  std::vector<bool> removed;
+  std::vector<char> removed;  // bytes, so that the commit can jump from one removed polygon to the next
   std::vector<Pgon> records;
 
-  explicit PolygonPlan(const PolygonObject* op)
+  PolygonPlan(const PolygonObject* op, std::vector<Pgon> plannedRecords)
       : polygons(op->GetPolygonR(), op->GetPolygonR() + op->GetPolygonCount()),
         removed(static_cast<size_t>(op->GetPolygonCount()), false),
-        records(op->GetNgonBase()->Records()) {}
+        records(std::move(plannedRecords)) {}
+  explicit PolygonPlan(const PolygonObject* op) : PolygonPlan(op, op->GetNgonBase()->Records()) {}
 };
 
 // Drops the planned records that name a removed polygon.
@@ -60,13 +63,24 @@ void DropRecordsOfRemoved(PolygonPlan& plan) {
 // the polygon selections; pointMap (when given) renumbers the point selections.
 Bool Commit(PolygonObject* op, PolygonPlan& plan, const std::vector<Vector>* newPoints,
             const std::vector<Int32>* pointMap) {
-  std::vector<Int32> polygonMap(plan.polygons.size(), -1);
-  std::vector<CPolygon> compacted;
-  for (size_t i = 0; i < plan.polygons.size(); ++i) {
-    if (plan.removed[i]) continue;
-    polygonMap[i] = static_cast<Int32>(compacted.size());
-    compacted.push_back(plan.polygons[i]);
+  // Compacted in place: each run of kept polygons moves down in one step.
+  std::vector<CPolygon>& compacted = plan.polygons;
+  const size_t count = compacted.size();
+  std::vector<Int32> polygonMap(count, -1);
+  size_t kept = 0;
+  for (size_t i = 0; i < count;) {
+    const auto from = static_cast<std::ptrdiff_t>(i);
+    const auto end = static_cast<size_t>(std::find(plan.removed.begin() + from, plan.removed.end(), 1) -
+                                         plan.removed.begin());
+    std::iota(polygonMap.begin() + from, polygonMap.begin() + static_cast<std::ptrdiff_t>(end),
+              static_cast<Int32>(kept));
+    if (kept != i)
+      std::copy(compacted.begin() + from, compacted.begin() + static_cast<std::ptrdiff_t>(end),
+                compacted.begin() + static_cast<std::ptrdiff_t>(kept));
+    kept += end - i;
+    i = end + 1;
   }
+  compacted.resize(kept);
   // Renumbered before the arrays change, which would drop indices beyond the new counts.
   std::vector<Int32> polygonS = Remapped(op->GetPolygonS(), polygonMap);
   std::vector<Int32> polygonH = Remapped(op->GetPolygonH(), polygonMap);
@@ -209,11 +223,12 @@ Bool MeltSelectedPolygons(PolygonObject* op) {
     grew = false;
     for (size_t r = 0; r < records.size(); ++r) {
       if (absorbed[r]) continue;
-      const std::vector<Int32> members = hostmesh::RecordMembers(records[r]);
-      if (std::none_of(members.begin(), members.end(), [&](Int32 p) { return inGroup[static_cast<size_t>(p)]; }))
+      const std::vector<UInt32>& edges = records[r].edges;
+      if (std::none_of(edges.begin(), edges.end(),
+                       [&](UInt32 e) { return inGroup[static_cast<size_t>(Pgon::EdgePolygon(e))]; }))
         continue;
       absorbed[r] = grew = true;
-      for (Int32 p : members)
+      for (Int32 p : hostmesh::RecordMembers(records[r]))
         if (!inGroup[static_cast<size_t>(p)]) {
           inGroup[static_cast<size_t>(p)] = true;
           group.push_back(p);
@@ -232,18 +247,19 @@ Bool MeltSelectedPolygons(PolygonObject* op) {
   if (!hostmesh::TraceOutline(op->GetPolygonR(), group, &outline)) return false;
   if (outline.points.size() >= 5 && !outline.everyMemberOnOutline) return false;
 
-  PolygonPlan plan(op);
   std::vector<Pgon> kept;
-  for (size_t r = 0; r < plan.records.size(); ++r)
-    if (!absorbed[r]) kept.push_back(std::move(plan.records[r]));
-  plan.records = std::move(kept);
+  kept.reserve(records.size() + 1);
+  for (size_t r = 0; r < records.size(); ++r)
+    if (!absorbed[r]) kept.push_back(records[r]);
   if (outline.points.size() >= 5) {
+    // Only the records change.
     Pgon record;
-    record.edges = outline.edges;
-    plan.records.push_back(std::move(record));
-    op->GetNgonBase()->Records() = std::move(plan.records);
+    record.edges = std::move(outline.edges);
+    kept.push_back(std::move(record));
+    op->GetNgonBase()->Records() = std::move(kept);
     return true;
   }
+  PolygonPlan plan(op, std::move(kept));
   const Int32 first = *std::min_element(group.begin(), group.end());
   for (Int32 p : group) plan.removed[static_cast<size_t>(p)] = p != first;
   plan.polygons[static_cast<size_t>(first)] = FromCorners(outline.points);

@@ -1,7 +1,7 @@
 // The n-gon table and the outline tracing that writes its records.
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
+#include <utility>
 
 #include "host/pointobject.h"
 
@@ -35,6 +35,23 @@ Int32 FindRoot(std::vector<Int32>& parent, Int32 i) {
 UInt32 Entry(Int32 polygon, Int32 side) {
   return (static_cast<UInt32>(polygon) << Pgon::kPolygonShift) | static_cast<UInt32>(side);
 }
+
+// A lookup from key to side index, sorted by key: a melt traces a few polygons, for which one sorted
+// array beats a hash table and its per-entry allocations.
+using SideIndex = std::vector<std::pair<UInt64, size_t>>;
+
+// Sorts index by key; false when a key repeats.
+bool SortUnique(SideIndex& index) {
+  std::sort(index.begin(), index.end());
+  return std::adjacent_find(index.begin(), index.end(),
+                            [](const auto& x, const auto& y) { return x.first == y.first; }) == index.end();
+}
+
+// The side index stored for key, or -1.
+std::ptrdiff_t Lookup(const SideIndex& index, UInt64 key) {
+  auto it = std::lower_bound(index.begin(), index.end(), key, [](const auto& e, UInt64 k) { return e.first < k; });
+  return it != index.end() && it->first == key ? static_cast<std::ptrdiff_t>(it->second) : -1;
+}
 }  // namespace
 
 bool TraceOutline(const CPolygon* polygons, const std::vector<Int32>& members, Outline* out) {
@@ -48,43 +65,49 @@ bool TraceOutline(const CPolygon* polygons, const std::vector<Int32>& members, O
     Int32 member, side, from, to;
   };
   std::vector<Side> sides;
-  std::unordered_map<UInt64, size_t> byEdge;
+  SideIndex byEdge;
+  sides.reserve(4 * sorted.size());
+  byEdge.reserve(4 * sorted.size());
   for (Int32 m = 0; m < n; ++m) {
     const CPolygon& p = polygons[sorted[static_cast<size_t>(m)]];
     if (!HasDistinctCorners(p)) return false;
     for (Int32 k = 0; k < CornerCount(p); ++k) {
       const Side s{m, k, SideStart(p, k), SideEnd(p, k)};
-      if (!byEdge.emplace(EdgeKey(s.from, s.to), sides.size()).second) return false;
+      byEdge.emplace_back(EdgeKey(s.from, s.to), sides.size());
       sides.push_back(s);
     }
   }
+  if (!SortUnique(byEdge)) return false;
 
   // Neighbours share a side in opposite directions; such sides are inner, the rest outline.
   std::vector<Int32> parent(static_cast<size_t>(n));
   std::iota(parent.begin(), parent.end(), 0);
   std::vector<bool> onOutline(sides.size(), true);
   for (size_t i = 0; i < sides.size(); ++i) {
-    auto it = byEdge.find(EdgeKey(sides[i].to, sides[i].from));
-    if (it == byEdge.end()) continue;
+    const std::ptrdiff_t twin = Lookup(byEdge, EdgeKey(sides[i].to, sides[i].from));
+    if (twin < 0) continue;
     onOutline[i] = false;
-    parent[static_cast<size_t>(FindRoot(parent, sides[i].member))] = FindRoot(parent, sides[it->second].member);
+    parent[static_cast<size_t>(FindRoot(parent, sides[i].member))] =
+        FindRoot(parent, sides[static_cast<size_t>(twin)].member);
   }
   for (Int32 m = 1; m < n; ++m)
     if (FindRoot(parent, m) != FindRoot(parent, 0)) return false;
 
   // One outgoing outline side per corner, else the loop touches itself.
-  std::unordered_map<Int32, size_t> outgoing;
-  size_t outlineCount = 0;
+  SideIndex outgoing;
   size_t start = sides.size();
   for (size_t i = 0; i < sides.size(); ++i) {
     if (!onOutline[i]) continue;
-    ++outlineCount;
-    if (!outgoing.emplace(sides[i].from, i).second) return false;
+    outgoing.emplace_back(static_cast<UInt32>(sides[i].from), i);
     if (start == sides.size()) start = i;  // sides are in member order, then corner order
   }
+  if (!SortUnique(outgoing)) return false;
+  const size_t outlineCount = outgoing.size();
   if (outlineCount < 3) return false;
 
   Outline result;
+  result.edges.reserve(outlineCount);
+  result.points.reserve(outlineCount);
   std::vector<bool> seen(static_cast<size_t>(n), false);
   size_t cur = start;
   do {
@@ -94,9 +117,9 @@ bool TraceOutline(const CPolygon* polygons, const std::vector<Int32>& members, O
     seen[static_cast<size_t>(s.member)] = true;
     result.edges.push_back(e);
     result.points.push_back(s.from);
-    auto next = outgoing.find(s.to);
-    if (next == outgoing.end() || result.edges.size() > outlineCount) return false;
-    cur = next->second;
+    const std::ptrdiff_t next = Lookup(outgoing, static_cast<UInt32>(s.to));
+    if (next < 0 || result.edges.size() > outlineCount) return false;
+    cur = static_cast<size_t>(next);
   } while (cur != start);
   if (result.edges.size() != outlineCount) return false;  // more than one loop
   result.everyMemberOnOutline = std::all_of(seen.begin(), seen.end(), [](bool b) { return b; });

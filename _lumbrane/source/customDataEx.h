@@ -37,12 +37,14 @@ class CustomDataEx {
   // The lowest free slot, given count 1; -1 when all N are in use.
   static Int32 AllocSlot() {
     CoreLockGuard guard(slotLock);
-    for (Int32 i = 0; i < N; ++i) {
+    for (Int32 i = firstFree; i < N; ++i) {
       if (slotUseCount[i] == 0) {
         slotUseCount[i] = 1;
+        firstFree = i + 1;
         return i;
       }
     }
+    firstFree = N;
     return -1;
   }
   static void AddRef(Int32 s) {
@@ -57,6 +59,7 @@ class CustomDataEx {
       CoreLockGuard guard(slotLock);
       if (slotUseCount[s] > 0) --slotUseCount[s];
       left = slotUseCount[s];
+      if (left == 0 && s < firstFree) firstFree = s;
     }
     s = -1;
     return left;
@@ -96,5 +99,7 @@ class CustomDataEx {
 
   // All 0 at load (static initialisation); 0 means free.
   inline static UInt32 slotUseCount[N] = {};
+  // Every slot below it is in use, so the search for the lowest free one starts there.
+  inline static Int32 firstFree = 0;
   inline static CoreLock slotLock;
 };

@@ -1,11 +1,39 @@
 #include "pgObjBaseOperator.h"
 
+#include <cstring>
+
 #include "host/basenode.h"
 #include "modelingCommands.h"
 #include "ngonReader.h"
 #include "objectEx.h"
 
 namespace {
+// True when a is one of p's four stored corners.
+bool Holds(const CPolygon& p, Int32 a) { return (p.a == a) | (p.b == a) | (p.c == a) | (p.d == a); }
+
+// The first polygon at or after start holding a, else count. Most polygons of a search hold none of
+// its corners, so blocks of them are first tested four corners at a time.
+Int32 NextHolding(const CPolygon* polygons, Int32 start, Int32 count, Int32 a) {
+  Int32 i = start;
+#if defined(__GNUC__)
+  using Corners = Int32 __attribute__((vector_size(sizeof(CPolygon))));
+  constexpr Int32 kBlock = 16;
+  const Corners wanted = Corners{} + a;
+  for (; i + kBlock <= count; i += kBlock) {
+    Corners hits{};
+    for (Int32 k = 0; k < kBlock; ++k) {
+      Corners corners;
+      std::memcpy(&corners, &polygons[i + k], sizeof corners);
+      hits |= corners == wanted;
+    }
+    if ((hits[0] | hits[1] | hits[2] | hits[3]) != 0) break;
+  }
+#endif
+  for (; i < count; ++i)
+    if (Holds(polygons[i], a)) return i;
+  return count;
+}
+
 // True when the n stored corners of p, read cyclically from some corner, equal list.
 bool MatchesCyclically(const CPolygon& p, const Int32* list, Int32 n) {
   for (Int32 s = 0; s < n; ++s) {
@@ -82,7 +110,7 @@ Int32 PgObjBaseOperator<T>::FindTriangle(Int32 a, Int32 b, Int32 c, Int32 start)
   const CPolygon* polygons = PolygonOp()->GetPolygonR();
   const Int32 list[3] = {a, b, c};
   const Int32 count = PolygonOp()->GetPolygonCount();
-  for (Int32 i = start; i < count; ++i)
+  for (Int32 i = NextHolding(polygons, start, count, a); i < count; i = NextHolding(polygons, i + 1, count, a))
     if (polygons[i].IsTriangle() && MatchesCyclically(polygons[i], list, 3)) return i;
   return -1;
 }
@@ -92,7 +120,7 @@ Int32 PgObjBaseOperator<T>::FindQuad(Int32 a, Int32 b, Int32 c, Int32 d, Int32 s
   const CPolygon* polygons = PolygonOp()->GetPolygonR();
   const Int32 list[4] = {a, b, c, d};
   const Int32 count = PolygonOp()->GetPolygonCount();
-  for (Int32 i = start; i < count; ++i)
+  for (Int32 i = NextHolding(polygons, start, count, a); i < count; i = NextHolding(polygons, i + 1, count, a))
     if (!polygons[i].IsTriangle() && MatchesCyclically(polygons[i], list, 4)) return i;
   return -1;
 }
@@ -101,7 +129,7 @@ template <typename T>
 Int32 PgObjBaseOperator<T>::FindQuadByCorner(Int32 a, Int32 b, Int32 c, Int32* fourth, Int32 start) const {
   const CPolygon* polygons = PolygonOp()->GetPolygonR();
   const Int32 count = PolygonOp()->GetPolygonCount();
-  for (Int32 i = start; i < count; ++i) {
+  for (Int32 i = NextHolding(polygons, start, count, a); i < count; i = NextHolding(polygons, i + 1, count, a)) {
     if (polygons[i].IsTriangle()) continue;
     const Int32 after = CornerAfter(polygons[i], a, b, c);
     if (after < 0) continue;

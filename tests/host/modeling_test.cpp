@@ -87,6 +87,7 @@ TEST(Melt, CasesTable) {
       {"exactly one n-gon stays as it is", {{0, 1, 2, 3}, {2, 1, 4}}, {{0, 1}}, {0}, true, true, {}, {}},
       {"disconnected (corner contact only)", {{0, 1, 2}, {0, 3, 4}}, {}, {0, 1}, false, true, {}, {}},
       {"neighbours wound the same way", {{0, 1, 2}, {1, 2, 3}}, {}, {0, 1}, false, true, {}, {}},
+      {"outline through one corner twice", {{0, 1, 2}, {0, 3, 4}, {2, 1, 4, 3}}, {}, {0, 1, 2}, false, true, {}, {}},
       {"ring around a hole: two loops",
        {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}},
        {},

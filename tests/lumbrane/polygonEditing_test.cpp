@@ -70,6 +70,25 @@ struct FindCase {
   Int32 fourth;  // FindQuadByCorner only
 };
 
+// Runs the case's finder from its start and checks the index (and the fourth corner) it gives.
+void ExpectFound(const PolygonObjectEx& ex, const FindCase& c) {
+  SCOPED_TRACE(c.what);
+  Int32 fourth = -1;
+  switch (c.finder) {
+    case Finder::triangle:
+      EXPECT_EQ(ex.FindTriangle(c.corners[0], c.corners[1], c.corners[2], c.start), c.found);
+      break;
+    case Finder::quad:
+      EXPECT_EQ(ex.FindQuad(c.corners[0], c.corners[1], c.corners[2], c.corners[3], c.start), c.found);
+      break;
+    case Finder::quadByCorner:
+      EXPECT_EQ(ex.FindQuadByCorner(c.corners[0], c.corners[1], c.corners[2], &fourth, c.start), c.found);
+      EXPECT_EQ(fourth, c.fourth);
+      EXPECT_EQ(ex.FindQuadByCorner(c.corners[0], c.corners[1], c.corners[2], nullptr, c.start), c.found);
+      break;
+  }
+}
+
 // A lookup-only fixture: its polygons overlap on purpose (the finders never look at neighbours).
 TEST_F(PolygonEditing, FindersMatchCyclicallyAndNeverReversed) {
   Make(LinePoints(8), {
@@ -94,23 +113,35 @@ TEST_F(PolygonEditing, FindersMatchCyclicallyAndNeverReversed) {
       {"quad by corner reversed", Finder::quadByCorner, {7, 6, 5}, 0, -1, -1},
       {"quad by corner skips triangles", Finder::quadByCorner, {3, 1, 2}, 0, -1, -1},
   };
-  for (const FindCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    Int32 fourth = -1;
-    switch (c.finder) {
-      case Finder::triangle:
-        EXPECT_EQ(ex->FindTriangle(c.corners[0], c.corners[1], c.corners[2], c.start), c.found);
-        break;
-      case Finder::quad:
-        EXPECT_EQ(ex->FindQuad(c.corners[0], c.corners[1], c.corners[2], c.corners[3], c.start), c.found);
-        break;
-      case Finder::quadByCorner:
-        EXPECT_EQ(ex->FindQuadByCorner(c.corners[0], c.corners[1], c.corners[2], &fourth, c.start), c.found);
-        EXPECT_EQ(fourth, c.fourth);
-        EXPECT_EQ(ex->FindQuadByCorner(c.corners[0], c.corners[1], c.corners[2], nullptr, c.start), c.found);
-        break;
-    }
-  }
+  for (const FindCase& c : cases) ExpectFound(*ex, c);
+}
+
+// The finders skip whole runs of polygons that lack the first corner; a long list with matches and
+// near misses on either side of such runs must still give the lowest matching index from start.
+TEST_F(PolygonEditing, FindersInLongListsGiveTheLowestMatchFromStart) {
+  std::vector<CPolygon> polygons;
+  for (Int32 i = 0; i < 50; ++i) polygons.push_back(CPolygon(100 + i, 200 + i, 300 + i, 400 + i));
+  polygons[0] = CPolygon(5, 9, 9, 9);    // holds 5 only
+  polygons[15] = CPolygon(9, 1, 9, 8);   // holds 1 but matches nothing
+  polygons[16] = CPolygon(2, 3, 4, 1);   // (1, 2, 3, 4) from its last corner
+  polygons[31] = CPolygon(1, 2, 3);      // (1, 2, 3) as a triangle
+  polygons[40] = CPolygon(1, 2, 3, 4);
+  polygons[49] = CPolygon(5, 6, 7, 8);   // the last polygon
+  Make(LinePoints(500), polygons);
+  const FindCase cases[] = {
+      {"quad after a near miss", Finder::quad, {1, 2, 3, 4}, 0, 16, -1},
+      {"quad from another corner", Finder::quad, {3, 4, 1, 2}, 0, 16, -1},
+      {"quad from start on the match", Finder::quad, {1, 2, 3, 4}, 16, 16, -1},
+      {"quad after start", Finder::quad, {1, 2, 3, 4}, 17, 40, -1},
+      {"quad past the last match", Finder::quad, {1, 2, 3, 4}, 41, -1, -1},
+      {"quad at the end", Finder::quad, {5, 6, 7, 8}, 0, 49, -1},
+      {"quad nowhere", Finder::quad, {1, 2, 3, 5}, 0, -1, -1},
+      {"triangle", Finder::triangle, {2, 3, 1}, 0, 31, -1},
+      {"triangle after start", Finder::triangle, {1, 2, 3}, 32, -1, -1},
+      {"quad by corner", Finder::quadByCorner, {2, 3, 4}, 0, 16, 1},
+      {"quad by corner after start", Finder::quadByCorner, {2, 3, 4}, 17, 40, 1},
+  };
+  for (const FindCase& c : cases) ExpectFound(*ex, c);
 }
 
 // Appends an n-gon record over members whose outline sides are given as (polygon, side) pairs.
