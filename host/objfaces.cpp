@@ -27,17 +27,6 @@ ObjectFaces::ObjectFaces(const PolygonObject& op) : op_(op), polygons_(op.GetPol
   std::sort(members_.begin(), members_.end(), ByRecord);
 }
 
-bool ObjectFaces::At(Int32 i, Face* face) const {
-  face->polygon = i;
-  face->record = RecordOf(i);
-  return face->record < 0 || Members(face->record).first->polygon == i;
-}
-
-Int32 ObjectFaces::FaceOf(Int32 i) const {
-  const Int32 r = RecordOf(i);
-  return r < 0 ? i : Members(r).first->polygon;
-}
-
 bool ObjectFaces::CornersInRange() const {
   const auto points = static_cast<UInt32>(op_.GetPointCount());
   const Int32 count = op_.GetPolygonCount();
@@ -67,7 +56,6 @@ bool ObjectFaces::Readable(const Pgon& record, Int32 count) const {
 }
 
 Int32 ObjectFaces::RecordOf(Int32 i) const {
-  if (owners_.empty()) return -1;
   const auto it = std::lower_bound(owners_.begin(), owners_.end(), Link{i, -1}, ByPolygon);
   return it != owners_.end() && it->polygon == i ? it->record : -1;
 }
@@ -131,7 +119,6 @@ FaceOrder::FaceOrder(const ObjectFaces& faces) {
     const Int32 set = next_[static_cast<size_t>(i)];
     next_[static_cast<size_t>(i)] = -1;
     if (set < 0) continue;
-    ++faceCount_;
     Int32& group = setGroup[static_cast<size_t>(set)];
     if (group < 0) {
       std::string line;

@@ -26,9 +26,16 @@ class ObjectFaces {
 
   const PolygonObject& object() const { return op_; }
   // The face that stands at polygon i; false when i is an n-gon member other than the lowest.
-  bool At(Int32 i, Face* face) const;
+  bool At(Int32 i, Face* face) const {
+    face->polygon = i;
+    face->record = owners_.empty() ? -1 : RecordOf(i);
+    return face->record < 0 || Members(face->record).first->polygon == i;
+  }
   // The polygon the face of polygon i stands at (i itself unless i is an n-gon member).
-  Int32 FaceOf(Int32 i) const;
+  Int32 FaceOf(Int32 i) const {
+    const Int32 r = owners_.empty() ? -1 : RecordOf(i);
+    return r < 0 ? i : Members(r).first->polygon;
+  }
   // True when every written face names points the object has.
   bool CornersInRange() const;
 
@@ -98,12 +105,10 @@ class FaceOrder {
   const std::vector<Group>& groups() const { return groups_; }
   // The polygon of the next face of the same group, -1 after the last.
   Int32 Next(Int32 polygon) const { return next_[static_cast<size_t>(polygon)]; }
-  Int64 FaceCount() const { return faceCount_; }
 
  private:
   std::vector<Group> groups_;
   std::vector<Int32> next_;
-  Int64 faceCount_ = 0;
 };
 
 // A name usable as one word of an "o" or "g" line.

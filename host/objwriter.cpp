@@ -10,8 +10,9 @@
 #include "host/orderedPieces.h"
 
 namespace {
-// Threads pay only when several pieces can be formatted at once; more than a few would mostly
-// wait for the file.
+// Starting threads, and waiting for one that lost its core on a busy machine, costs about as much
+// as formatting a megabyte, so only outputs of a few megabytes (64 pieces at the default sizes)
+// get them; more than a few would mostly wait for the file.
 constexpr size_t kPiecesForThreads = 64;
 constexpr unsigned kMaxThreads = 3;
 
