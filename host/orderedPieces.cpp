@@ -15,7 +15,7 @@ void OrderedPieces::Stop() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stop_ = true;
-    wake_.notify_all();
+    room_.notify_all();
   }
   for (pthread_t thread : threads_) pthread_join(thread, nullptr);
   threads_.clear();
@@ -26,7 +26,7 @@ bool OrderedPieces::Run(size_t count, const Format& format, const Put& put) {
     std::lock_guard<std::mutex> lock(mutex_);
     format_ = &format;
     count_ = count;
-    wake_.notify_all();
+    room_.notify_all();
   }
   bool ok = true;
   for (size_t k = 0; k < count && ok; ++k) {
@@ -34,13 +34,12 @@ bool OrderedPieces::Run(size_t count, const Format& format, const Put& put) {
     {
       std::unique_lock<std::mutex> lock(mutex_);
       while (slot.ready != k)
-        if (!FormatNext(lock)) wake_.wait(lock);
+        if (!FormatNext(lock)) done_.wait(lock);
     }
     ok = put(slot.text);
     std::lock_guard<std::mutex> lock(mutex_);
-    handed_ = k + 1;
-    stop_ = !ok;
-    wake_.notify_all();
+    handed_ = k + 1;  // the slot is free for the piece a window ahead
+    if (ok) room_.notify_one();
   }
   Stop();
   return ok;
@@ -50,7 +49,7 @@ void* OrderedPieces::Worker(void* self) {
   OrderedPieces& run = *static_cast<OrderedPieces*>(self);
   std::unique_lock<std::mutex> lock(run.mutex_);
   while (!run.stop_)
-    if (!run.FormatNext(lock)) run.wake_.wait(lock);
+    if (!run.FormatNext(lock)) run.room_.wait(lock);
   return nullptr;
 }
 
@@ -63,6 +62,6 @@ bool OrderedPieces::FormatNext(std::unique_lock<std::mutex>& lock) {
   (*format_)(i, slot.text);
   lock.lock();
   slot.ready = i;
-  wake_.notify_all();
+  if (i == handed_) done_.notify_one();  // the piece the calling thread waits for
   return true;
 }

@@ -49,7 +49,8 @@ class OrderedPieces {
   std::vector<pthread_t> threads_;
   std::vector<Slot> slots_;
   std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable done_;  // a piece is complete: the calling thread waits on it
+  std::condition_variable room_;  // a piece can be taken, or the run stops: the threads wait on it
   const Format* format_ = nullptr;  // set while Run runs
   size_t count_ = 0;
   size_t claimed_ = 0;  // pieces taken by a formatter
