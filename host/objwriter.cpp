@@ -10,10 +10,10 @@
 #include "host/orderedPieces.h"
 
 namespace {
-// Starting threads, and waiting for one that lost its core on a busy machine, costs about as much
-// as formatting a megabyte, so only outputs of a few megabytes (64 pieces at the default sizes)
-// get them; more than a few would mostly wait for the file.
-constexpr size_t kPiecesForThreads = 64;
+// On a busy machine a thread costs a few tenths of a millisecond to start and to join, and the
+// file writes slow down while threads run beside them: only outputs of about ten megabytes and more
+// (256 pieces at the default sizes) gain from them. More than a few would mostly wait for the file.
+constexpr size_t kPiecesForThreads = 256;
 constexpr unsigned kMaxThreads = 3;
 
 struct ObjectPlan {
