@@ -311,30 +311,37 @@ TEST(WavefrontObj, PiecesAndThreadsKeepTheBytes) {
 }
 
 // A write that fails among many pieces stops the writing and is reported: what reached the file is
-// the start of the whole text, nothing after the failed piece. A failed close is reported too.
+// the start of the whole text, nothing after the failed piece. A failed close is reported too, and
+// a file that cannot be opened while the threads are already up gets nothing.
 TEST(WavefrontObj, FailedWriteAmongPiecesGivesAReason) {
   PolygonObjectPtr grouped = MakeSplitGrid(30, true);
   const std::vector<WavefrontObjEntry> entries = {{grouped.get(), Matrix(), "Grouped"}};
   const TestFolder folder("objwriter");
   const std::string whole = WriteSplit(entries, folder.path() / "whole.obj", {1 << 30, 1 << 30, 0});
-  const std::filesystem::path path = folder.path() / "failed.obj";
   struct Case {
     hostfiles::Op op;
     Int n;
     WavefrontObjSplit split;
+    const char* reason;
   };
   const std::vector<Case> cases = {
-      {hostfiles::Op::Write, 1, {7, 5, 3}},   {hostfiles::Op::Write, 40, {7, 5, 3}},
-      {hostfiles::Op::Write, 200, {7, 5, 3}}, {hostfiles::Op::Write, 40, {7, 5, 0}},
-      {hostfiles::Op::Close, 1, {7, 5, 3}},
+      {hostfiles::Op::Write, 1, {7, 5, 3}, "cannot write"},   {hostfiles::Op::Write, 40, {7, 5, 3}, "cannot write"},
+      {hostfiles::Op::Write, 200, {7, 5, 3}, "cannot write"}, {hostfiles::Op::Write, 40, {7, 5, 0}, "cannot write"},
+      {hostfiles::Op::Close, 1, {7, 5, 3}, "cannot write"},   {hostfiles::Op::Open, 1, {7, 5, 3}, "cannot open"},
   };
-  for (const Case& c : cases) {
+  for (size_t k = 0; k < cases.size(); ++k) {
+    const Case& c = cases[k];
     SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(c.op) << " call " << c.n << " threads " << c.split.threads);
+    const std::filesystem::path path = folder.path() / ("failed" + std::to_string(k) + ".obj");
     hostfiles::FailOn(c.op, c.n);
     String reason;
     EXPECT_FALSE(WriteWavefrontObj(entries, Filename(path.string().c_str()), &reason, c.split));
     hostfiles::ClearFailures();
-    EXPECT_NE(reason.Str().find("cannot write"), std::string::npos) << reason.Str();
+    EXPECT_NE(reason.Str().find(c.reason), std::string::npos) << reason.Str();
+    if (c.op == hostfiles::Op::Open) {
+      EXPECT_FALSE(std::filesystem::exists(path));
+      continue;
+    }
     const std::string written = ReadFileText(path);
     if (c.op == hostfiles::Op::Write) {
       EXPECT_LT(written.size(), whole.size());
