@@ -37,6 +37,7 @@ class ObjText {
     ++used_;
   }
   void Put(std::string_view text) {
+    if (text.empty()) return;
     std::memcpy(Room(text.size()), text.data(), text.size());
     used_ += text.size();
   }
