@@ -1,7 +1,8 @@
 // The OBJ writer on a large grouped mesh against its floor: the same numbers formatted with
 // std::to_chars into one reserved buffer and written to the file at once. Each iteration times the
 // floor and the writer back to back; the counters give both times, their ratio, and the writer's
-// peak heap memory while writing as a share of the file's size.
+// peak heap memory while writing as a share of the file's size. The writer runs once with its own
+// choice of threads and once on the calling thread alone.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -163,11 +164,15 @@ void BM_ObjWriter(benchmark::State& state) {
   const std::string floorPath = (folder / "floor.obj").string();
   const FloorPlan plan = MakePlan(*op, world);
 
+  // The argument: the writer's threads besides the calling one (-1: its own choice).
+  WavefrontObjSplit split;
+  split.threads = static_cast<Int32>(state.range(0));
+
   // Once outside the timing: the writer's peak heap memory, and the two files must be the same.
   gLive = 0;
   gPeak = 0;
   gCounting = true;
-  const bool written = WriteWavefrontObj(entries, Filename(workPath.c_str()));
+  const bool written = WriteWavefrontObj(entries, Filename(workPath.c_str()), nullptr, split);
   gCounting = false;
   const double peakBytes = static_cast<double>(gPeak.load());
   const std::string workBytes = FileBytes(workPath);
@@ -180,7 +185,7 @@ void BM_ObjWriter(benchmark::State& state) {
     auto t0 = Clock::now();
     WriteFloor(plan, workBytes.size(), floorPath);
     auto t1 = Clock::now();
-    benchmark::DoNotOptimize(WriteWavefrontObj(entries, Filename(workPath.c_str())));
+    benchmark::DoNotOptimize(WriteWavefrontObj(entries, Filename(workPath.c_str()), nullptr, split));
     auto t2 = Clock::now();
     floorTime += t1 - t0;
     workTime += t2 - t1;
@@ -196,5 +201,5 @@ void BM_ObjWriter(benchmark::State& state) {
   BaseObject* done = op;
   BaseObject::Free(done);
 }
-BENCHMARK(BM_ObjWriter)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ObjWriter)->ArgName("threads")->Arg(-1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }  // namespace

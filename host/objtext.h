@@ -1,30 +1,33 @@
 #pragma once
-// The text of an OBJ file on its way out: one fixed buffer, written to the file whenever it fills,
-// so a writer never holds more than the buffer beside what it writes. After a failed write the rest
-// is dropped and ok() stays false.
+// The text of one piece of an OBJ file: a buffer that grows to the largest piece it has held and is
+// reused for the next, so a writer holds a few pieces beside what it writes, never the file.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
 
-#include "host/basefile.h"
 #include "host/generalDigits.h"
+#include "host/types.h"
 
 class ObjText {
  public:
-  static constexpr size_t kSize = size_t{1} << 16;
   // Room for the longest number ("-1.2345678901234567e-308", "-9223372036854775808") and the
   // block copies of the fast number writer.
   static constexpr size_t kNumberRoom = generaldigits::kWriteRoom;
 
-  explicit ObjText(BaseFile* file) : file_(file), buf_(new char[kSize]) {}
-  bool ok() const { return ok_; }
+  const char* data() const { return buf_.get(); }
+  size_t size() const { return used_; }
+  void Clear() { used_ = 0; }
+  void Reserve(size_t n) {
+    if (size_ - used_ < n) Grow(used_ + n);
+  }
 
-  // Makes room for n bytes (n at most kSize) and answers where they go; Commit moves the end.
+  // Makes room for n more bytes and answers where they go; Commit moves the end.
   char* Room(size_t n) {
-    if (kSize - used_ < n) Flush();
+    Reserve(n);
     return buf_.get() + used_;
   }
   void Commit(char* end) { used_ = static_cast<size_t>(end - buf_.get()); }
@@ -34,19 +37,9 @@ class ObjText {
     ++used_;
   }
   void Put(std::string_view text) {
-    while (!text.empty()) {
-      char* at = Room(1);
-      const size_t n = std::min(text.size(), kSize - used_);
-      std::memcpy(at, text.data(), n);
-      used_ += n;
-      text.remove_prefix(n);
-    }
-  }
-  // Writes out what the buffer holds; false once any write failed.
-  bool Flush() {
-    if (ok_ && used_ > 0) ok_ = file_->WriteBytes(buf_.get(), static_cast<Int>(used_));
-    used_ = 0;
-    return ok_;
+    if (text.empty()) return;
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    used_ += text.size();
   }
 
   // 17 significant digits, so that a reader gets the same double back.
@@ -54,18 +47,30 @@ class ObjText {
     return generaldigits::Write(at, at + kNumberRoom, v);
   }
   static char* Index(char* at, Int64 v) {
-    if (v < 0 || v >= 100000000) return std::to_chars(at, at + kNumberRoom, v).ptr;
-    int digits = 1;
-    for (Int64 p = 10; p <= v && digits < 8; p *= 10) ++digits;
+    if (v <= 0 || v >= 100000000) return std::to_chars(at, at + kNumberRoom, v).ptr;
+    // The digit count from the bit count: log10(2) is about 1233 / 4096.
+    const auto x = static_cast<std::uint32_t>(v);
+    int digits = (std::bit_width(x) * 1233) >> 12;
+    digits += x >= kPow10[digits];
     // The eight digits with the leading zeros shifted out of the low bytes.
-    const std::uint64_t text = generaldigits::EightDigits(static_cast<std::uint32_t>(v)) >> (8 * (8 - digits));
+    const std::uint64_t text = generaldigits::EightDigits(x) >> (8 * (8 - digits));
     std::memcpy(at, &text, 8);
     return at + digits;
   }
 
  private:
-  BaseFile* file_;
+  static constexpr std::uint32_t kPow10[10] = {1,      10,      100,      1000,      10000,
+                                               100000, 1000000, 10000000, 100000000, 1000000000};
+
+  void Grow(size_t need) {
+    size_t size = std::max(2 * size_, size_t{4096});
+    while (size < need) size *= 2;
+    std::unique_ptr<char[]> buf(new char[size]);
+    if (used_ > 0) std::memcpy(buf.get(), buf_.get(), used_);
+    buf_ = std::move(buf);
+    size_ = size;
+  }
   std::unique_ptr<char[]> buf_;
+  size_t size_ = 0;
   size_t used_ = 0;
-  bool ok_ = true;
 };

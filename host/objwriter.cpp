@@ -2,133 +2,46 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 
 #include "host/basefile.h"
-#include "host/basetag.h"
+#include "host/objfaces.h"
 #include "host/objtext.h"
-#include "host/typeids.h"
+#include "host/orderedPieces.h"
 
 namespace {
-// A name usable as one word of an "o" or "g" line.
-std::string Word(const String& name, const char* fallback) {
-  std::string out = name.Str();
-  for (char& ch : out)
-    if (static_cast<unsigned char>(ch) <= ' ') ch = '_';
-  return out.empty() ? fallback : out;
-}
+// On a busy machine a thread costs a few tenths of a millisecond to start and to join, and the
+// file writes slow down while threads run beside them: only outputs of about ten megabytes and more
+// (256 pieces at the default sizes) gain from them. More than a few would mostly wait for the file.
+constexpr size_t kPiecesForThreads = 256;
+constexpr unsigned kMaxThreads = 3;
 
-// The faces of one object, read straight from its polygon array. An n-gon is one face at its lowest
-// member; a record whose outline cannot be read is left out (its members are plain polygons), and a
-// polygon listed by several records belongs to the last. Holds two entries per n-gon member and
-// nothing per plain polygon.
-class ObjectFaces {
- public:
-  struct Face {
-    Int32 polygon = -1;
-    Int32 record = -1;  // -1: a plain polygon
-  };
-
-  explicit ObjectFaces(const PolygonObject& op) : op_(op), polygons_(op.GetPolygonR()) {
-    const Int32 count = op.GetPolygonCount();
-    const std::vector<Pgon>& records = op.GetNgonBase()->Records();
-    for (size_t r = 0; r < records.size(); ++r)
-      if (Readable(records[r], count))
-        for (UInt32 e : records[r].edges) owners_.push_back({Pgon::EdgePolygon(e), static_cast<Int32>(r)});
-    std::sort(owners_.begin(), owners_.end(), ByPolygon);
-    size_t kept = 0;  // the last record of each polygon
-    for (size_t k = 0; k < owners_.size(); ++k)
-      if (k + 1 == owners_.size() || owners_[k + 1].polygon != owners_[k].polygon) owners_[kept++] = owners_[k];
-    owners_.resize(kept);
-    members_ = owners_;
-    std::sort(members_.begin(), members_.end(), ByRecord);
-  }
-
-  // The face that stands at polygon i; false when i is an n-gon member other than the lowest.
-  bool At(Int32 i, Face* face) const {
-    face->polygon = i;
-    face->record = RecordOf(i);
-    return face->record < 0 || Members(face->record).first->polygon == i;
-  }
-
-  const CPolygon& PolygonAt(Int32 i) const { return polygons_[i]; }
-
-  template <typename F>
-  bool AnyMember(const Face& face, F&& pred) const {
-    if (face.record < 0) return pred(face.polygon);
-    const auto [first, last] = Members(face.record);
-    for (const Link* m = first; m != last; ++m)
-      if (pred(m->polygon)) return true;
-    return false;
-  }
-
-  template <typename F>
-  void ForCorners(const Face& face, F&& f) const {
-    if (face.record < 0) {
-      const CPolygon& p = polygons_[face.polygon];
-      for (Int32 k = 0; k < hostmesh::CornerCount(p); ++k) f(p[k]);
-      return;
-    }
-    for (UInt32 e : op_.GetNgonBase()->Records()[static_cast<size_t>(face.record)].edges)
-      f(hostmesh::SideStart(polygons_[Pgon::EdgePolygon(e)], Pgon::EdgeSide(e)));
-  }
-
- private:
-  struct Link {
-    Int32 polygon;
-    Int32 record;
-  };
-  static bool ByPolygon(const Link& a, const Link& b) {
-    return a.polygon != b.polygon ? a.polygon < b.polygon : a.record < b.record;
-  }
-  static bool ByRecord(const Link& a, const Link& b) {
-    return a.record != b.record ? a.record < b.record : a.polygon < b.polygon;
-  }
-
-  bool Readable(const Pgon& record, Int32 count) const {
-    for (UInt32 e : record.edges) {
-      const Int32 p = Pgon::EdgePolygon(e);
-      if ((e & Pgon::kInnerEdgeBit) != 0 || p >= count || Pgon::EdgeSide(e) >= hostmesh::CornerCount(polygons_[p]))
-        return false;
-    }
-    return true;
-  }
-  Int32 RecordOf(Int32 i) const {
-    if (owners_.empty()) return -1;
-    const auto it = std::lower_bound(owners_.begin(), owners_.end(), Link{i, -1}, ByPolygon);
-    return it != owners_.end() && it->polygon == i ? it->record : -1;
-  }
-  // Never empty for a record some polygon belongs to.
-  std::pair<const Link*, const Link*> Members(Int32 r) const {
-    const auto first = std::lower_bound(members_.begin(), members_.end(), r,
-                                        [](const Link& a, Int32 record) { return a.record < record; });
-    auto last = first;
-    while (last != members_.end() && last->record == r) ++last;
-    const Link* data = members_.data();
-    return {data + (first - members_.begin()), data + (last - members_.begin())};
-  }
-
-  const PolygonObject& op_;
-  const CPolygon* polygons_;
-  std::vector<Link> owners_;   // by polygon
-  std::vector<Link> members_;  // by record, then polygon
+struct ObjectPlan {
+  const WavefrontObjEntry* entry;
+  const ObjectFaces* faces;
+  FaceOrder order;
+  Int64 base;  // vertices written before this object
 };
 
-// True when every written face of op names points op has.
-bool FacesInRange(const PolygonObject& op) {
-  const ObjectFaces faces(op);
-  const Int32 points = op.GetPointCount();
-  bool ok = true;
-  ObjectFaces::Face face;
-  for (Int32 i = 0; i < op.GetPolygonCount() && ok; ++i)
-    if (faces.At(i, &face))
-      faces.ForCorners(face, [&](Int32 c) { ok = ok && c >= 0 && c < points; });
-  return ok;
-}
+// A run of one object's vertex lines (the first carries its "o" line), or a run of its faces in
+// file order (with the "g" line of each group that starts inside).
+struct Piece {
+  Int32 object;
+  bool vertices;
+  Int32 first;  // the first point, or the polygon of the first face
+  Int32 count;
+  Int32 group;  // faces: the group of the first face
+};
 
-void PutVertices(const WavefrontObjEntry& entry, ObjText& out) {
+void PutVertices(const ObjectPlan& plan, const Piece& piece, ObjText& out) {
+  const WavefrontObjEntry& entry = *plan.entry;
+  if (piece.first == 0) {
+    out.Put("o ");
+    out.Put(ObjWord(entry.name, "object"));
+    out.Put('\n');
+  }
   const Vector* points = entry.object->GetPointR();
-  const Int32 count = entry.object->GetPointCount();
-  for (Int32 i = 0; i < count && out.ok(); ++i) {
+  for (Int32 i = piece.first; i < piece.first + piece.count; ++i) {
     const Vector p = entry.world * points[i];
     char* at = out.Room(3 * (ObjText::kNumberRoom + 1) + 2);
     *at++ = 'v';
@@ -166,122 +79,99 @@ void PutFace(const ObjectFaces& faces, const ObjectFaces::Face& face, Int64 base
   out.Put('\n');
 }
 
-// The groups of one object's faces: a face's group is named by the tags that select it (any of an
-// n-gon's members), "default" when none does. Faces are chained per group in polygon order, so the
-// groups can be written one after the other without a scan of every face per group.
-class FaceGroups {
- public:
-  FaceGroups(const PolygonObject& op, const std::vector<const SelectionTag*>& tags)
-      : tags_(tags), words_((tags.size() + 63) / 64), key_(words_), next_(static_cast<size_t>(op.GetPolygonCount()), -1) {
-    for (const SelectionTag* tag : tags) tagWords_.push_back(Word(tag->GetName(), "selection"));
-  }
-
-  // Adds the face standing at polygon face.polygon (faces come in polygon order).
-  void Add(const ObjectFaces& faces, const ObjectFaces::Face& face) {
-    std::fill(key_.begin(), key_.end(), 0);
-    for (size_t t = 0; t < tags_.size(); ++t) {
-      const BaseSelect* sel = tags_[t]->GetBaseSelect();
-      if (faces.AnyMember(face, [sel](Int32 p) { return sel->IsSelected(p); })) key_[t / 64] |= UInt64{1} << (t % 64);
-    }
-    Group& g = groups_[static_cast<size_t>(GroupOf())];
-    if (g.last < 0)
-      g.first = face.polygon;
-    else
-      next_[static_cast<size_t>(g.last)] = face.polygon;
-    g.last = face.polygon;
-  }
-
-  // Writes each group's line and its faces, groups in the order of their first face.
-  void Put(const ObjectFaces& faces, Int64 base, ObjText& out) const {
-    ObjectFaces::Face face;
-    for (const Group& g : groups_) {
-      out.Put("g ");
-      out.Put(g.name);
-      out.Put('\n');
-      for (Int32 i = g.first; i >= 0 && out.ok(); i = next_[static_cast<size_t>(i)]) {
-        faces.At(i, &face);
-        PutFace(faces, face, base, out);
-      }
-    }
-  }
-
- private:
-  struct Group {
-    std::string name;
-    Int32 first = -1;
-    Int32 last = -1;
-  };
-
-  // The group of the tag set in key_; faces in different sets can share a group by its name.
-  Int32 GroupOf() {
-    const size_t sets = setGroup_.size();
-    for (size_t k = 0; k < sets; ++k) {
-      const size_t s = (lastSet_ + k) % sets;  // the previous face's set first
-      if (std::equal(key_.begin(), key_.end(), setKeys_.begin() + static_cast<std::ptrdiff_t>(s * words_))) {
-        lastSet_ = s;
-        return setGroup_[s];
-      }
-    }
-    std::string name;
-    for (size_t t = 0; t < tags_.size(); ++t)
-      if ((key_[t / 64] >> (t % 64)) & 1) name += (name.empty() ? "" : " ") + tagWords_[t];
-    if (name.empty()) name = "default";
-    Int32 group = -1;
-    for (size_t g = 0; g < groups_.size() && group < 0; ++g)
-      if (groups_[g].name == name) group = static_cast<Int32>(g);
-    if (group < 0) {
-      group = static_cast<Int32>(groups_.size());
-      groups_.push_back({std::move(name)});
-    }
-    setKeys_.insert(setKeys_.end(), key_.begin(), key_.end());
-    setGroup_.push_back(group);
-    lastSet_ = sets;
-    return group;
-  }
-
-  const std::vector<const SelectionTag*>& tags_;
-  std::vector<std::string> tagWords_;
-  size_t words_;
-  std::vector<UInt64> key_;      // the tags selecting the face at hand, one bit each
-  std::vector<UInt64> setKeys_;  // every tag set met, words_ words each
-  std::vector<Int32> setGroup_;
-  size_t lastSet_ = 0;
-  std::vector<Group> groups_;
-  std::vector<Int32> next_;  // per polygon: the next face of its group, -1 at the end
-};
-
-void PutFaces(const PolygonObject& op, Int64 base, ObjText& out) {
-  const ObjectFaces faces(op);
-  const BaseSelect* hidden = op.GetPolygonH();
-  const auto isHidden = [hidden](Int32 p) { return hidden->IsSelected(p); };
-  std::vector<const SelectionTag*> tags;
-  for (const BaseTag* tag : op.GetTags())
-    if (tag->GetType() == Tpolygonselection)
-      if (const auto* sel = dynamic_cast<const SelectionTag*>(tag)) tags.push_back(sel);
+void PutFaces(const ObjectPlan& plan, const Piece& piece, ObjText& out) {
+  const std::vector<FaceOrder::Group>& groups = plan.order.groups();
+  size_t group = static_cast<size_t>(piece.group);
+  Int32 i = piece.first;
   ObjectFaces::Face face;
-  if (tags.empty()) {
-    for (Int32 i = 0; i < op.GetPolygonCount() && out.ok(); ++i)
-      if (faces.At(i, &face) && !faces.AnyMember(face, isHidden)) PutFace(faces, face, base, out);
-    return;
+  for (Int32 n = 0; n < piece.count; ++n) {
+    if (i < 0) i = groups[++group].first;
+    if (i == groups[group].first) out.Put(groups[group].line);
+    plan.faces->At(i, &face);
+    PutFace(*plan.faces, face, plan.base, out);
+    i = plan.order.Next(i);
   }
-  FaceGroups groups(op, tags);
-  for (Int32 i = 0; i < op.GetPolygonCount(); ++i)
-    if (faces.At(i, &face) && !faces.AnyMember(face, isHidden)) groups.Add(faces, face);
-  groups.Put(faces, base, out);
+}
+
+// The pieces of one object, in file order.
+void AddPieces(const ObjectPlan& plan, Int32 object, const WavefrontObjSplit& split, std::vector<Piece>& pieces) {
+  const Int32 points = plan.entry->object->GetPointCount();
+  const Int32 step = std::max(split.pointsPerPiece, 1);
+  Int32 first = 0;
+  do {  // an object without points still has its "o" line
+    const Int32 count = std::min(step, points - first);
+    pieces.push_back({object, true, first, count, 0});
+    first += count;
+  } while (first < points);
+
+  const Int32 faceStep = std::max(split.facesPerPiece, 1);
+  const std::vector<FaceOrder::Group>& groups = plan.order.groups();
+  Piece piece{object, false, -1, 0, 0};
+  for (size_t g = 0; g < groups.size(); ++g)
+    for (Int32 i = groups[g].first; i >= 0; i = plan.order.Next(i)) {
+      if (piece.count == 0) {
+        piece.first = i;
+        piece.group = static_cast<Int32>(g);
+      }
+      if (++piece.count == faceStep) {
+        pieces.push_back(piece);
+        piece.count = 0;
+      }
+    }
+  if (piece.count > 0) pieces.push_back(piece);
+}
+
+// The pieces the entries make at most (hidden faces and n-gon members make fewer).
+size_t PieceEstimate(const std::vector<WavefrontObjEntry>& entries, const WavefrontObjSplit& split) {
+  const auto per = [](Int32 count, Int32 step) { return static_cast<size_t>(count / step + (count % step != 0)); };
+  size_t pieces = 0;
+  for (const WavefrontObjEntry& entry : entries)
+    pieces += std::max<size_t>(per(entry.object->GetPointCount(), std::max(split.pointsPerPiece, 1)), 1) +
+              per(entry.object->GetPolygonCount(), std::max(split.facesPerPiece, 1));
+  return pieces;
+}
+
+int ThreadsFor(size_t pieces, const WavefrontObjSplit& split) {
+  if (split.threads >= 0) return split.threads;
+  if (pieces < kPiecesForThreads) return 0;
+  const unsigned cores = std::thread::hardware_concurrency();
+  const unsigned threads = std::min({cores > 1 ? cores - 1 : 0u, kMaxThreads, static_cast<unsigned>(pieces - 1)});
+  return static_cast<int>(threads);
+}
+
+// Room for a typical piece, so that the texts seldom grow.
+size_t PieceBytes(const WavefrontObjSplit& split) {
+  constexpr size_t kVertexLine = 64;
+  constexpr size_t kFaceLine = 32;
+  constexpr size_t kMost = size_t{1} << 20;
+  const size_t vertices = static_cast<size_t>(std::max(split.pointsPerPiece, 1)) * kVertexLine;
+  const size_t faces = static_cast<size_t>(std::max(split.facesPerPiece, 1)) * kFaceLine;
+  return std::min(std::max(vertices, faces), kMost);
 }
 }  // namespace
 
 Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const Filename& file, String* reason) {
+  return WriteWavefrontObj(entries, file, reason, WavefrontObjSplit());
+}
+
+Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const Filename& file, String* reason,
+                       const WavefrontObjSplit& split) {
   auto fail = [reason](const std::string& why) {
     if (reason) *reason = String(why);
     return false;
   };
   // Everything that can make the entries unwritable is checked before the file is touched.
+  std::vector<ObjectFaces> faces;
+  faces.reserve(entries.size());
   for (size_t e = 0; e < entries.size(); ++e) {
     if (!entries[e].object) return fail("entry " + std::to_string(e) + " has no object");
-    if (!FacesInRange(*entries[e].object))
-      return fail("object " + Word(entries[e].name, "object") + " has a polygon naming a point it does not have");
+    if (!faces.emplace_back(*entries[e].object).CornersInRange())
+      return fail("object " + ObjWord(entries[e].name, "object") + " has a polygon naming a point it does not have");
   }
+
+  // The threads start now, so that they are up by the time the first pieces are planned.
+  const int threads = ThreadsFor(PieceEstimate(entries, split), split);
+  OrderedPieces run(threads, 2 * (static_cast<size_t>(threads) + 1), PieceBytes(split));
 
   BaseFile* handle = BaseFile::Alloc();
   if (!handle) return fail("out of memory");
@@ -290,20 +180,28 @@ Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const File
     BaseFile::Free(handle);
     return fail("cannot open " + path + " for writing");
   }
-  bool ok = true;
-  {
-    ObjText out(handle);
-    Int64 base = 0;  // vertices written before this object
-    for (size_t e = 0; e < entries.size() && out.ok(); ++e) {
-      out.Put("o ");
-      out.Put(Word(entries[e].name, "object"));
-      out.Put('\n');
-      PutVertices(entries[e], out);
-      PutFaces(*entries[e].object, base, out);
-      base += entries[e].object->GetPointCount();
-    }
-    ok = out.Flush();
+  std::vector<ObjectPlan> plans;
+  plans.reserve(entries.size());
+  std::vector<Piece> pieces;
+  Int64 base = 0;
+  for (size_t e = 0; e < entries.size(); ++e) {
+    plans.push_back({&entries[e], &faces[e], FaceOrder(faces[e]), base});
+    AddPieces(plans.back(), static_cast<Int32>(e), split, pieces);
+    base += entries[e].object->GetPointCount();
   }
+
+  const auto format = [&](size_t i, ObjText& text) {
+    const Piece& piece = pieces[i];
+    const ObjectPlan& plan = plans[static_cast<size_t>(piece.object)];
+    if (piece.vertices)
+      PutVertices(plan, piece, text);
+    else
+      PutFaces(plan, piece, text);
+  };
+  const auto put = [handle](const ObjText& text) {
+    return handle->WriteBytes(text.data(), static_cast<Int>(text.size()));
+  };
+  bool ok = run.Run(pieces.size(), format, put);
   ok = handle->Close() && ok;
   BaseFile::Free(handle);
   if (!ok) return fail("cannot write " + path);

@@ -29,7 +29,19 @@ struct WavefrontObjEntry {
 
 // Writes the entries into file. False with reason (when not null) when an entry has no object, a
 // polygon names a point outside its object (both found before the file is opened), or the file
-// cannot be opened or written. The text goes out through one fixed-size buffer; beside it the
-// writer holds one index per polygon of an object with selection tags, two per n-gon member.
+// cannot be opened or written (the writing stops at the first failed write). The text is formatted
+// in pieces, on a few threads when the output is large enough to pay for them, and written in order
+// from the calling thread; beside a few pieces the writer holds one index per polygon and two per
+// n-gon member.
 HOST_API Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const Filename& file,
                                 String* reason = nullptr);
+
+// How the writer cuts its work: the file's bytes never depend on it. Threads are the ones besides
+// the calling thread; -1 lets the writer choose from the machine and the size of the output.
+struct WavefrontObjSplit {
+  Int32 pointsPerPiece = 512;
+  Int32 facesPerPiece = 1024;
+  Int32 threads = -1;
+};
+HOST_API Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const Filename& file,
+                                String* reason, const WavefrontObjSplit& split);

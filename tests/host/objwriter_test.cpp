@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -212,4 +213,139 @@ TEST(WavefrontObj, FailedLaterWriteGivesAReason) {
   EXPECT_FALSE(WriteWavefrontObj({{op.get(), Matrix(), "a"}}, Filename(path.c_str()), &reason));
   hostfiles::ClearFailures();
   EXPECT_NE(reason.Str().find("cannot write"), std::string::npos) << reason.Str();
+}
+
+namespace {
+// A wavy grid of quads and triangles (side x side points) with n-gons melted from 2 x 2 blocks,
+// hidden faces (one of them an n-gon member), and selection tags that overlap and interleave.
+PolygonObjectPtr MakeSplitGrid(int side, bool tagged) {
+  std::vector<Vector> points;
+  for (int r = 0; r < side; ++r)
+    for (int c = 0; c < side; ++c) points.emplace_back(c * 0.37, std::sin(r * 0.31) * std::cos(c * 0.17) * 1e3, r / -7.0);
+  std::vector<CPolygon> polygons;
+  for (int r = 0; r + 1 < side; ++r)
+    for (int c = 0; c + 1 < side; ++c) {
+      const Int32 p = r * side + c;
+      if ((r + c) % 5 == 0) {  // two triangles
+        polygons.emplace_back(p, p + 1, p + side + 1);
+        polygons.emplace_back(p, p + side + 1, p + side);
+      } else {
+        polygons.emplace_back(p, p + 1, p + side + 1, p + side);
+      }
+    }
+  PolygonObjectPtr op = MakeMesh(points, polygons);
+  const auto at = [&](int r, int c) { return FindPolygon(op.get(), {r * side + c, r * side + c + 1, (r + 1) * side + c + 1, (r + 1) * side + c}); };
+  std::vector<Int32> ngonMembers;
+  for (int r = 2; r + 2 < side; r += 9)
+    for (int c = 1; c + 2 < side; c += 7) {
+      const std::vector<Int32> block = {at(r, c), at(r, c + 1), at(r + 1, c), at(r + 1, c + 1)};
+      if (std::find(block.begin(), block.end(), -1) != block.end()) continue;  // split into triangles
+      SelectPolygons(op.get(), block);
+      EXPECT_TRUE(RunCommand(op.get(), MCOMMAND_MELT, MODELINGCOMMANDMODE::POLYGONSELECTION));
+      ngonMembers.push_back(block[3]);
+    }
+  EXPECT_GE(op->GetNgonCount(), 4);
+  const auto count = static_cast<Int32>(op->GetPolygonCount());
+  std::vector<Int32> hidden = {ngonMembers[1]};
+  for (Int32 i = 3; i < count; i += 97) hidden.push_back(i);
+  std::sort(hidden.begin(), hidden.end());
+  op->GetPolygonH()->SetIndices(hidden);
+  if (!tagged) return op;
+  struct Tag {
+    const char* name;
+    bool (*selects)(Int32);
+  };
+  const std::vector<Tag> tags = {
+      {"Upper lid", [](Int32 i) { return i % 3 == 0; }},
+      {"Rim", [](Int32 i) { return i % 7 < 2; }},
+      {"Upper lid", [](Int32 i) { return i > 400 && i < 900; }},
+      {"Empty", [](Int32) { return false; }},
+  };
+  for (const Tag& tag : tags) {
+    std::vector<Int32> selected;
+    for (Int32 i = 0; i < count; ++i)
+      if (tag.selects(i)) selected.push_back(i);
+    AddSelectionTag(op.get(), tag.name, selected);
+  }
+  AddSelectionTag(op.get(), "Ngon member", {ngonMembers[0]});
+  return op;
+}
+
+std::string WriteSplit(const std::vector<WavefrontObjEntry>& entries, const std::filesystem::path& path,
+                       const WavefrontObjSplit& split) {
+  String reason;
+  EXPECT_TRUE(WriteWavefrontObj(entries, Filename(path.string().c_str()), &reason, split)) << reason.Str();
+  return ReadFileText(path);
+}
+}  // namespace
+
+// However the work is cut into pieces and spread over threads, the file holds the same bytes as
+// when each object's vertices and faces are formatted in one piece on the calling thread.
+TEST(WavefrontObj, PiecesAndThreadsKeepTheBytes) {
+  PolygonObjectPtr grouped = MakeSplitGrid(40, true);
+  PolygonObjectPtr plain = MakeSplitGrid(23, false);
+  PolygonObjectPtr empty = MakeMesh({}, {});
+  Matrix world = HPBToMatrix(Vector(0.3, -0.2, 0.1));
+  world.off = Vector(1.5, -2.25, 1e-3);
+  const std::vector<WavefrontObjEntry> entries = {
+      {grouped.get(), world, "Grouped"}, {empty.get(), Matrix(), "Empty"}, {plain.get(), Matrix(), "Plain"}, {grouped.get(), Matrix(), "Again"}};
+  const TestFolder folder("objwriter");
+  const std::string whole = WriteSplit(entries, folder.path() / "whole.obj", {1 << 30, 1 << 30, 0});
+  ASSERT_GT(whole.size(), 100000u);
+  struct Case {
+    const char* name;
+    WavefrontObjSplit split;
+  };
+  const std::vector<Case> cases = {
+      {"one line per piece, two threads", {1, 1, 2}},
+      {"small pieces, three threads", {7, 5, 3}},
+      {"small pieces, calling thread only", {13, 11, 0}},
+      {"one thread besides the caller", {64, 33, 1}},
+      {"default cut, threads forced", {512, 1024, 3}},
+      {"defaults", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(WriteSplit(entries, folder.path() / "split.obj", c.split) == whole);
+  }
+}
+
+// A write that fails among many pieces stops the writing and is reported: what reached the file is
+// the start of the whole text, nothing after the failed piece. A failed close is reported too, and
+// a file that cannot be opened while the threads are already up gets nothing.
+TEST(WavefrontObj, FailedWriteAmongPiecesGivesAReason) {
+  PolygonObjectPtr grouped = MakeSplitGrid(30, true);
+  const std::vector<WavefrontObjEntry> entries = {{grouped.get(), Matrix(), "Grouped"}};
+  const TestFolder folder("objwriter");
+  const std::string whole = WriteSplit(entries, folder.path() / "whole.obj", {1 << 30, 1 << 30, 0});
+  struct Case {
+    hostfiles::Op op;
+    Int n;
+    WavefrontObjSplit split;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {hostfiles::Op::Write, 1, {7, 5, 3}, "cannot write"},   {hostfiles::Op::Write, 40, {7, 5, 3}, "cannot write"},
+      {hostfiles::Op::Write, 200, {7, 5, 3}, "cannot write"}, {hostfiles::Op::Write, 40, {7, 5, 0}, "cannot write"},
+      {hostfiles::Op::Close, 1, {7, 5, 3}, "cannot write"},   {hostfiles::Op::Open, 1, {7, 5, 3}, "cannot open"},
+  };
+  for (size_t k = 0; k < cases.size(); ++k) {
+    const Case& c = cases[k];
+    SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(c.op) << " call " << c.n << " threads " << c.split.threads);
+    const std::filesystem::path path = folder.path() / ("failed" + std::to_string(k) + ".obj");
+    hostfiles::FailOn(c.op, c.n);
+    String reason;
+    EXPECT_FALSE(WriteWavefrontObj(entries, Filename(path.string().c_str()), &reason, c.split));
+    hostfiles::ClearFailures();
+    EXPECT_NE(reason.Str().find(c.reason), std::string::npos) << reason.Str();
+    if (c.op == hostfiles::Op::Open) {
+      EXPECT_FALSE(std::filesystem::exists(path));
+      continue;
+    }
+    const std::string written = ReadFileText(path);
+    if (c.op == hostfiles::Op::Write) {
+      EXPECT_LT(written.size(), whole.size());
+    }
+    EXPECT_TRUE(written == whole.substr(0, written.size()));
+  }
 }
