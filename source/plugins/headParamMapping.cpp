@@ -31,8 +31,8 @@ Bool firstPartOfId(const RegionTable& table, const FieldRow& row) {
 }
 
 // Looks up ids that mostly come in rising order, as a region's rows do: a lookup first tries the
-// entry after the one found last and searches the container only when that is not it. Each getter
-// answers what the container's getter of the same name answers.
+// entries just after the one found last and searches the container only when none of them is it.
+// Each getter answers what the container's getter of the same name answers.
 class EntryReader {
  public:
   explicit EntryReader(const BaseContainer& bc) : entries_(bc.Entries()), next_(entries_.begin()) {}
@@ -62,10 +62,14 @@ class EntryReader {
 
  private:
   using Entries = std::map<Int32, GeData>;
+  static constexpr int kSteps = 4;
 
   static Bool IsNumber(const GeData& d) { return d.GetType() == DA::LONG || d.GetType() == DA::REAL; }
 
   const GeData* Find(Int32 id) {
+    // A few steps forward pass the entries that lie between two rows (a region's curves sit among
+    // its fields); anything further is searched.
+    for (int step = 0; step < kSteps && next_ != entries_.end() && next_->first < id; ++step) ++next_;
     if (next_ == entries_.end() || next_->first != id) next_ = entries_.lower_bound(id);
     if (next_ == entries_.end() || next_->first != id) return nullptr;
     return &(next_++)->second;
