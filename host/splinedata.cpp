@@ -1,8 +1,10 @@
 #include "host/splinedata.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 #include "host/memory.h"
@@ -71,6 +73,43 @@ KnownSide KnownSides(Float p1, Float p2, Float t) {
   return known;
 }
 
+// 2^k for -1022 <= k <= 1023, exactly.
+Float PowerOfTwo(int k) { return std::bit_cast<Float>(static_cast<std::uint64_t>(1023 + k) << 52); }
+
+// The bisection's state after the steps whose comparisons are all known, taken in one go. Every
+// such step keeps lo <= below and above <= hi (the known sides held inside [0, 1]), so they run on
+// until the first mid strictly between below and above; that mid is the first point n / 2^k of the
+// dyadic grids strictly between them, reached after k - 1 steps with lo = (n - 1) / 2^k and hi =
+// (n + 1) / 2^k. Grids up to 2^-52 keep all of these values exact; a finer gap starts at [0, 1].
+struct SolveState {
+  Float lo = 0.0;
+  Float hi = 1.0;
+  int steps = 0;
+};
+
+SolveState AfterKnownSteps(const KnownSide& known) {
+  constexpr int kFinestGrid = 52;
+  const Float below = std::max(known.below, 0.0), above = std::min(known.above, 1.0);
+  // The first grid point of level k above below, when it lies below above; a level that has one
+  // passes it on to every finer level.
+  const auto pointInside = [below, above](int k, Float* n) {
+    *n = std::floor(below * PowerOfTwo(k)) + 1.0;
+    return *n < above * PowerOfTwo(k);
+  };
+  Float n = 0.0;
+  if (!pointInside(kFinestGrid, &n)) return {};
+  int coarse = 1, fine = kFinestGrid;
+  while (coarse < fine) {
+    const int k = (coarse + fine) / 2;
+    if (pointInside(k, &n))
+      fine = k;
+    else
+      coarse = k + 1;
+  }
+  pointInside(fine, &n);
+  return {(n - 1.0) * PowerOfTwo(-fine), (n + 1.0) * PowerOfTwo(-fine), fine - 1};
+}
+
 // Segment k of a knots-with-tangents curve at abscissa x (strictly inside the segment's x span).
 Float EvalBezier(const CustomSplineKnot& k0, const CustomSplineKnot& k1, Float x) {
   const Float x0 = k0.vPos.x, x3 = k1.vPos.x, dx = x3 - x0;
@@ -91,10 +130,12 @@ Float EvalBezier(const CustomSplineKnot& k0, const CustomSplineKnot& k1, Float x
   }
   const Float p1 = a, p2 = 1.0 - b;
   const Float t = (x - x0) / dx;  // in (0, 1)
-  // Plain bisection; the comparisons whose outcome is certain are not computed (same steps, same u).
+  // Plain bisection; the comparisons whose outcome is certain are not computed, and the run of them
+  // at the start is skipped whole (same steps, same u).
   const KnownSide known = KnownSides(p1, p2, t);
-  Float lo = 0.0, hi = 1.0;
-  for (int i = 0; i < kSolveSteps && lo < hi; ++i) {
+  const SolveState start = AfterKnownSteps(known);
+  Float lo = start.lo, hi = start.hi;
+  for (int i = start.steps; i < kSolveSteps && lo < hi; ++i) {
     const Float mid = 0.5 * (lo + hi);
     if (mid <= lo || mid >= hi) break;
     if (mid <= known.below || (mid < known.above && UnitX(p1, p2, mid) < t))
