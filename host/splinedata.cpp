@@ -1,12 +1,16 @@
 #include "host/splinedata.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 
 #include "host/memory.h"
 
 namespace {
-using Knots = std::vector<CustomSplineKnot>;
+using KnotSpan = std::span<const CustomSplineKnot>;
 
 // Bisection steps for solving x(u) = x; enough to collapse the interval to the last double.
 constexpr int kSolveSteps = 64;
@@ -14,6 +18,96 @@ constexpr int kSolveSteps = 64;
 Float CubicBezier(Float p0, Float p1, Float p2, Float p3, Float u) {
   const Float v = 1.0 - u;
   return v * v * v * p0 + 3.0 * v * v * u * p1 + 3.0 * v * u * u * p2 + u * u * u * p3;
+}
+
+// x(u) of a segment scaled to the unit span, computed exactly as the bisection compares it.
+Float UnitX(Float p1, Float p2, Float u) { return CubicBezier(0.0, p1, p2, 1.0, u); }
+
+// True when x(u) = 3 p1 (1-u)^2 u + 3 p2 (1-u) u^2 + u^3 cannot fall anywhere on [0, 1] in exact
+// arithmetic: the Bernstein coefficients p1, p2 - p1, 1 - p2 of x'(u) / 3 have p1 >= 0, 1 - p2 >= 0
+// and either p2 - p1 >= 0 or (p2 - p1)^2 <= p1 (1 - p2). The last test keeps a margin far above
+// its own rounding, so a curve on the border is simply not called rising.
+bool RisesOnUnitSpan(Float p1, Float p2) {
+  if (!std::isfinite(p1) || !std::isfinite(p2) || !(p1 >= 0.0) || !(p2 <= 1.0)) return false;
+  if (p2 >= p1) return true;
+  const Float c = p1 - p2, cc = c * c;
+  if (cc < std::numeric_limits<Float>::min()) return false;  // an underflowed square proves nothing
+  return cc <= p1 * (1.0 - p2) * (1.0 - 1e-9);
+}
+
+// Where the bisection's comparison UnitX(mid) < t is known without computing it: true at every mid
+// <= below, false at every mid >= above (-1 and 2: nowhere).
+//
+// Why it is exact: the computed UnitX differs from the exact cubic by at most err on [0, 1] (ten
+// roundings of terms no larger than 3|p1|, 3|p2| and 1, with a wide margin). With the exact cubic
+// rising, a computed value below t - 3 err at u means every mid <= u has an exact value no higher
+// and so a computed one below t; likewise above. The two points are taken just either side of a
+// Newton estimate of the root and checked with the same formula the bisection uses; a check that
+// fails leaves that side to the bisection.
+struct KnownSide {
+  Float below = -1.0;
+  Float above = 2.0;
+};
+
+KnownSide KnownSides(Float p1, Float p2, Float t) {
+  KnownSide known;
+  if (!std::isfinite(t) || !RisesOnUnitSpan(p1, p2)) return known;
+  const Float err = 4e-15 * (1.0 + 3.0 * std::fabs(p1) + 3.0 * std::fabs(p2)) + 1e-300;
+  // The same cubic in powers of u, for Newton's method from u = t.
+  const Float c1 = 3.0 * p1, c2 = 3.0 * p2 - 6.0 * p1, c3 = 1.0 + 3.0 * p1 - 3.0 * p2;
+  const auto slope = [&](Float u) { return c1 + u * (2.0 * c2 + u * 3.0 * c3); };
+  Float u = t;
+  for (int i = 0; i < 8; ++i) {
+    const Float d = slope(u);
+    if (!(d > 0.0)) break;
+    const Float step = (u * (c1 + u * (c2 + u * c3)) - t) / d;
+    if (!std::isfinite(step)) break;
+    u = std::clamp(u - step, 0.0, 1.0);
+    if (std::fabs(step) < 1e-15) break;
+  }
+  const Float d = slope(u);
+  const Float width = d > 1e-3 ? 16.0 * err / d : 1e-3;
+  const Float below = std::max(u - width, 0.0), above = std::min(u + width, 1.0);
+  if (UnitX(p1, p2, below) < t - 3.0 * err) known.below = below;
+  if (UnitX(p1, p2, above) > t + 3.0 * err) known.above = above;
+  return known;
+}
+
+// 2^k for -1022 <= k <= 1023, exactly.
+Float PowerOfTwo(int k) { return std::bit_cast<Float>(static_cast<std::uint64_t>(1023 + k) << 52); }
+
+// The bisection's state after the steps whose comparisons are all known, taken in one go. Every
+// such step keeps lo <= below and above <= hi (the known sides held inside [0, 1]), so they run on
+// until the first mid strictly between below and above; that mid is the first point n / 2^k of the
+// dyadic grids strictly between them, reached after k - 1 steps with lo = (n - 1) / 2^k and hi =
+// (n + 1) / 2^k. Grids up to 2^-52 keep all of these values exact; a finer gap starts at [0, 1].
+struct SolveState {
+  Float lo = 0.0;
+  Float hi = 1.0;
+  int steps = 0;
+};
+
+SolveState AfterKnownSteps(const KnownSide& known) {
+  constexpr int kFinestGrid = 52;
+  const Float below = std::max(known.below, 0.0), above = std::min(known.above, 1.0);
+  // The first grid point of level k above below, when it lies below above; a level that has one
+  // passes it on to every finer level.
+  const auto pointInside = [below, above](int k, Float* n) {
+    *n = std::floor(below * PowerOfTwo(k)) + 1.0;
+    return *n < above * PowerOfTwo(k);
+  };
+  Float n = 0.0;
+  if (!pointInside(kFinestGrid, &n)) return {};
+  int coarse = 1, fine = kFinestGrid;
+  while (coarse < fine) {
+    const int k = (coarse + fine) / 2;
+    if (pointInside(k, &n))
+      fine = k;
+    else
+      coarse = k + 1;
+  }
+  pointInside(fine, &n);
+  return {(n - 1.0) * PowerOfTwo(-fine), (n + 1.0) * PowerOfTwo(-fine), fine - 1};
 }
 
 // Segment k of a knots-with-tangents curve at abscissa x (strictly inside the segment's x span).
@@ -36,11 +130,15 @@ Float EvalBezier(const CustomSplineKnot& k0, const CustomSplineKnot& k1, Float x
   }
   const Float p1 = a, p2 = 1.0 - b;
   const Float t = (x - x0) / dx;  // in (0, 1)
-  Float lo = 0.0, hi = 1.0;
-  for (int i = 0; i < kSolveSteps && lo < hi; ++i) {
+  // Plain bisection; the comparisons whose outcome is certain are not computed, and the run of them
+  // at the start is skipped whole (same steps, same u).
+  const KnownSide known = KnownSides(p1, p2, t);
+  const SolveState start = AfterKnownSteps(known);
+  Float lo = start.lo, hi = start.hi;
+  for (int i = start.steps; i < kSolveSteps && lo < hi; ++i) {
     const Float mid = 0.5 * (lo + hi);
     if (mid <= lo || mid >= hi) break;
-    if (CubicBezier(0.0, p1, p2, 1.0, mid) < t)
+    if (mid <= known.below || (mid < known.above && UnitX(p1, p2, mid) < t))
       lo = mid;
     else
       hi = mid;
@@ -51,14 +149,14 @@ Float EvalBezier(const CustomSplineKnot& k0, const CustomSplineKnot& k1, Float x
 }
 
 // Secant of segment k; 0 for knots sharing an x.
-Float Secant(const Knots& k, std::size_t i) {
+Float Secant(KnotSpan k, std::size_t i) {
   const Float h = k[i + 1].vPos.x - k[i].vPos.x;
   return h == 0.0 ? 0.0 : (k[i + 1].vPos.y - k[i].vPos.y) / h;
 }
 
 // Slope at knot i of the monotone cubic (weighted harmonic mean of the neighbouring secants, 0 at a
 // local extremum; one-sided at the ends). Never divides by zero.
-Float HermiteSlope(const Knots& k, std::size_t i) {
+Float HermiteSlope(KnotSpan k, std::size_t i) {
   const std::size_t n = k.size();
   if (i == 0) return Secant(k, 0);
   if (i == n - 1) return Secant(k, n - 2);
@@ -68,7 +166,7 @@ Float HermiteSlope(const Knots& k, std::size_t i) {
   return 3.0 * (h0 + h1) / ((2.0 * h1 + h0) / d0 + (h1 + 2.0 * h0) / d1);
 }
 
-Float EvalHermite(const Knots& k, std::size_t i, Float x) {
+Float EvalHermite(KnotSpan k, std::size_t i, Float x) {
   const Float x0 = k[i].vPos.x, h = k[i + 1].vPos.x - x0;
   const Float t = (x - x0) / h, t2 = t * t, t3 = t2 * t;
   const Float m0 = HermiteSlope(k, i), m1 = HermiteSlope(k, i + 1);
@@ -86,32 +184,54 @@ void SplineData::Free(SplineData*& s) {
 
 CustomDataType* SplineData::Clone() const {
   SplineData* copy = Alloc();
-  if (copy) copy->knots_ = knots_;
+  if (copy) copy->Assign(Knots());
   return copy;
 }
 
 void SplineData::Destroy() { HostDelete(this); }
 
+void SplineData::Resize(std::size_t n) {
+  if (n > kInlineKnots) {
+    if (count_ <= kInlineKnots) spill_.assign(inline_, inline_ + count_);
+    spill_.resize(n);
+  } else {
+    if (count_ > kInlineKnots) std::copy_n(spill_.data(), n, inline_);
+    for (std::size_t i = std::min(count_, n); i < n; ++i) inline_[i] = CustomSplineKnot();
+    spill_.clear();
+  }
+  count_ = n;
+}
+
+void SplineData::Assign(std::span<const CustomSplineKnot> knots) {
+  if (knots.size() > kInlineKnots) {
+    spill_.assign(knots.begin(), knots.end());
+  } else {
+    std::copy(knots.begin(), knots.end(), inline_);
+    spill_.clear();
+  }
+  count_ = knots.size();
+}
+
 Bool SplineData::CopyTo(SplineData* dest) const {
   if (!dest) return false;
-  if (dest != this) dest->knots_ = knots_;
+  if (dest != this) dest->Assign(Knots());
   return true;
 }
 
-void SplineData::DeleteAllPoints() { knots_.clear(); }
+void SplineData::DeleteAllPoints() { Resize(0); }
 
 Int32 SplineData::InsertKnot(Float x, Float y, Int32 flags) {
-  CustomSplineKnot k;
+  Resize(count_ + 1);
+  CustomSplineKnot& k = MutableKnots()[count_ - 1];
   k.vPos = Vector(x, y, 0.0);
   k.lFlagsSettings = flags;
-  knots_.push_back(k);
-  return static_cast<Int32>(knots_.size()) - 1;
+  return static_cast<Int32>(count_) - 1;
 }
 
 Bool SplineData::SetKnot(Int32 index, const Vector& pos, Int32 flags, Bool /*select*/, const Vector& tangentLeft,
                          const Vector& tangentRight, CustomSplineKnotInterpolation interpol) {
   if (index < 0 || index >= GetKnotCount()) return false;
-  CustomSplineKnot& k = knots_[static_cast<std::size_t>(index)];
+  CustomSplineKnot& k = MutableKnots()[static_cast<std::size_t>(index)];
   k.vPos = pos;
   k.lFlagsSettings = flags;
   k.vTangentLeft = tangentLeft;
@@ -120,46 +240,48 @@ Bool SplineData::SetKnot(Int32 index, const Vector& pos, Int32 flags, Bool /*sel
   return true;
 }
 
-Int32 SplineData::GetKnotCount() const { return static_cast<Int32>(knots_.size()); }
+Int32 SplineData::GetKnotCount() const { return static_cast<Int32>(count_); }
 
 const CustomSplineKnot* SplineData::GetKnot(Int32 index) const {
   if (index < 0 || index >= GetKnotCount()) return nullptr;
-  return &knots_[static_cast<std::size_t>(index)];
+  return &Knots()[static_cast<std::size_t>(index)];
 }
 
 Bool SplineData::MakeKnots(Int32 count, CustomSplineKnotInterpolation interpol) {
   if (count < 0) return false;
   CustomSplineKnot blank;
   blank.interpol = interpol;
-  knots_.assign(static_cast<std::size_t>(count), blank);
+  Resize(static_cast<std::size_t>(count));
+  std::fill_n(MutableKnots(), count_, blank);
   return true;
 }
 
 Vector SplineData::GetPoint(Float x) const {
-  const std::size_t n = knots_.size();
+  const KnotSpan knots = Knots();
+  const std::size_t n = knots.size();
   if (n == 0) return Vector(std::isfinite(x) ? x : 0.0, 0.0, 0.0);
-  const CustomSplineKnot& first = knots_.front();
-  const CustomSplineKnot& last = knots_.back();
+  const CustomSplineKnot& first = knots.front();
+  const CustomSplineKnot& last = knots.back();
   if (!std::isfinite(x)) return first.vPos;
-  for (const CustomSplineKnot& k : knots_)
+  for (const CustomSplineKnot& k : knots)
     if (k.vPos.x == x) return k.vPos;
   // Knots normally rise in x; a curve laid out the other way round is read the same way.
   const bool rising = last.vPos.x >= first.vPos.x;
   if (rising ? x < first.vPos.x : x > first.vPos.x) return first.vPos;
   if (rising ? x > last.vPos.x : x < last.vPos.x) return last.vPos;
   for (std::size_t i = 0; i + 1 < n; ++i) {
-    const Float x0 = knots_[i].vPos.x, x1 = knots_[i + 1].vPos.x;
+    const Float x0 = knots[i].vPos.x, x1 = knots[i + 1].vPos.x;
     if (!((x0 < x && x < x1) || (x1 < x && x < x0))) continue;
     Float y = 0.0;
-    switch (knots_[i].interpol) {
+    switch (knots[i].interpol) {
       case CustomSplineKnotInterpolation::BEZIER:
-        y = EvalBezier(knots_[i], knots_[i + 1], x);
+        y = EvalBezier(knots[i], knots[i + 1], x);
         break;
       case CustomSplineKnotInterpolation::LINEAR:
-        y = knots_[i].vPos.y + (x - x0) / (x1 - x0) * (knots_[i + 1].vPos.y - knots_[i].vPos.y);
+        y = knots[i].vPos.y + (x - x0) / (x1 - x0) * (knots[i + 1].vPos.y - knots[i].vPos.y);
         break;
       case CustomSplineKnotInterpolation::CUBIC:
-        y = EvalHermite(knots_, i, x);
+        y = EvalHermite(knots, i, x);
         break;
     }
     return Vector(x, y, 0.0);

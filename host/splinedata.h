@@ -4,6 +4,8 @@
 //
 // A curve is used as a function of its abscissa: GetPoint(x) returns the point of the curve
 // whose x equals x (see the rules on GetPoint).
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "host/customdata.h"
@@ -67,5 +69,17 @@ class HOST_API SplineData : public CustomDataType {
   Vector GetPoint(Float x) const;
 
  private:
-  std::vector<CustomSplineKnot> knots_;
+  // Curves of up to kInlineKnots knots (every parameter curve) keep them in the object itself, so a
+  // copy or a clone is one allocation; longer ones keep all their knots in spill_.
+  static constexpr std::size_t kInlineKnots = 5;
+
+  std::span<const CustomSplineKnot> Knots() const { return {count_ > kInlineKnots ? spill_.data() : inline_, count_}; }
+  CustomSplineKnot* MutableKnots() { return count_ > kInlineKnots ? spill_.data() : inline_; }
+  // Changes the count to n, keeping the first min(count, n) knots; new knots are blank.
+  void Resize(std::size_t n);
+  void Assign(std::span<const CustomSplineKnot> knots);
+
+  std::size_t count_ = 0;
+  CustomSplineKnot inline_[kInlineKnots];
+  std::vector<CustomSplineKnot> spill_;
 };

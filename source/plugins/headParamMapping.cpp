@@ -1,5 +1,6 @@
 #include "headParamMapping.h"
 
+#include <map>
 #include <type_traits>
 
 #include "host/splinedata.h"
@@ -29,25 +30,74 @@ Bool firstPartOfId(const RegionTable& table, const FieldRow& row) {
   return false;
 }
 
-void readField(const BaseContainer& bc, const FieldRow& row, void* record) {
+// Looks up ids that mostly come in rising order, as a region's rows do: a lookup first tries the
+// entries just after the one found last and searches the container only when none of them is it.
+// Each getter answers what the container's getter of the same name answers.
+class EntryReader {
+ public:
+  explicit EntryReader(const BaseContainer& bc) : entries_(bc.Entries()), next_(entries_.begin()) {}
+
+  Float GetFloat(Int32 id) {
+    const GeData* d = Find(id);
+    return d && IsNumber(*d) ? d->GetFloat() : 0.0;
+  }
+  Bool GetBool(Int32 id) {
+    const GeData* d = Find(id);
+    return d && IsNumber(*d) ? d->GetBool() : false;
+  }
+  Int32 GetInt32(Int32 id) {
+    const GeData* d = Find(id);
+    return d && IsNumber(*d) ? d->GetInt32() : 0;
+  }
+  Vector GetVector(Int32 id) {
+    const GeData* d = Find(id);
+    return d && d->GetType() == DA::VECTOR ? d->GetVector() : Vector();
+  }
+  const SplineData* GetCurve(Int32 id) {
+    const GeData* d = Find(id);
+    const CustomDataType* data = d ? d->GetCustomData() : nullptr;
+    return data && data->GetCustomDataTypeId() == CUSTOMDATATYPE_SPLINE ? static_cast<const SplineData*>(data)
+                                                                        : nullptr;
+  }
+
+ private:
+  using Entries = std::map<Int32, GeData>;
+  static constexpr int kSteps = 4;
+
+  static Bool IsNumber(const GeData& d) { return d.GetType() == DA::LONG || d.GetType() == DA::REAL; }
+
+  const GeData* Find(Int32 id) {
+    // A few steps forward pass the entries that lie between two rows (a region's curves sit among
+    // its fields); anything further is searched.
+    for (int step = 0; step < kSteps && next_ != entries_.end() && next_->first < id; ++step) ++next_;
+    if (next_ == entries_.end() || next_->first != id) next_ = entries_.lower_bound(id);
+    if (next_ == entries_.end() || next_->first != id) return nullptr;
+    return &(next_++)->second;
+  }
+
+  const Entries& entries_;
+  Entries::const_iterator next_;
+};
+
+void readField(EntryReader& bc, const FieldRow& row, void* record) {
   if (row.id < 0) return;
   if (row.part != VectorPart::None) {
-    Vector v = bc.GetVector(row.id, Vector());
+    Vector v = bc.GetVector(row.id);
     FloatOf(row, record) = StoredValue(row, component(v, row.part));
     return;
   }
   switch (row.ref.kind) {
     case FieldKind::Float:
-      FloatOf(row, record) = StoredValue(row, bc.GetFloat(row.id, 0.0));
+      FloatOf(row, record) = StoredValue(row, bc.GetFloat(row.id));
       break;
     case FieldKind::Bool:
-      BoolOf(row, record) = bc.GetBool(row.id, false);
+      BoolOf(row, record) = bc.GetBool(row.id);
       break;
     case FieldKind::Int32:
-      Int32Of(row, record) = bc.GetInt32(row.id, 0);
+      Int32Of(row, record) = bc.GetInt32(row.id);
       break;
     case FieldKind::Vector:
-      VectorOf(row, record) = bc.GetVector(row.id, Vector()) * (1.0 / scaleOf(row));
+      VectorOf(row, record) = bc.GetVector(row.id) * (1.0 / scaleOf(row));
       break;
   }
 }
@@ -75,11 +125,10 @@ void writeField(BaseContainer& bc, const RegionTable& table, const FieldRow& row
   }
 }
 
-void readCurve(const BaseContainer& bc, const CurveRow& row, void* record) {
+void readCurve(EntryReader& bc, const CurveRow& row, void* record) {
   if (row.id < 0) return;
-  const auto* curve = static_cast<const SplineData*>(bc.GetCustomDataType(row.id, CUSTOMDATATYPE_SPLINE));
   // A slot that gets no use-count slot stays empty; nothing is reported.
-  CurveOf(row, record).AssignFrom(curve);
+  CurveOf(row, record).AssignFrom(bc.GetCurve(row.id));
 }
 
 void writeCurve(BaseContainer& bc, const CurveRow& row, const void* record) {
@@ -104,8 +153,9 @@ Float ShownValue(const FieldRow& row, Float stored) { return stored * scaleOf(ro
 Float StoredValue(const FieldRow& row, Float shown) { return row.storage == Storage::Half ? shown * 0.5 : shown; }
 
 void ReadRegionParams(const BaseContainer& bc, const RegionTable& table, void* record) {
-  for (const FieldRow& row : table.fields) readField(bc, row, record);
-  for (const CurveRow& row : table.curves) readCurve(bc, row, record);
+  EntryReader reader(bc);
+  for (const FieldRow& row : table.fields) readField(reader, row, record);
+  for (const CurveRow& row : table.curves) readCurve(reader, row, record);
 }
 
 void WriteRegionParams(BaseContainer& bc, const RegionTable& table, const void* record) {

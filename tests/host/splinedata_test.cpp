@@ -210,6 +210,59 @@ TEST(SplineData, KnotsReadBackExactlyAndCopiesAreIndependent) {
   EXPECT_EQ(copy->GetKnot(2)->vPos, Vector(2.0, 4.0, 0.0));
 }
 
+// Short curves keep their knots inline and long ones elsewhere: growing, shrinking and copying
+// across that limit keeps every knot as set, in both directions of a copy.
+TEST(SplineData, KnotsSurviveGrowingShrinkingAndCopyingAcrossCounts) {
+  auto knotAt = [](Int32 i) { return Vector(i * 0.5, -i * 0.25, i); };
+  auto expectKnots = [&](const SplineData* s, Int32 count, const char* what) {
+    ASSERT_EQ(s->GetKnotCount(), count) << what;
+    for (Int32 i = 0; i < count; ++i) {
+      EXPECT_EQ(s->GetKnot(i)->vPos, knotAt(i)) << what << " knot " << i;
+      EXPECT_EQ(s->GetKnot(i)->lFlagsSettings, i) << what << " knot " << i;
+    }
+    EXPECT_EQ(s->GetKnot(count), nullptr) << what;
+  };
+  for (Int32 count : {0, 1, 4, 5, 6, 7, 12}) {
+    SCOPED_TRACE(count);
+    Curve c;
+    for (Int32 i = 0; i < count; ++i) ASSERT_EQ(c->InsertKnot(knotAt(i).x, knotAt(i).y, i), i);
+    for (Int32 i = 0; i < count; ++i)
+      ASSERT_TRUE(c->SetKnot(i, knotAt(i), i, false, Vector(i), Vector(-i), Interp::LINEAR));
+    expectKnots(c.get(), count, "inserted");
+
+    for (Int32 other : {0, 3, 5, 6, 9}) {
+      Curve into;
+      ASSERT_TRUE(into->MakeKnots(other, Interp::CUBIC));
+      ASSERT_TRUE(c->CopyTo(into.get()));
+      expectKnots(into.get(), count, "copied over another count");
+      if (count > 0) {
+        EXPECT_EQ(into->GetKnot(count - 1)->vTangentRight, Vector(-(count - 1)));
+      }
+    }
+    CustomDataType* clone = c->Clone();
+    ASSERT_NE(clone, nullptr);
+    expectKnots(static_cast<SplineData*>(clone), count, "cloned");
+    clone->Destroy();
+
+    // Made again at another count: every knot blank, of the new interpolation.
+    for (Int32 other : {2, 8, 5}) {
+      ASSERT_TRUE(c->MakeKnots(other, Interp::CUBIC));
+      ASSERT_EQ(c->GetKnotCount(), other);
+      for (Int32 i = 0; i < other; ++i) {
+        EXPECT_EQ(c->GetKnot(i)->vPos, Vector());
+        EXPECT_EQ(c->GetKnot(i)->vTangentLeft, Vector());
+        EXPECT_EQ(c->GetKnot(i)->interpol, Interp::CUBIC);
+      }
+    }
+    c->DeleteAllPoints();
+    EXPECT_EQ(c->GetKnotCount(), 0);
+    EXPECT_EQ(c->InsertKnot(1.0, 2.0), 0);
+    EXPECT_EQ(c->GetKnot(0)->vPos, Vector(1.0, 2.0, 0.0));
+    EXPECT_EQ(c->GetKnot(0)->vTangentRight, Vector());
+    EXPECT_EQ(c->GetKnot(0)->interpol, Interp::BEZIER);
+  }
+}
+
 TEST(SplineData, ContainerKeepsItsOwnCopy) {
   const Int64 live = hostmem::LiveCount();
   {

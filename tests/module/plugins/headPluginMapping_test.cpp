@@ -2,6 +2,8 @@
 // default record through a container, the stage lists and the ratio sums rebuilt on reading.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <set>
@@ -478,4 +480,96 @@ TEST(HeadParamMapping, TheThreeIdsWithoutAFieldAreNeverTouched) {
   EXPECT_EQ(bc.GetFloat(1064), 4.0);
   EXPECT_EQ(bc.GetFloat(1361), 4.0);
   EXPECT_EQ(markerOf(static_cast<const SplineData*>(bc.GetCustomDataType(1196, CUSTOMDATATYPE_SPLINE))), 0.5);
+}
+
+namespace {
+// What the container's own getters answer for a row: the reader must answer the same.
+Float expectedFloat(const BaseContainer& bc, const FieldRow& row) {
+  if (row.part == VectorPart::None) return StoredValue(row, bc.GetFloat(row.id, 0.0));
+  const Vector v = bc.GetVector(row.id, Vector());
+  return StoredValue(row, row.part == VectorPart::X ? v.x : row.part == VectorPart::Y ? v.y : v.z);
+}
+
+bool sameBits(Float a, Float b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// The entry a pass stores at an id: every kind of value, so that each row meets entries of its own
+// kind, of the other kinds and none at all.
+void storeEntry(BaseContainer& bc, Int32 id, int kind) {
+  switch (kind) {
+    case 0:
+      break;  // absent
+    case 1:
+      bc.SetInt32(id, id - 1200);
+      break;
+    case 2:
+      bc.SetFloat(id, id * -0.37);
+      break;
+    case 3:
+      bc.SetFloat(id, std::numeric_limits<Float>::quiet_NaN());
+      break;
+    case 4:
+      bc.SetFloat(id, 1e300);
+      break;
+    case 5:
+      bc.SetVector(id, Vector(id * 0.5, -1.0, 3.25));
+      break;
+    case 6:
+      bc.SetString(id, String("text"));
+      break;
+    case 7:
+      bc.SetLink(id, nullptr);
+      break;
+    default:
+      setMarkedCurve(bc, id, id / 1000.0);
+      break;
+  }
+}
+}  // namespace
+
+// The reader walks the container in id order instead of looking each id up; whatever kind of entry
+// an id holds, or none, every field and curve reads exactly what the container's getters answer.
+// The entries go in out of order, and each pass gives every id another kind.
+TEST(HeadParamMapping, EveryRowReadsWhatTheContainersGettersAnswer) {
+  constexpr int kKinds = 9;
+  for (int pass = 0; pass < kKinds; ++pass) {
+    SCOPED_TRACE(pass);
+    BaseContainer bc;
+    forEachTable([&](const RegionTable& table) {
+      for (std::size_t i = table.fields.size() + table.curves.size(); i-- > 0;) {
+        const Int32 id = i < table.fields.size() ? table.fields[i].id : table.curves[i - table.fields.size()].id;
+        if (id >= 0) storeEntry(bc, id, (id + pass) % kKinds);
+      }
+    });
+    HeadParamSet read(0);
+    ReadHeadParams(bc, read);
+    read.ForEachRegion([&](auto& region) {
+      const RegionTable& table = std::remove_cvref_t<decltype(region)>::kTable;
+      for (const FieldRow& row : table.fields) {
+        if (row.id < 0) continue;
+        SCOPED_TRACE(row.name);
+        switch (row.ref.kind) {
+          case FieldKind::Float:
+            EXPECT_TRUE(sameBits(FloatOf(row, &region), expectedFloat(bc, row)));
+            break;
+          case FieldKind::Bool:
+            EXPECT_EQ(BoolOf(row, &region), bc.GetBool(row.id, false));
+            break;
+          case FieldKind::Int32:
+            EXPECT_EQ(Int32Of(row, &region), bc.GetInt32(row.id, 0));
+            break;
+          case FieldKind::Vector:
+            EXPECT_EQ(VectorOf(row, &region), bc.GetVector(row.id, Vector()) * (1.0 / (row.storage == Storage::Half ? 2.0 : 1.0)));
+            break;
+        }
+      }
+      for (const CurveRow& row : table.curves) {
+        if (row.id < 0) continue;
+        const auto* stored = static_cast<const SplineData*>(bc.GetCustomDataType(row.id, CUSTOMDATATYPE_SPLINE));
+        const SplineData* got = CurveOf(row, &region).GetData();
+        ASSERT_NE(got, nullptr) << row.id;
+        EXPECT_EQ(got->GetKnotCount(), stored ? stored->GetKnotCount() : 0) << row.id;
+        EXPECT_EQ(markerOf(got), markerOf(stored)) << row.id;
+      }
+    });
+  }
 }
