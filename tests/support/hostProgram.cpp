@@ -8,8 +8,7 @@
 #include "support/fileText.h"
 #include "support/testFolder.h"
 
-namespace {
-ProgramRun runCommand(const std::string& command) {
+ProgramRun RunShellCommand(const std::string& command) {
   ProgramRun r{-1, ""};
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return r;
@@ -20,14 +19,13 @@ ProgramRun runCommand(const std::string& command) {
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
 }
-}  // namespace
 
 ProgramRun RunHostProgram(const std::string& args) {
-  return runCommand(std::string(QV_HOST_PROGRAM) + " " + args + " 2>&1");
+  return RunShellCommand(std::string(QV_HOST_PROGRAM) + " " + args + " 2>&1");
 }
 
 ProgramRun RunHostProgramStdout(const std::string& args) {
-  return runCommand(std::string(QV_HOST_PROGRAM) + " " + args + " 2>/dev/null");
+  return RunShellCommand(std::string(QV_HOST_PROGRAM) + " " + args + " 2>/dev/null");
 }
 
 ObjProgramRun RunHostProgramWritingObj(const std::string& args) {

@@ -7,6 +7,8 @@ struct ProgramRun {
   std::string output;  // standard output and standard error, interleaved
 };
 
+// Runs a whole shell command line; output is what it prints on standard output.
+ProgramRun RunShellCommand(const std::string& command);
 // args is appended to the program path as it stands (shell words).
 ProgramRun RunHostProgram(const std::string& args);
 // Only standard output; standard error is discarded.

@@ -72,3 +72,68 @@ TEST(HostProgram, BareModuleNameIsFoundInTheCurrentFolder) {
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(Contains(r.output, "plugin 1033840 name \"Head\"")) << r.output;
 }
+
+// An OBJ file replaces what stood under its name only once it is complete: an earlier plain file is
+// swapped for the new one (keeping its permissions), a link or a file with a second name is written
+// through so that every name sees the new text, and a write that fails leaves the earlier file as it
+// was. No partial file is left behind.
+TEST(HostProgram, ObjOutputReplacesTheEarlierFileWhenComplete) {
+  const TestFolder folder("objreplace");
+  const fs::path out = folder.path() / "out.obj";
+  const fs::path other = folder.path() / "other.obj";
+  const std::string earlier = "earlier text\n";
+  struct Case {
+    const char* what;
+    void (*arrange)(const fs::path& out, const fs::path& other, const std::string& earlier);
+    const char* limit;  // a shell prefix that makes the write fail, or ""
+  };
+  const Case cases[] = {
+      {"new name", [](const fs::path&, const fs::path&, const std::string&) {}, ""},
+      {"earlier plain file",
+       [](const fs::path& o, const fs::path&, const std::string& e) {
+         WriteFileText(o, e);
+         fs::permissions(o, fs::perms::owner_read | fs::perms::owner_write);
+       },
+       ""},
+      {"link to another file",
+       [](const fs::path& o, const fs::path& t, const std::string& e) {
+         WriteFileText(t, e);
+         fs::create_symlink(t, o);
+       },
+       ""},
+      {"second name",
+       [](const fs::path& o, const fs::path& t, const std::string& e) {
+         WriteFileText(t, e);
+         fs::create_hard_link(t, o);
+       },
+       ""},
+      {"write fails", [](const fs::path& o, const fs::path&, const std::string& e) { WriteFileText(o, e); },
+       "trap '' XFSZ; ulimit -f 16; "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(out);
+    fs::remove(other);
+    c.arrange(out, other, earlier);
+    const fs::perms before = fs::exists(out) ? fs::status(out).permissions() : fs::perms::none;
+    const ProgramRun r = RunShellCommand(std::string("(") + c.limit + QV_HOST_PROGRAM + " eyeball --obj " +
+                                         out.string() + ") 2>&1");
+    EXPECT_FALSE(fs::exists(out.string() + ".partial"));
+    if (*c.limit) {
+      EXPECT_EQ(r.exitCode, 1) << r.output;
+      EXPECT_TRUE(Contains(r.output, "cannot write " + out.string())) << r.output;
+      EXPECT_EQ(ReadFileText(out), earlier);
+      continue;
+    }
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::string text = ReadFileText(out);
+    EXPECT_EQ(text.rfind("o Eyeball\n", 0), 0u);
+    if (before != fs::perms::none) {
+      EXPECT_EQ(fs::status(out).permissions(), before);
+    }
+    if (fs::exists(other)) {  // written through the other name
+      EXPECT_EQ(ReadFileText(other), text);
+      EXPECT_TRUE(fs::is_symlink(out) || fs::hard_link_count(out) == 2);
+    }
+  }
+}
