@@ -4,11 +4,22 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
+// What the host keeps of a live block: its source file is a name shared by every block from that
+// file, so that tagging a block costs no copy of the path.
+struct Tag {
+  Int size;
+  const std::string* file;
+  Int line;
+};
+
 struct Registry {
   std::mutex lock;
-  std::unordered_map<void*, hostmem::LiveBlock> live;
+  std::unordered_map<void*, Tag> live;
+  std::unordered_set<std::string> files;                    // every source file seen; never shrinks
+  std::unordered_map<const char*, const std::string*> seen;  // a caller's text -> its file name
   Int calls = 0;
   Int failAt = 0;  // 0: no injection
 };
@@ -16,6 +27,17 @@ struct Registry {
 Registry& registry() {
   static Registry* r = new Registry();  // outlives every static destructor that may free
   return *r;
+}
+
+// The shared name of a caller's file text. The text is compared, not only its address: a module
+// loaded later may put another name where an unloaded one kept its own.
+const std::string* FileName(Registry& r, const char* file) {
+  if (!file) file = "";
+  const auto it = r.seen.find(file);
+  if (it != r.seen.end() && std::strcmp(it->second->c_str(), file) == 0) return it->second;
+  const std::string* name = &*r.files.insert(file).first;
+  r.seen[file] = name;
+  return name;
 }
 
 // Counts one allocation request; true when it is the one to fail.
@@ -35,7 +57,7 @@ void* SystemInterface::Alloc(Int size, const char* file, Int line) {
   if (size < 0 || countAndCheckFailure(r)) return nullptr;
   void* p = std::malloc(size == 0 ? 1 : static_cast<size_t>(size));
   if (!p) return nullptr;
-  r.live.emplace(p, hostmem::LiveBlock{size, file ? file : "", line});
+  r.live.emplace(p, Tag{size, FileName(r, file), line});
   return p;
 }
 
@@ -53,9 +75,8 @@ void* SystemInterface::Realloc(void* p, Int size, const char* file, Int line) {
   if (it == r.live.end() || size < 0 || countAndCheckFailure(r)) return nullptr;
   void* q = std::realloc(p, size == 0 ? 1 : static_cast<size_t>(size));
   if (!q) return nullptr;
-  hostmem::LiveBlock block{size, file ? file : "", line};
   r.live.erase(it);
-  r.live.emplace(q, std::move(block));
+  r.live.emplace(q, Tag{size, FileName(r, file), line});
   return q;
 }
 
@@ -80,7 +101,7 @@ std::vector<LiveBlock> LiveBlocks() {
   Registry& r = registry();
   std::lock_guard guard(r.lock);
   std::vector<LiveBlock> out;
-  for (const auto& [ptr, block] : r.live) out.push_back(block);
+  for (const auto& [ptr, tag] : r.live) out.push_back({tag.size, *tag.file, tag.line});
   return out;
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "host/host.h"
 
 TEST(Hierarchy, InsertMoveAndRemoveKeepTheListsLinked) {
@@ -86,6 +91,21 @@ TEST(Memory, FailureInjectionHitsTheNthCallOnly) {
   SystemInterface::Free(first);
   SystemInterface::Free(third);
   EXPECT_EQ(hostmem::LiveCount(), 0);
+}
+
+// Blocks keep the name of the file that asked for them, also when another text later stands at the
+// same address (a module unloaded and another loaded in its place).
+TEST(Memory, BlocksKeepTheirFileNameWhenTheTextAtItsAddressChanges) {
+  char file[] = "first.cpp";
+  void* first = SystemInterface::Alloc(8, file, 1);
+  std::memcpy(file, "other.cpp", sizeof file);
+  void* second = SystemInterface::Alloc(8, file, 2);
+  std::vector<std::string> names;
+  for (const hostmem::LiveBlock& b : hostmem::LiveBlocks()) names.push_back(b.file + ":" + std::to_string(b.line));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"first.cpp:1", "other.cpp:2"}));
+  SystemInterface::Free(first);
+  SystemInterface::Free(second);
 }
 
 TEST(Dialogs, AnswersComeFromTheScriptThenTheDefault) {
