@@ -3,9 +3,9 @@
 // std::to_chars(general, 17). The library's exact conversion costs several hundred instructions a
 // number. Mesh coordinates mostly lie between 1e-11 and 2^53, where the 17 digits are
 // v * 10^(16 - e) rounded (e the decimal exponent), and for v = m * 2^(b - 52) that is
-// 4m * 5^(16 - e) shifted right by 38 - b + e bits: one exact 64 x 64 bit product, a shift of less
-// than 64 bits and a rounding on the low word. Everything else (zero, subnormals, non-finite, very
-// small or large magnitudes) goes to the library.
+// m * 5^(16 - e) * 2^(b - e - 36): one exact 64 x 64 bit product, shifted so that the digits fill its
+// high word and the bits below them its low word, which decide the rounding. Everything else (zero,
+// subnormals, non-finite, very small or large magnitudes) goes to the library.
 #include <array>
 #include <bit>
 #include <charconv>
@@ -63,12 +63,13 @@ inline constexpr auto kBinades = [] {
   }
   return table;
 }();
-// Every exponent the table gives needs a power of five that fits and a shift of 1 to 63 bits.
+// Every exponent the table gives needs a power of five that fits 64 bits and a shift of the product
+// that is whole and below 128 (the digits, below 2^57, then keep it inside 128 bits).
 static_assert([] {
   for (int b = kLowBinade; b <= kHighBinade; ++b) {
     const Binade& t = kBinades[static_cast<size_t>(b - kLowBinade)];
     for (int e = t.exponent; e <= t.exponent + (t.next < kMantissaEnd); ++e)
-      if (e < -11 || e > 16 || 38 - b + e < 1 || 38 - b + e > 63) return false;
+      if (e < -11 || e > 16 || 28 + b - e < 0 || 28 + b - e > 127) return false;
   }
   return true;
 }());
@@ -84,8 +85,6 @@ inline std::uint64_t EightDigitValues(std::uint32_t x) {
   tens += (pairs - 10 * tens) << 8;
   return tens;
 }
-// The same as ASCII digits.
-inline std::uint64_t EightDigits(std::uint32_t x) { return EightDigitValues(x) | 0x3030303030303030ull; }
 
 // Writes the 16 ASCII digits of first and second (each below 10^8) and answers how many of them are
 // left when the trailing zeros are dropped.
@@ -127,13 +126,10 @@ inline int Digits(double v, char* out, int& exponent) {
   const std::uint64_t m = (bits & (kMantissaEnd / 2 - 1)) | kMantissaEnd / 2;
   const Binade& binade = kBinades[static_cast<size_t>(b - kLowBinade)];
   int e = binade.exponent + (m >= binade.next);
-  const U128 n = static_cast<U128>(m << 2) * kPow5[static_cast<size_t>(16 - e)];
-  const int shift = 38 - b + e;
-  const auto low = static_cast<std::uint64_t>(n);
-  const auto high = static_cast<std::uint64_t>(n >> 64);
-  std::uint64_t d = (high << (64 - shift)) | (low >> shift);
-  // Round half to even: the bits shifted out, as a fraction of 2^64, against one half.
-  const std::uint64_t rest = low << (64 - shift);
+  const U128 aligned = (static_cast<U128>(m) * kPow5[static_cast<size_t>(16 - e)]) << (28 + b - e);
+  std::uint64_t d = static_cast<std::uint64_t>(aligned >> 64);
+  // Round half to even: the bits below, as a fraction of 2^64, against one half.
+  const auto rest = static_cast<std::uint64_t>(aligned);
   d += rest >= (std::uint64_t{1} << 63) + 1 - (d & 1);
   if (d == kHigh17) {  // rounded up to the next power of ten
     d = kLow17;

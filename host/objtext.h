@@ -48,20 +48,15 @@ class ObjText {
   }
   static char* Index(char* at, Int64 v) {
     if (v <= 0 || v >= 100000000) return std::to_chars(at, at + kNumberRoom, v).ptr;
-    // The digit count from the bit count: log10(2) is about 1233 / 4096.
-    const auto x = static_cast<std::uint32_t>(v);
-    int digits = (std::bit_width(x) * 1233) >> 12;
-    digits += x >= kPow10[digits];
-    // The eight digits with the leading zeros shifted out of the low bytes.
-    const std::uint64_t text = generaldigits::EightDigits(x) >> (8 * (8 - digits));
+    // The leading zeros of the eight digits are the low zero bytes: shifted out.
+    const std::uint64_t values = generaldigits::EightDigitValues(static_cast<std::uint32_t>(v));
+    const int zeroBits = std::countr_zero(values) & ~7;
+    const std::uint64_t text = (values | 0x3030303030303030ull) >> zeroBits;
     std::memcpy(at, &text, 8);
-    return at + digits;
+    return at + 8 - zeroBits / 8;
   }
 
  private:
-  static constexpr std::uint32_t kPow10[10] = {1,      10,      100,      1000,      10000,
-                                               100000, 1000000, 10000000, 100000000, 1000000000};
-
   void Grow(size_t need) {
     size_t size = std::max(2 * size_, size_t{4096});
     while (size < need) size *= 2;
