@@ -86,12 +86,12 @@ inline std::uint64_t EightDigitValues(std::uint32_t x) {
   return tens;
 }
 
-// Writes the 16 ASCII digits of first and second (each below 10^8) and answers how many of them are
-// left when the trailing zeros are dropped.
+// The digit values of two numbers below 10^8 side by side, as EightDigitValues gives them: 16 bytes,
+// the first number's in the low eight.
 #if defined(__SSE2__) && !defined(QV_SCALAR_DIGITS)
-// Both numbers side by side in the lanes of one vector, split by 10^4, 100 and 10; every division is
-// a multiply by a rounded-up reciprocal and a shift, exact for the values a lane holds.
-inline int SixteenDigits(std::uint32_t first, std::uint32_t second, char* out) {
+// Both numbers in the lanes of one vector, split by 10^4, 100 and 10; every division is a multiply
+// by a rounded-up reciprocal and a shift, exact for the values a lane holds.
+inline __m128i SixteenDigitValues(std::uint32_t first, std::uint32_t second) {
   const __m128i x = _mm_set_epi64x(second, first);
   const __m128i upper = _mm_srli_epi64(_mm_mul_epu32(x, _mm_set1_epi64x(0xD1B71759)), 45);  // / 10^4
   const __m128i lower = _mm_sub_epi32(x, _mm_mul_epu32(upper, _mm_set1_epi64x(10000)));
@@ -101,18 +101,30 @@ inline int SixteenDigits(std::uint32_t first, std::uint32_t second, char* out) {
   const __m128i pairs = _mm_or_si128(hundreds, _mm_slli_epi32(below, 16));  // two-digit values, 16-bit lanes
   const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));  // / 10
   const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
-  const __m128i values = _mm_or_si128(tens, _mm_slli_epi16(ones, 8));  // one digit a byte
+  return _mm_or_si128(tens, _mm_slli_epi16(ones, 8));  // one digit a byte
+}
+inline void EightDigitValuePair(std::uint32_t first, std::uint32_t second, std::uint64_t out[2]) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), SixteenDigitValues(first, second));
+}
+// Writes the 16 ASCII digits of first and second and answers how many of them are left when the
+// trailing zeros are dropped.
+inline int SixteenDigits(std::uint32_t first, std::uint32_t second, char* out) {
+  const __m128i values = SixteenDigitValues(first, second);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(values, _mm_set1_epi8('0')));
   const auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(values, _mm_setzero_si128())));
   return 16 - std::countl_zero(static_cast<std::uint16_t>(~zeros));
 }
 #else
+inline void EightDigitValuePair(std::uint32_t first, std::uint32_t second, std::uint64_t out[2]) {
+  out[0] = EightDigitValues(first);
+  out[1] = EightDigitValues(second);
+}
 inline int SixteenDigits(std::uint32_t first, std::uint32_t second, char* out) {
-  const std::uint64_t a = EightDigitValues(first);
-  const std::uint64_t b = EightDigitValues(second);
-  const std::uint64_t text[2] = {a | 0x3030303030303030ull, b | 0x3030303030303030ull};
+  std::uint64_t values[2];
+  EightDigitValuePair(first, second, values);
+  const std::uint64_t text[2] = {values[0] | 0x3030303030303030ull, values[1] | 0x3030303030303030ull};
   std::memcpy(out, text, 16);
-  return b != 0 ? 16 - std::countl_zero(b) / 8 : 8 - std::countl_zero(a) / 8;
+  return values[1] != 0 ? 16 - std::countl_zero(values[1]) / 8 : 8 - std::countl_zero(values[0]) / 8;
 }
 #endif
 

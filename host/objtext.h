@@ -47,16 +47,37 @@ class ObjText {
     return generaldigits::Write(at, at + kNumberRoom, v);
   }
   static char* Index(char* at, Int64 v) {
-    if (v <= 0 || v >= 100000000) return std::to_chars(at, at + kNumberRoom, v).ptr;
-    // The leading zeros of the eight digits are the low zero bytes: shifted out.
-    const std::uint64_t values = generaldigits::EightDigitValues(static_cast<std::uint32_t>(v));
+    if (v <= 0 || v >= kIndexEnd) return std::to_chars(at, at + kNumberRoom, v).ptr;
+    return Digits(at, generaldigits::EightDigitValues(static_cast<std::uint32_t>(v)));
+  }
+  // Two indices, each after a space: their digits are found together.
+  static char* SpacedIndexPair(char* at, Int64 v, Int64 w) {
+    if (v <= 0 || v >= kIndexEnd || w <= 0 || w >= kIndexEnd) {
+      *at++ = ' ';
+      at = Index(at, v);
+      *at++ = ' ';
+      return Index(at, w);
+    }
+    std::uint64_t values[2];
+    generaldigits::EightDigitValuePair(static_cast<std::uint32_t>(v), static_cast<std::uint32_t>(w), values);
+    *at++ = ' ';
+    at = Digits(at, values[0]);
+    *at++ = ' ';
+    return Digits(at, values[1]);
+  }
+
+ private:
+  static constexpr Int64 kIndexEnd = 100000000;  // indices from here on have more than eight digits
+
+  // The digits of a number above zero from its eight digit values: the leading zeros are the low
+  // zero bytes, shifted out.
+  static char* Digits(char* at, std::uint64_t values) {
     const int zeroBits = std::countr_zero(values) & ~7;
     const std::uint64_t text = (values | 0x3030303030303030ull) >> zeroBits;
     std::memcpy(at, &text, 8);
     return at + 8 - zeroBits / 8;
   }
 
- private:
   void Grow(size_t need) {
     size_t size = std::max(2 * size_, size_t{4096});
     while (size < need) size *= 2;
