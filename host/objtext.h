@@ -47,20 +47,36 @@ class ObjText {
     return generaldigits::Write(at, at + kNumberRoom, v);
   }
   static char* Index(char* at, Int64 v) {
-    if (v <= 0 || v >= 100000000) return std::to_chars(at, at + kNumberRoom, v).ptr;
-    // The digit count from the bit count: log10(2) is about 1233 / 4096.
-    const auto x = static_cast<std::uint32_t>(v);
-    int digits = (std::bit_width(x) * 1233) >> 12;
-    digits += x >= kPow10[digits];
-    // The eight digits with the leading zeros shifted out of the low bytes.
-    const std::uint64_t text = generaldigits::EightDigits(x) >> (8 * (8 - digits));
-    std::memcpy(at, &text, 8);
-    return at + digits;
+    if (v <= 0 || v >= kIndexEnd) return std::to_chars(at, at + kNumberRoom, v).ptr;
+    return Digits(at, generaldigits::EightDigitValues(static_cast<std::uint32_t>(v)));
+  }
+  // Two indices, each after a space: their digits are found together.
+  static char* SpacedIndexPair(char* at, Int64 v, Int64 w) {
+    if (v <= 0 || v >= kIndexEnd || w <= 0 || w >= kIndexEnd) {
+      *at++ = ' ';
+      at = Index(at, v);
+      *at++ = ' ';
+      return Index(at, w);
+    }
+    std::uint64_t values[2];
+    generaldigits::EightDigitValuePair(static_cast<std::uint32_t>(v), static_cast<std::uint32_t>(w), values);
+    *at++ = ' ';
+    at = Digits(at, values[0]);
+    *at++ = ' ';
+    return Digits(at, values[1]);
   }
 
  private:
-  static constexpr std::uint32_t kPow10[10] = {1,      10,      100,      1000,      10000,
-                                               100000, 1000000, 10000000, 100000000, 1000000000};
+  static constexpr Int64 kIndexEnd = 100000000;  // indices from here on have more than eight digits
+
+  // The digits of a number above zero from its eight digit values: the leading zeros are the low
+  // zero bytes, shifted out.
+  static char* Digits(char* at, std::uint64_t values) {
+    const int zeroBits = std::countr_zero(values) & ~7;
+    const std::uint64_t text = (values | 0x3030303030303030ull) >> zeroBits;
+    std::memcpy(at, &text, 8);
+    return at + 8 - zeroBits / 8;
+  }
 
   void Grow(size_t need) {
     size_t size = std::max(2 * size_, size_t{4096});

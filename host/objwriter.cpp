@@ -59,12 +59,16 @@ void PutVertices(const ObjectPlan& plan, const Piece& piece, ObjText& out) {
 void PutFace(const ObjectFaces& faces, const ObjectFaces::Face& face, Int64 base, ObjText& out) {
   if (face.record < 0) {  // a plain polygon: one reservation for the whole line
     const CPolygon& p = faces.PolygonAt(face.polygon);
+    const Int32 corners[4] = {p.a, p.b, p.c, p.d};
     const Int32 n = hostmesh::CornerCount(p);
     char* at = out.Room(2 + 4 * (ObjText::kNumberRoom + 1));
     *at++ = 'f';
-    for (Int32 k = 0; k < n; ++k) {
+    at = ObjText::SpacedIndexPair(at, base + corners[0] + 1, base + corners[1] + 1);
+    if (n == 4) {
+      at = ObjText::SpacedIndexPair(at, base + corners[2] + 1, base + corners[3] + 1);
+    } else {
       *at++ = ' ';
-      at = ObjText::Index(at, base + p[k] + 1);
+      at = ObjText::Index(at, base + corners[2] + 1);
     }
     *at++ = '\n';
     out.Commit(at);

@@ -35,6 +35,44 @@ TEST(GeneralDigits, EdgeValuesMatchTheLibrary) {
   }
 }
 
+// Where the fast path starts and ends, and each side of every binade inside it (the exponent comes
+// from a table per binade).
+TEST(GeneralDigits, BinadeEdgesMatchTheLibrary) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (int b = -40; b <= 56; ++b) {
+    const double p = std::ldexp(1.0, b);
+    double below = p, above = p;
+    for (int k = 0; k < 4; ++k) {
+      for (double v : {below, above, -above}) EXPECT_EQ(Fast(v), Library(v));
+      below = std::nextafter(below, 0.0);
+      above = std::nextafter(above, inf);
+    }
+  }
+  for (double v : {1e-11, 1e-12, 9.9999999999999994e-12, 4503599627370495.5, 9007199254740991.0, 9007199254740992.0})
+    for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, inf)}) EXPECT_EQ(Fast(w), Library(w));
+}
+
+// Values whose 17th digit is followed by exactly one half: the tie goes to the even digit. In binade
+// b with decimal exponent e that takes a mantissa with 35 - b + e trailing zero bits.
+TEST(GeneralDigits, ExactTiesRoundToEven) {
+  std::mt19937_64 bits(7);
+  int mismatches = 0;
+  for (int b = -36; b <= 52 && mismatches < 5; ++b)
+    for (int e = static_cast<int>(std::floor(b * 0.30103)); e <= static_cast<int>(std::floor(b * 0.30103)) + 1; ++e) {
+      const int zeros = 35 - b + e;
+      if (zeros < 0 || zeros > 51) continue;
+      for (int i = 0; i < 40; ++i) {
+        std::uint64_t m = (std::uint64_t{1} << 52) | (bits() & ((std::uint64_t{1} << 52) - 1));
+        m = ((m >> zeros) | 1) << zeros;
+        const double v = std::ldexp(static_cast<double>(m), b - 52);
+        const std::string fast = Fast(v);
+        const std::string lib = Library(v);
+        if (fast != lib) ++mismatches;
+        EXPECT_EQ(fast, lib);
+      }
+    }
+}
+
 TEST(GeneralDigits, RandomValuesMatchTheLibrary) {
   std::mt19937_64 bits(20261214);
   int mismatches = 0;

@@ -7,8 +7,11 @@
 #include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "host/host.h"
+#include "host/objtext.h"
 #include "support/fileText.h"
 #include "support/meshFixture.h"
 #include "support/testFolder.h"
@@ -347,5 +350,25 @@ TEST(WavefrontObj, FailedWriteAmongPiecesGivesAReason) {
       EXPECT_LT(written.size(), whole.size());
     }
     EXPECT_TRUE(written == whole.substr(0, written.size()));
+  }
+}
+
+// Face indices of every length, and each side of every power of ten, as the library writes them:
+// alone, and in pairs (the digits of two found together; past eight digits the library's way).
+TEST(ObjText, IndicesMatchTheLibrary) {
+  std::vector<Int64> cases = {1, 2, 9, 99999999, 100000000, 123456789012, 10608, 5709};
+  for (Int64 p = 10; p <= 1000000000; p *= 10)
+    for (Int64 v : {p - 1, p, p + 1}) cases.push_back(v);
+  const auto library = [](Int64 v) {
+    char text[32] = {};
+    return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Int64 v = cases[i];
+    const Int64 w = cases[(i * 7 + 3) % cases.size()];
+    char alone[64] = {};
+    EXPECT_EQ(std::string(alone, ObjText::Index(alone, v)), library(v));
+    char pair[64] = {};
+    EXPECT_EQ(std::string(pair, ObjText::SpacedIndexPair(pair, v, w)), " " + library(v) + " " + library(w));
   }
 }
