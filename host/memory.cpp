@@ -1,5 +1,7 @@
 #include "host/memory.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -7,9 +9,12 @@
 #include <unordered_set>
 
 namespace {
-// What the host keeps of a live block: its source file is a name shared by every block from that
-// file, so that tagging a block costs no copy of the path.
-struct Tag {
+// Every block carries its record just in front of it, so the host finds a block's record from its
+// address without a table, and the live blocks are chained so that they can be listed. The source
+// file is a name shared by every block from that file, so tagging a block copies no path.
+struct alignas(std::max_align_t) Header {
+  Header* prev;
+  Header* next;
   Int size;
   const std::string* file;
   Int line;
@@ -17,16 +22,39 @@ struct Tag {
 
 struct Registry {
   std::mutex lock;
-  std::unordered_map<void*, Tag> live;
+  Header live{nullptr, nullptr, 0, nullptr, 0};  // the chain's anchor, not a block
+  Int liveCount = 0;
   std::unordered_set<std::string> files;                    // every source file seen; never shrinks
   std::unordered_map<const char*, const std::string*> seen;  // a caller's text -> its file name
   Int calls = 0;
   Int failAt = 0;  // 0: no injection
+
+  Registry() { live.prev = live.next = &live; }
+  void Link(Header* h) {
+    h->prev = &live;
+    h->next = live.next;
+    live.next->prev = h;
+    live.next = h;
+    ++liveCount;
+  }
+  void Unlink(Header* h) {
+    h->prev->next = h->next;
+    h->next->prev = h->prev;
+    --liveCount;
+  }
 };
 
 Registry& registry() {
   static Registry* r = new Registry();  // outlives every static destructor that may free
   return *r;
+}
+
+Header* HeaderOf(void* p) { return static_cast<Header*>(p) - 1; }
+void* BlockOf(Header* h) { return h + 1; }
+// The bytes asked of the system for a block of size bytes with its record; 0 when it cannot be.
+size_t SystemBytes(Int size) {
+  const auto wanted = static_cast<size_t>(size == 0 ? 1 : size);
+  return wanted > SIZE_MAX - sizeof(Header) ? 0 : wanted + sizeof(Header);
 }
 
 // The shared name of a caller's file text. The text is compared, not only its address: a module
@@ -55,10 +83,14 @@ void* SystemInterface::Alloc(Int size, const char* file, Int line) {
   Registry& r = registry();
   std::lock_guard guard(r.lock);
   if (size < 0 || countAndCheckFailure(r)) return nullptr;
-  void* p = std::malloc(size == 0 ? 1 : static_cast<size_t>(size));
-  if (!p) return nullptr;
-  r.live.emplace(p, Tag{size, FileName(r, file), line});
-  return p;
+  const size_t bytes = SystemBytes(size);
+  auto* h = bytes == 0 ? nullptr : static_cast<Header*>(std::malloc(bytes));
+  if (!h) return nullptr;
+  h->size = size;
+  h->file = FileName(r, file);
+  h->line = line;
+  r.Link(h);
+  return BlockOf(h);
 }
 
 void* SystemInterface::AllocClear(Int size, const char* file, Int line) {
@@ -71,37 +103,46 @@ void* SystemInterface::Realloc(void* p, Int size, const char* file, Int line) {
   if (!p) return Alloc(size, file, line);
   Registry& r = registry();
   std::lock_guard guard(r.lock);
-  auto it = r.live.find(p);
-  if (it == r.live.end() || size < 0 || countAndCheckFailure(r)) return nullptr;
-  void* q = std::realloc(p, size == 0 ? 1 : static_cast<size_t>(size));
-  if (!q) return nullptr;
-  r.live.erase(it);
-  r.live.emplace(q, Tag{size, FileName(r, file), line});
-  return q;
+  if (size < 0 || countAndCheckFailure(r)) return nullptr;
+  const size_t bytes = SystemBytes(size);
+  if (bytes == 0) return nullptr;
+  Header* h = HeaderOf(p);
+  r.Unlink(h);  // the system may move the block, and the chain must not point at the old place
+  auto* q = static_cast<Header*>(std::realloc(h, bytes));
+  if (!q) {
+    r.Link(h);
+    return nullptr;
+  }
+  q->size = size;
+  q->file = FileName(r, file);
+  q->line = line;
+  r.Link(q);
+  return BlockOf(q);
 }
 
 void SystemInterface::Free(void* p) {
   if (!p) return;
   Registry& r = registry();
+  Header* h = HeaderOf(p);
   {
     std::lock_guard guard(r.lock);
-    r.live.erase(p);
+    r.Unlink(h);
   }
-  std::free(p);
+  std::free(h);
 }
 
 namespace hostmem {
 Int LiveCount() {
   Registry& r = registry();
   std::lock_guard guard(r.lock);
-  return static_cast<Int>(r.live.size());
+  return r.liveCount;
 }
 
 std::vector<LiveBlock> LiveBlocks() {
   Registry& r = registry();
   std::lock_guard guard(r.lock);
   std::vector<LiveBlock> out;
-  for (const auto& [ptr, tag] : r.live) out.push_back({tag.size, *tag.file, tag.line});
+  for (const Header* h = r.live.next; h != &r.live; h = h->next) out.push_back({h->size, *h->file, h->line});
   return out;
 }
 

@@ -17,6 +17,7 @@ struct HOST_API SystemInterface {
   static void* AllocClear(Int size, const char* file, Int line);
   // Grows or shrinks a block from Alloc; null (and the old block untouched) on failure.
   static void* Realloc(void* p, Int size, const char* file, Int line);
+  // Frees a block from Alloc (and only such a block: the host keeps its record in front of it).
   static void Free(void* p);
 };
 
