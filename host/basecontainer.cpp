@@ -168,13 +168,14 @@ CustomDataType* BaseContainer::GetCustomDataType(Int32 id, Int32 type) const {
   return data && data->GetCustomDataTypeId() == type ? data : nullptr;
 }
 
-void BaseContainer::Set(Int32 id, const GeData& v) {
-  const auto [it, added] = values_.try_emplace(id, v);
+void BaseContainer::Set(Int32 id, GeData v) {
+  // try_emplace leaves v as it was when the id is already there.
+  const auto [it, added] = values_.try_emplace(id, std::move(v));
   if (!added) {
     // Storing what is already there is no change: generators that read this container keep their
     // caches, so a rig that places its eyes again at the same size does not rebuild them.
     if (it->second.SameValue(v)) return;
-    it->second = v;
+    it->second = std::move(v);
   }
   ++dirty_;
 }

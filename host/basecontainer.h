@@ -5,6 +5,7 @@
 // Links are weak: a link whose target was freed reads null.
 #include <map>
 #include <memory>
+#include <utility>
 #include <variant>
 
 #include "host/customdata.h"
@@ -100,6 +101,8 @@ class HOST_API BaseContainer {
   void SetString(Int32 id, const String& v) { Set(id, GeData(v)); }
   void SetLink(Int32 id, BaseList2D* target) { Set(id, GeData(BaseLink(target))); }
   void SetData(Int32 id, const GeData& v) { Set(id, v); }
+  // Moves v in (custom data is kept, not copied).
+  void SetData(Int32 id, GeData&& v) { Set(id, std::move(v)); }
   Bool RemoveData(Int32 id);
   void FlushAll();
 
@@ -109,7 +112,7 @@ class HOST_API BaseContainer {
   const std::map<Int32, GeData>& Entries() const { return values_; }
 
  private:
-  void Set(Int32 id, const GeData& v);
+  void Set(Int32 id, GeData v);
 
   std::map<Int32, GeData> values_;
   UInt32 dirty_ = 0;

@@ -1,11 +1,15 @@
 #include "host/splinedata.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <new>
+#include <type_traits>
 
 #include "host/memory.h"
 
@@ -175,6 +179,41 @@ Float EvalHermite(KnotSpan k, std::size_t i, Float x) {
 }
 }  // namespace
 
+// A block of knots and the count of curves using it, in one allocation: the header, then room for
+// capacity knots (the first count of them set). Knots only ever need copying, never destroying.
+struct SplineData::KnotBlock {
+  std::atomic<std::size_t> users{1};
+  std::size_t count = 0;
+  std::size_t capacity = 0;
+
+  CustomSplineKnot* Knots() { return reinterpret_cast<CustomSplineKnot*>(this + 1); }
+
+  // A block used by one curve holding a copy of knots (capacity >= knots.size()); null when out of
+  // memory.
+  static KnotBlock* New(std::size_t capacity, std::span<const CustomSplineKnot> knots) {
+    static_assert(sizeof(KnotBlock) % alignof(CustomSplineKnot) == 0, "the knots follow the header");
+    void* mem = ::operator new(sizeof(KnotBlock) + capacity * sizeof(CustomSplineKnot), std::nothrow);
+    if (!mem) return nullptr;
+    auto* block = new (mem) KnotBlock;
+    block->capacity = capacity;
+    block->count = knots.size();
+    std::uninitialized_copy(knots.begin(), knots.end(), block->Knots());
+    return block;
+  }
+  static KnotBlock* AddUser(KnotBlock* block) {
+    if (block) block->users.fetch_add(1, std::memory_order_relaxed);
+    return block;
+  }
+  // The last user frees the block; acquire and release order every user's reads before that.
+  static void DropUser(KnotBlock* block) {
+    if (!block || block->users.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    block->~KnotBlock();
+    ::operator delete(block);
+  }
+};
+
+static_assert(std::is_trivially_copyable_v<CustomSplineKnot> && std::is_trivially_destructible_v<CustomSplineKnot>);
+
 SplineData* SplineData::Alloc() { return HOST_NEW(SplineData); }
 
 void SplineData::Free(SplineData*& s) {
@@ -182,56 +221,71 @@ void SplineData::Free(SplineData*& s) {
   s = nullptr;
 }
 
-CustomDataType* SplineData::Clone() const {
-  SplineData* copy = Alloc();
-  if (copy) copy->Assign(Knots());
-  return copy;
+SplineData::SplineData(const SplineData& o) : CustomDataType(o), block_(KnotBlock::AddUser(o.block_)) {}
+
+SplineData& SplineData::operator=(const SplineData& o) {
+  Share(o.block_);
+  return *this;
 }
+
+SplineData::~SplineData() { KnotBlock::DropUser(block_); }
+
+void SplineData::Share(KnotBlock* block) {
+  KnotBlock::AddUser(block);  // first, so sharing the block already held never frees it
+  KnotBlock::DropUser(block_);
+  block_ = block;
+}
+
+std::span<const CustomSplineKnot> SplineData::Knots() const {
+  if (!block_) return {};
+  return {block_->Knots(), block_->count};
+}
+
+CustomSplineKnot* SplineData::OwnKnots(std::size_t capacity, bool keep) {
+  // A count of 1 is this curve alone, and it stays so while this curve is written (another curve
+  // could only start sharing by copying this one). Acquire orders the writes after the reads of a
+  // curve that shared the block until just now.
+  if (block_ && block_->capacity >= capacity && block_->users.load(std::memory_order_acquire) == 1)
+    return block_->Knots();
+  const std::span<const CustomSplineKnot> kept = keep ? Knots() : std::span<const CustomSplineKnot>();
+  KnotBlock* own = KnotBlock::New(std::max(capacity, kept.size()), kept);
+  if (!own) return nullptr;
+  KnotBlock::DropUser(block_);
+  block_ = own;
+  return own->Knots();
+}
+
+CustomDataType* SplineData::Clone() const { return HOST_NEW(SplineData, *this); }
 
 void SplineData::Destroy() { HostDelete(this); }
 
-void SplineData::Resize(std::size_t n) {
-  if (n > kInlineKnots) {
-    if (count_ <= kInlineKnots) spill_.assign(inline_, inline_ + count_);
-    spill_.resize(n);
-  } else {
-    if (count_ > kInlineKnots) std::copy_n(spill_.data(), n, inline_);
-    for (std::size_t i = std::min(count_, n); i < n; ++i) inline_[i] = CustomSplineKnot();
-    spill_.clear();
-  }
-  count_ = n;
-}
-
-void SplineData::Assign(std::span<const CustomSplineKnot> knots) {
-  if (knots.size() > kInlineKnots) {
-    spill_.assign(knots.begin(), knots.end());
-  } else {
-    std::copy(knots.begin(), knots.end(), inline_);
-    spill_.clear();
-  }
-  count_ = knots.size();
-}
-
 Bool SplineData::CopyTo(SplineData* dest) const {
   if (!dest) return false;
-  if (dest != this) dest->Assign(Knots());
+  dest->Share(block_);
   return true;
 }
 
-void SplineData::DeleteAllPoints() { Resize(0); }
+void SplineData::DeleteAllPoints() { Share(nullptr); }
 
 Int32 SplineData::InsertKnot(Float x, Float y, Int32 flags) {
-  Resize(count_ + 1);
-  CustomSplineKnot& k = MutableKnots()[count_ - 1];
+  const std::size_t n = Knots().size();
+  // Room grows by doubling, so a curve built knot by knot is copied only a few times.
+  const std::size_t room = block_ && n < block_->capacity ? n + 1 : std::max<std::size_t>(4, 2 * n);
+  CustomSplineKnot* knots = OwnKnots(room, true);
+  if (!knots) return -1;
+  CustomSplineKnot& k = *std::construct_at(knots + n);
   k.vPos = Vector(x, y, 0.0);
   k.lFlagsSettings = flags;
-  return static_cast<Int32>(count_) - 1;
+  block_->count = n + 1;
+  return static_cast<Int32>(n);
 }
 
 Bool SplineData::SetKnot(Int32 index, const Vector& pos, Int32 flags, Bool /*select*/, const Vector& tangentLeft,
                          const Vector& tangentRight, CustomSplineKnotInterpolation interpol) {
   if (index < 0 || index >= GetKnotCount()) return false;
-  CustomSplineKnot& k = MutableKnots()[static_cast<std::size_t>(index)];
+  CustomSplineKnot* knots = OwnKnots(block_->count, true);
+  if (!knots) return false;
+  CustomSplineKnot& k = knots[static_cast<std::size_t>(index)];
   k.vPos = pos;
   k.lFlagsSettings = flags;
   k.vTangentLeft = tangentLeft;
@@ -240,7 +294,7 @@ Bool SplineData::SetKnot(Int32 index, const Vector& pos, Int32 flags, Bool /*sel
   return true;
 }
 
-Int32 SplineData::GetKnotCount() const { return static_cast<Int32>(count_); }
+Int32 SplineData::GetKnotCount() const { return static_cast<Int32>(Knots().size()); }
 
 const CustomSplineKnot* SplineData::GetKnot(Int32 index) const {
   if (index < 0 || index >= GetKnotCount()) return nullptr;
@@ -249,10 +303,17 @@ const CustomSplineKnot* SplineData::GetKnot(Int32 index) const {
 
 Bool SplineData::MakeKnots(Int32 count, CustomSplineKnotInterpolation interpol) {
   if (count < 0) return false;
+  const auto n = static_cast<std::size_t>(count);
+  if (n == 0) {
+    DeleteAllPoints();
+    return true;
+  }
+  CustomSplineKnot* knots = OwnKnots(n, false);
+  if (!knots) return false;
   CustomSplineKnot blank;
   blank.interpol = interpol;
-  Resize(static_cast<std::size_t>(count));
-  std::fill_n(MutableKnots(), count_, blank);
+  std::uninitialized_fill_n(knots, n, blank);
+  block_->count = n;
   return true;
 }
 

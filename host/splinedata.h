@@ -6,7 +6,6 @@
 // whose x equals x (see the rules on GetPoint).
 #include <cstddef>
 #include <span>
-#include <vector>
 
 #include "host/customdata.h"
 #include "host/types.h"
@@ -32,20 +31,27 @@ class HOST_API SplineData : public CustomDataType {
   static SplineData* Alloc();
   static void Free(SplineData*& s);
 
+  SplineData() = default;
+  // Shares o's knots.
+  SplineData(const SplineData& o);
+  SplineData& operator=(const SplineData& o);
+  ~SplineData() override;
+
   Int32 GetCustomDataTypeId() const override { return CUSTOMDATATYPE_SPLINE; }
   CustomDataType* Clone() const override;
   void Destroy() override;
 
-  // Copies this curve's knots into dest (replacing them); false when out of memory.
+  // Gives dest this curve's knots (replacing its own); false only for a null dest.
   Bool CopyTo(SplineData* dest) const;
   void DeleteAllPoints();
-  // Appends a knot; answers its index, or -1.
+  // Appends a knot; answers its index, or -1 when out of memory.
   Int32 InsertKnot(Float x, Float y, Int32 flags = 0);
-  // Replaces knot index entirely (position, flags, tangents, interpolation); false when out of range.
+  // Replaces knot index entirely (position, flags, tangents, interpolation); false when out of range
+  // or out of memory.
   Bool SetKnot(Int32 index, const Vector& pos, Int32 flags, Bool select, const Vector& tangentLeft,
                const Vector& tangentRight, CustomSplineKnotInterpolation interpol);
   Int32 GetKnotCount() const;
-  // Knot index, or null when out of range. Read back exactly as set.
+  // Knot index, or null when out of range. Read back exactly as set; valid until the curve changes.
   const CustomSplineKnot* GetKnot(Int32 index) const;
   // Replaces all knots with count knots at the origin, zero tangents and flags, of the given
   // interpolation (the caller then sets each with SetKnot); false when refused (count < 0, or
@@ -69,17 +75,18 @@ class HOST_API SplineData : public CustomDataType {
   Vector GetPoint(Float x) const;
 
  private:
-  // Curves of up to kInlineKnots knots (every parameter curve) keep them in the object itself, so a
-  // copy or a clone is one allocation; longer ones keep all their knots in spill_.
-  static constexpr std::size_t kInlineKnots = 5;
+  // The knots live in a block that copies share (a copy or a clone only counts one more user);
+  // whatever writes first makes the block its own. A shared block is never written, so curves that
+  // share one may be changed or freed on different threads.
+  struct KnotBlock;
 
-  std::span<const CustomSplineKnot> Knots() const { return {count_ > kInlineKnots ? spill_.data() : inline_, count_}; }
-  CustomSplineKnot* MutableKnots() { return count_ > kInlineKnots ? spill_.data() : inline_; }
-  // Changes the count to n, keeping the first min(count, n) knots; new knots are blank.
-  void Resize(std::size_t n);
-  void Assign(std::span<const CustomSplineKnot> knots);
+  std::span<const CustomSplineKnot> Knots() const;
+  // Knots this curve alone holds, with room for capacity of them; the current knots are kept when
+  // keep is set (the count unchanged), else they are to be replaced whole. Null when out of memory,
+  // the curve then unchanged.
+  CustomSplineKnot* OwnKnots(std::size_t capacity, bool keep);
+  // Holds block (one more user of it) in place of the current one.
+  void Share(KnotBlock* block);
 
-  std::size_t count_ = 0;
-  CustomSplineKnot inline_[kInlineKnots];
-  std::vector<CustomSplineKnot> spill_;
+  KnotBlock* block_ = nullptr;  // null: no knots
 };

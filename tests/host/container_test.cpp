@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "host/host.h"
 
@@ -88,12 +89,20 @@ TEST(BaseContainer, StoringTheSameValueIsNoChange) {
       {"same link", GeData(BaseLink(a)), GeData(BaseLink(a)), false},
       {"other link", GeData(BaseLink(a)), GeData(BaseLink(b)), true},
   };
-  for (const Case& c : cases) {
-    BaseContainer bc;
-    bc.SetData(1, c.first);
-    const UInt32 before = bc.GetDirty();
-    bc.SetData(1, c.second);
-    EXPECT_EQ(bc.GetDirty() != before, c.change) << c.what;
+  // The same rule whether the value is copied in or moved in.
+  for (const bool moved : {false, true}) {
+    for (const Case& c : cases) {
+      BaseContainer bc;
+      bc.SetData(1, c.first);
+      const UInt32 before = bc.GetDirty();
+      GeData second = c.second;
+      if (moved)
+        bc.SetData(1, std::move(second));
+      else
+        bc.SetData(1, second);
+      EXPECT_EQ(bc.GetDirty() != before, c.change) << c.what << (moved ? ", moved" : "");
+      EXPECT_TRUE(bc.GetDataPointer(1)->SameValue(c.second)) << c.what;
+    }
   }
   SplineData* curve = SplineData::Alloc();
   ASSERT_TRUE(curve);
@@ -102,9 +111,35 @@ TEST(BaseContainer, StoringTheSameValueIsNoChange) {
   const UInt32 before = bc.GetDirty();
   bc.SetData(1, GeData::FromCustomData(*curve));
   EXPECT_GT(bc.GetDirty(), before);
+  const GeData copied = GeData::FromCustomData(*curve);
+  bc.SetData(1, copied);
+  EXPECT_GT(bc.GetDirty(), before + 1);
   SplineData::Free(curve);
   BaseObject::Free(a);
   BaseObject::Free(b);
+}
+
+// Custom data moved in is kept as it is, not copied; copied in, the container holds its own copy.
+TEST(BaseContainer, CustomDataMovedInIsKept) {
+  SplineData* curve = SplineData::Alloc();
+  ASSERT_TRUE(curve);
+  ASSERT_EQ(curve->InsertKnot(0.5, 0.25), 0);
+  for (const bool replacing : {false, true}) {
+    BaseContainer bc;
+    if (replacing) bc.SetInt32(1, 3);
+    GeData value = GeData::FromCustomData(*curve);
+    const CustomDataType* made = value.GetCustomData();
+    ASSERT_NE(made, nullptr);
+    bc.SetData(1, std::move(value));
+    EXPECT_EQ(bc.GetCustomDataType(1, CUSTOMDATATYPE_SPLINE), made) << replacing;
+
+    const GeData kept = GeData::FromCustomData(*curve);
+    bc.SetData(2, kept);
+    ASSERT_NE(bc.GetCustomDataType(2, CUSTOMDATATYPE_SPLINE), nullptr);
+    EXPECT_NE(bc.GetCustomDataType(2, CUSTOMDATATYPE_SPLINE), kept.GetCustomData());
+    EXPECT_NE(kept.GetCustomData(), nullptr) << "a copied-from value keeps its data";
+  }
+  SplineData::Free(curve);
 }
 
 TEST(BaseContainer, LinksAreWeak) {

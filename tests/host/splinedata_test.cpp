@@ -210,8 +210,8 @@ TEST(SplineData, KnotsReadBackExactlyAndCopiesAreIndependent) {
   EXPECT_EQ(copy->GetKnot(2)->vPos, Vector(2.0, 4.0, 0.0));
 }
 
-// Short curves keep their knots inline and long ones elsewhere: growing, shrinking and copying
-// across that limit keeps every knot as set, in both directions of a copy.
+// Growing knot by knot (past the room a block was given), shrinking and copying between counts
+// keeps every knot as set, in both directions of a copy.
 TEST(SplineData, KnotsSurviveGrowingShrinkingAndCopyingAcrossCounts) {
   auto knotAt = [](Int32 i) { return Vector(i * 0.5, -i * 0.25, i); };
   auto expectKnots = [&](const SplineData* s, Int32 count, const char* what) {
