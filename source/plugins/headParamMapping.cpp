@@ -2,6 +2,7 @@
 
 #include <map>
 #include <type_traits>
+#include <utility>
 
 #include "host/splinedata.h"
 #include "stageLists.h"
@@ -135,10 +136,10 @@ void writeCurve(BaseContainer& bc, const CurveRow& row, const void* record) {
   if (row.id < 0) return;
   const SplineData* curve = CurveOf(row, record).GetData();
   if (!curve) return;
-  const GeData value = GeData::FromCustomData(*curve);
+  GeData value = GeData::FromCustomData(*curve);
   // Out of memory: the parameter keeps what it had rather than losing its curve.
   if (value.GetType() != DA::CUSTOMDATA) return;
-  bc.SetData(row.id, value);
+  bc.SetData(row.id, std::move(value));
 }
 
 template <class Region>
