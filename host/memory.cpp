@@ -12,9 +12,9 @@ namespace {
 // Every block carries its record just in front of it, so the host finds a block's record from its
 // address without a table, and the live blocks are chained so that they can be listed. The source
 // file is a name shared by every block from that file, so tagging a block copies no path.
-struct alignas(std::max_align_t) Header {
-  Header* prev;
-  Header* next;
+struct alignas(std::max_align_t) BlockRecord {
+  BlockRecord* prev;
+  BlockRecord* next;
   Int size;
   const std::string* file;
   Int line;
@@ -22,7 +22,7 @@ struct alignas(std::max_align_t) Header {
 
 struct Registry {
   std::mutex lock;
-  Header live{nullptr, nullptr, 0, nullptr, 0};  // the chain's anchor, not a block
+  BlockRecord live{nullptr, nullptr, 0, nullptr, 0};  // the chain's anchor, not a block
   Int liveCount = 0;
   std::unordered_set<std::string> files;                    // every source file seen; never shrinks
   std::unordered_map<const char*, const std::string*> seen;  // a caller's text -> its file name
@@ -30,14 +30,14 @@ struct Registry {
   Int failAt = 0;  // 0: no injection
 
   Registry() { live.prev = live.next = &live; }
-  void Link(Header* h) {
+  void Chain(BlockRecord* h) {
     h->prev = &live;
     h->next = live.next;
     live.next->prev = h;
     live.next = h;
     ++liveCount;
   }
-  void Unlink(Header* h) {
+  void Unchain(BlockRecord* h) {
     h->prev->next = h->next;
     h->next->prev = h->prev;
     --liveCount;
@@ -49,12 +49,12 @@ Registry& registry() {
   return *r;
 }
 
-Header* HeaderOf(void* p) { return static_cast<Header*>(p) - 1; }
-void* BlockOf(Header* h) { return h + 1; }
+BlockRecord* RecordOf(void* p) { return static_cast<BlockRecord*>(p) - 1; }
+void* BlockOf(BlockRecord* h) { return h + 1; }
 // The bytes asked of the system for a block of size bytes with its record; 0 when it cannot be.
 size_t SystemBytes(Int size) {
   const auto wanted = static_cast<size_t>(size == 0 ? 1 : size);
-  return wanted > SIZE_MAX - sizeof(Header) ? 0 : wanted + sizeof(Header);
+  return wanted > SIZE_MAX - sizeof(BlockRecord) ? 0 : wanted + sizeof(BlockRecord);
 }
 
 // The shared name of a caller's file text. The text is compared, not only its address: a module
@@ -84,12 +84,12 @@ void* SystemInterface::Alloc(Int size, const char* file, Int line) {
   std::lock_guard guard(r.lock);
   if (size < 0 || countAndCheckFailure(r)) return nullptr;
   const size_t bytes = SystemBytes(size);
-  auto* h = bytes == 0 ? nullptr : static_cast<Header*>(std::malloc(bytes));
+  auto* h = bytes == 0 ? nullptr : static_cast<BlockRecord*>(std::malloc(bytes));
   if (!h) return nullptr;
   h->size = size;
   h->file = FileName(r, file);
   h->line = line;
-  r.Link(h);
+  r.Chain(h);
   return BlockOf(h);
 }
 
@@ -106,27 +106,27 @@ void* SystemInterface::Realloc(void* p, Int size, const char* file, Int line) {
   if (size < 0 || countAndCheckFailure(r)) return nullptr;
   const size_t bytes = SystemBytes(size);
   if (bytes == 0) return nullptr;
-  Header* h = HeaderOf(p);
-  r.Unlink(h);  // the system may move the block, and the chain must not point at the old place
-  auto* q = static_cast<Header*>(std::realloc(h, bytes));
+  BlockRecord* h = RecordOf(p);
+  r.Unchain(h);  // the system may move the block, and the chain must not point at the old place
+  auto* q = static_cast<BlockRecord*>(std::realloc(h, bytes));
   if (!q) {
-    r.Link(h);
+    r.Chain(h);
     return nullptr;
   }
   q->size = size;
   q->file = FileName(r, file);
   q->line = line;
-  r.Link(q);
+  r.Chain(q);
   return BlockOf(q);
 }
 
 void SystemInterface::Free(void* p) {
   if (!p) return;
   Registry& r = registry();
-  Header* h = HeaderOf(p);
+  BlockRecord* h = RecordOf(p);
   {
     std::lock_guard guard(r.lock);
-    r.Unlink(h);
+    r.Unchain(h);
   }
   std::free(h);
 }
@@ -142,7 +142,7 @@ std::vector<LiveBlock> LiveBlocks() {
   Registry& r = registry();
   std::lock_guard guard(r.lock);
   std::vector<LiveBlock> out;
-  for (const Header* h = r.live.next; h != &r.live; h = h->next) out.push_back({h->size, *h->file, h->line});
+  for (const BlockRecord* h = r.live.next; h != &r.live; h = h->next) out.push_back({h->size, *h->file, h->line});
   return out;
 }
 

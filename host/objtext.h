@@ -18,8 +18,8 @@ class ObjText {
   // block copies of the fast number writer.
   static constexpr size_t kNumberRoom = generaldigits::kWriteRoom;
 
-  const char* data() const { return buf_.get(); }
-  size_t size() const { return used_; }
+  const char* Bytes() const { return buf_.get(); }
+  size_t ByteCount() const { return used_; }
   void Clear() { used_ = 0; }
   void Reserve(size_t n) {
     if (size_ - used_ < n) Grow(used_ + n);

@@ -203,7 +203,7 @@ Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const File
       PutFaces(plan, piece, text);
   };
   const auto put = [handle](const ObjText& text) {
-    return handle->WriteBytes(text.data(), static_cast<Int>(text.size()));
+    return handle->WriteBytes(text.Bytes(), static_cast<Int>(text.ByteCount()));
   };
   bool ok = run.Run(pieces.size(), format, put);
   ok = handle->Close() && ok;
