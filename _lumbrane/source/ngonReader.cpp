@@ -1,9 +1,10 @@
 #include "ngonReader.h"
 
 Int32 GetNgonPoints(const NgonReader& reader, Int32 capacity, Int32* out) {
-  const Pgon& ngon = *reader.ngon;
-  const CPolygon* polygons = reader.op->GetPolygonR();
-  const Int32 polygonCount = reader.op->GetPolygonCount();
+  return GetNgonPoints(*reader.ngon, reader.op->GetPolygonR(), reader.op->GetPolygonCount(), capacity, out);
+}
+
+Int32 GetNgonPoints(const Pgon& ngon, const CPolygon* polygons, Int32 polygonCount, Int32 capacity, Int32* out) {
   const Int32 n = ngon.GetEdgeCount();
   if (n > capacity) return 0;
   for (Int32 i = 0; i < n; ++i) {

@@ -13,6 +13,8 @@ struct NgonReader {
 // 0 when an entry is not an outline edge (bit 30), names a polygon the object does not have, or
 // the outline has more points than capacity.
 Int32 GetNgonPoints(const NgonReader& reader, Int32 capacity, Int32* out);
+// As above, with the object's polygon array and count already at hand (for reading many records).
+Int32 GetNgonPoints(const Pgon& ngon, const CPolygon* polygons, Int32 polygonCount, Int32 capacity, Int32* out);
 
 // The host's polygon count n of the n-gon; -1 when n is above 3. out starts as -1, -1, -1 and then
 // receives the first n distinct polygon indices met along the edge entries.

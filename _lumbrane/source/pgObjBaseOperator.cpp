@@ -76,10 +76,12 @@ Int32 FindPentagon(const PolygonObject* op, Int32* outline5, Int32 start, Matche
   if (!base) return -1;
   const Pgon* ngons = base->GetNgons();
   const Int32 count = base->GetCount();
+  const CPolygon* polygons = op->GetPolygonR();
+  const Int32 polygonCount = op->GetPolygonCount();
   Int32 local[5];
   Int32* outline = outline5 ? outline5 : local;
   for (Int32 i = start; i < count; ++i) {
-    if (GetNgonPoints(NgonReader{&ngons[i], op}, 5, outline) != 5) return -1;
+    if (GetNgonPoints(ngons[i], polygons, polygonCount, 5, outline) != 5) return -1;
     if (matches(outline)) return i;
   }
   return -1;
