@@ -1,5 +1,7 @@
 #include "ngonReader.h"
 
+#include <cstring>
+
 Int32 GetNgonPoints(const NgonReader& reader, Int32 capacity, Int32* out) {
   return GetNgonPoints(*reader.ngon, reader.op->GetPolygonR(), reader.op->GetPolygonCount(), capacity, out);
 }
@@ -12,7 +14,10 @@ Int32 GetNgonPoints(const Pgon& ngon, const CPolygon* polygons, Int32 polygonCou
     if ((e & Pgon::kInnerEdgeBit) != 0) return 0;
     const Int32 polygon = Pgon::EdgePolygon(e);
     if (polygon >= polygonCount) return 0;
-    out[i] = polygons[polygon][Pgon::EdgeSide(e)];
+    // The four stored corners as an array: one indexed load instead of a chain of compares.
+    Int32 corners[4];
+    std::memcpy(corners, &polygons[polygon], sizeof corners);
+    out[i] = corners[Pgon::EdgeSide(e)];
   }
   return n;
 }
