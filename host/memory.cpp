@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "host/heapgrowth.h"
+
 namespace {
 // Every block carries its record just in front of it, so the host finds a block's record from its
 // address without a table, and the live blocks are chained so that they can be listed. The source
@@ -86,6 +88,7 @@ void* SystemInterface::Alloc(Int size, const char* file, Int line) {
   const size_t bytes = SystemBytes(size);
   auto* h = bytes == 0 ? nullptr : static_cast<BlockRecord*>(std::malloc(bytes));
   if (!h) return nullptr;
+  PrefaultHeapGrowth();
   h->size = size;
   h->file = FileName(r, file);
   h->line = line;
@@ -113,6 +116,7 @@ void* SystemInterface::Realloc(void* p, Int size, const char* file, Int line) {
     r.Chain(h);
     return nullptr;
   }
+  PrefaultHeapGrowth();
   q->size = size;
   q->file = FileName(r, file);
   q->line = line;
