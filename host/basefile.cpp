@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <array>
@@ -103,6 +104,41 @@ Bool BaseFile::WriteBytes(const void* data, Int len) {
     }
     p += n;
     left -= n;
+  }
+  return true;
+}
+
+Bool BaseFile::WriteParts(std::span<const std::string_view> parts) {
+  if (fd_ < 0 || injectedFailure(hostfiles::Op::Write)) {
+    error_ = FILEERRORS::WRITE;
+    return false;
+  }
+  constexpr size_t kRequestParts = 16;
+  iovec request[kRequestParts];
+  size_t next = 0;    // the first part not yet in a request
+  size_t offset = 0;  // bytes of parts[next] already written
+  while (next < parts.size()) {
+    size_t count = 0;
+    for (size_t k = next; k < parts.size() && count < kRequestParts; ++k) {
+      const size_t skip = k == next ? offset : 0;
+      if (parts[k].size() == skip) continue;
+      request[count++] = {const_cast<char*>(parts[k].data() + skip), parts[k].size() - skip};
+    }
+    if (count == 0) break;
+    ssize_t n = ::writev(fd_, request, static_cast<int>(count));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error_ = FILEERRORS::WRITE;
+      return false;
+    }
+    // A short write leaves the rest for the next request.
+    auto left = static_cast<size_t>(n);
+    while (next < parts.size() && left >= parts[next].size() - offset) {
+      left -= parts[next].size() - offset;
+      offset = 0;
+      ++next;
+    }
+    offset += left;
   }
   return true;
 }

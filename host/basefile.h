@@ -1,6 +1,9 @@
 #pragma once
 // Files and folders. Each operation can be made to fail on demand (hostfiles::FailOn), so that the
 // callers' failure paths can be tested.
+#include <span>
+#include <string_view>
+
 #include "host/filename.h"
 #include "host/types.h"
 
@@ -17,6 +20,9 @@ class HOST_API BaseFile {
   Bool Open(const Filename& name, FILEOPEN mode = FILEOPEN::READ);
   Bool Close();
   Bool WriteBytes(const void* data, Int len);
+  // Writes the parts one after the other, in one request where the system takes them all: fewer,
+  // larger writes let the file system keep the file in larger pages. Fails as WriteBytes does.
+  Bool WriteParts(std::span<const std::string_view> parts);
   // Reads up to len bytes; answers the count read.
   Int ReadBytes(void* data, Int len);
   Bool IsOpen() const { return fd_ >= 0; }

@@ -1,7 +1,9 @@
 #include "host/objwriter.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "host/basefile.h"
@@ -175,7 +177,7 @@ Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const File
 
   // The threads start now, so that they are up by the time the first pieces are planned.
   const int threads = ThreadsFor(PieceEstimate(entries, split), split);
-  OrderedPieces run(threads, 2 * (static_cast<size_t>(threads) + 1), PieceBytes(split));
+  OrderedPieces run(threads, threads == 0 ? 2 : 2 * (static_cast<size_t>(threads) + 1), PieceBytes(split));
 
   BaseFile* handle = BaseFile::Alloc();
   if (!handle) return fail("out of memory");
@@ -202,8 +204,11 @@ Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const File
     else
       PutFaces(plan, piece, text);
   };
-  const auto put = [handle](const ObjText& text) {
-    return handle->WriteBytes(text.Bytes(), static_cast<Int>(text.ByteCount()));
+  std::vector<std::string_view> parts;
+  const auto put = [handle, &parts](std::span<const ObjText* const> texts) {
+    parts.clear();
+    for (const ObjText* text : texts) parts.emplace_back(text->Bytes(), text->ByteCount());
+    return handle->WriteParts(parts);
   };
   bool ok = run.Run(pieces.size(), format, put);
   ok = handle->Close() && ok;

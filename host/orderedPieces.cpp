@@ -28,18 +28,32 @@ bool OrderedPieces::Run(size_t count, const Format& format, const Put& put) {
     count_ = count;
     room_.notify_all();
   }
+  std::vector<const ObjText*> batch;
+  batch.reserve(slots_.size());
   bool ok = true;
-  for (size_t k = 0; k < count && ok; ++k) {
-    Slot& slot = slots_[k % slots_.size()];
+  for (size_t k = 0; k < count && ok; k += batch.size()) {
+    batch.clear();
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      while (slot.ready != k)
-        if (!FormatNext(lock)) done_.wait(lock);
+      // The next piece is waited for; the ones after it go along when they are ready, or when this
+      // thread can format them now.
+      for (size_t j = k; j < count && j < k + slots_.size(); ++j) {
+        const Slot& slot = slots_[j % slots_.size()];
+        if (j == k) {
+          while (slot.ready != j)
+            if (!FormatNext(lock)) done_.wait(lock);
+        } else {
+          while (slot.ready != j && FormatNext(lock)) {
+          }
+          if (slot.ready != j) break;
+        }
+        batch.push_back(&slot.text);
+      }
     }
-    ok = put(slot.text);
+    ok = put(batch);
     std::lock_guard<std::mutex> lock(mutex_);
-    handed_ = k + 1;  // the slot is free for the piece a window ahead
-    if (ok) room_.notify_one();
+    handed_ = k + batch.size();  // the slots are free for the pieces a window ahead
+    if (ok) room_.notify_all();
   }
   Stop();
   return ok;

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include "host/objtext.h"
@@ -19,7 +20,7 @@
 class OrderedPieces {
  public:
   using Format = std::function<void(size_t i, ObjText& text)>;
-  using Put = std::function<bool(const ObjText& text)>;
+  using Put = std::function<bool(std::span<const ObjText* const> texts)>;
 
   // Starts up to `threads` threads besides the calling one (fewer when the system refuses some).
   // Each of the window's texts gets room for `pieceBytes` up front.
@@ -30,8 +31,9 @@ class OrderedPieces {
   OrderedPieces& operator=(const OrderedPieces&) = delete;
 
   // Fills each text (empty on entry) with piece i by format, on any thread, each piece once, and
-  // hands the texts in order to put on the calling thread. True when every piece went out; put's
-  // false stops the rest. Once per object.
+  // hands the texts in order to put on the calling thread: the next piece together with those
+  // after it that are ready (on the calling thread alone, the window's worth). True when every
+  // piece went out; put's false stops the rest. Once per object.
   bool Run(size_t count, const Format& format, const Put& put);
 
  private:
