@@ -177,7 +177,7 @@ Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const File
 
   // The threads start now, so that they are up by the time the first pieces are planned.
   const int threads = ThreadsFor(PieceEstimate(entries, split), split);
-  OrderedPieces run(threads, threads == 0 ? 2 : 2 * (static_cast<size_t>(threads) + 1), PieceBytes(split));
+  OrderedPieces run(threads, 2 * (static_cast<size_t>(threads) + 1), PieceBytes(split));
 
   BaseFile* handle = BaseFile::Alloc();
   if (!handle) return fail("out of memory");
