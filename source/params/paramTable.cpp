@@ -1,6 +1,8 @@
 #include "paramTable.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 Int32 FindField(const RegionTable& table, const char* name) {
   if (!name) return -1;
@@ -48,10 +50,29 @@ void ApplyDefaults(const RegionTable& table, void* record) {
         break;
     }
   }
+  // Many rows share a default (flat ones most of all): a curve equal to one built before shares
+  // its knots, copied only when one of them is changed, so each distinct default is built once.
+  struct BuiltDefault {
+    Int32 count;
+    Vector2d knots[3][kMaxCurveKnots];  // positions, left and right tangents
+    const SplineDataDC* curve;
+  };
+  std::vector<BuiltDefault> built;
+  built.reserve(table.curves.size());
   for (const CurveRow& row : table.curves) {
     if (row.knotCount < 1 || row.knotCount > kMaxCurveKnots) continue;
-    Vector2d positions[kMaxCurveKnots], left[kMaxCurveKnots], right[kMaxCurveKnots];
-    DefaultKnots(row, positions, left, right);
-    CurveOf(row, record).SetFromKnots(row.knotCount, positions, left, right);
+    BuiltDefault next{row.knotCount, {}, &CurveOf(row, record)};
+    DefaultKnots(row, next.knots[0], next.knots[1], next.knots[2]);
+    const auto same = std::find_if(built.begin(), built.end(), [&next](const BuiltDefault& b) {
+      if (b.count != next.count) return false;
+      for (int part = 0; part < 3; ++part)
+        if (std::memcmp(b.knots[part], next.knots[part], sizeof(Vector2d) * static_cast<std::size_t>(next.count)) != 0)
+          return false;
+      return true;
+    });
+    SplineDataDC& curve = CurveOf(row, record);
+    if (same != built.end() && same->curve->GetData() && curve.AssignFrom(same->curve->GetData())) continue;
+    curve.SetFromKnots(row.knotCount, next.knots[0], next.knots[1], next.knots[2]);
+    built.push_back(next);
   }
 }
