@@ -4,6 +4,9 @@
 #include <clocale>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/host.h"
 #include "support/fileText.h"
@@ -40,6 +43,29 @@ TEST_F(TempFolder, WriteReplacesAnExistingFile) {
   ASSERT_TRUE(f->WriteBytes("new", 3));
   BaseFile::Free(f);
   EXPECT_EQ(ReadFileText(path), "new");
+}
+
+// Parts go out in order whatever their number (more than one request holds) and sizes (empty ones
+// among them); a failure is reported as for a single write.
+TEST_F(TempFolder, WritePartsWritesThePartsInOrder) {
+  const fs::path path = dir() / "parts.txt";
+  std::vector<std::string> texts;
+  std::string expected;
+  for (int i = 0; i < 40; ++i) {
+    texts.push_back(i % 7 == 3 ? std::string() : std::string(static_cast<size_t>(1 + i * 37), static_cast<char>('a' + i % 26)));
+    expected += texts.back();
+  }
+  const std::vector<std::string_view> parts(texts.begin(), texts.end());
+  BaseFile* f = BaseFile::Alloc();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->Open(Filename(String(path.string())), FILEOPEN::WRITE));
+  EXPECT_TRUE(f->WriteParts(parts));
+  EXPECT_TRUE(f->WriteParts({}));
+  hostfiles::FailOn(hostfiles::Op::Write, 1);
+  EXPECT_FALSE(f->WriteParts(parts));
+  EXPECT_EQ(f->GetError(), FILEERRORS::WRITE);
+  BaseFile::Free(f);
+  EXPECT_EQ(ReadFileText(path), expected);
 }
 
 TEST_F(TempFolder, EachOperationFailsOnDemand) {

@@ -328,8 +328,10 @@ TEST(WavefrontObj, FailedWriteAmongPiecesGivesAReason) {
     const char* reason;
   };
   const std::vector<Case> cases = {
-      {hostfiles::Op::Write, 1, {7, 5, 3}, "cannot write"},   {hostfiles::Op::Write, 40, {7, 5, 3}, "cannot write"},
-      {hostfiles::Op::Write, 200, {7, 5, 3}, "cannot write"}, {hostfiles::Op::Write, 40, {7, 5, 0}, "cannot write"},
+      // Ready pieces go out together (at most a window of eight with three threads: over 300 pieces make
+      // at least 40 writes), so the late failures stay below that.
+      {hostfiles::Op::Write, 1, {7, 5, 3}, "cannot write"},  {hostfiles::Op::Write, 20, {7, 5, 3}, "cannot write"},
+      {hostfiles::Op::Write, 35, {7, 5, 3}, "cannot write"}, {hostfiles::Op::Write, 40, {7, 5, 0}, "cannot write"},
       {hostfiles::Op::Close, 1, {7, 5, 3}, "cannot write"},   {hostfiles::Op::Open, 1, {7, 5, 3}, "cannot open"},
   };
   for (size_t k = 0; k < cases.size(); ++k) {

@@ -110,6 +110,24 @@ TEST_F(HeadParamSetTest, ACopyTakesOneUseCountPerCurveAndCopiesNoKnots) {
   for (const SplineDataDC* c : from) EXPECT_EQ(SplineDataEx::UseCount(c->GetSlot()), 1u);
 }
 
+// Rows with the same default curve share its knots; changing one of them must leave the others as
+// they were.
+TEST_F(HeadParamSetTest, CurvesWithTheSameDefaultChangeAlone) {
+  HeadParamSet r(1);
+  SplineData* first = r.uNose.cmDefDorsumNasiY_LXC_[0].GetData();
+  const SplineData* second = r.uNose.cmDefDorsumNasiY_LXC_[1].GetData();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(first, second);
+  const CustomSplineKnot before = *second->GetKnot(1);
+  ASSERT_EQ(first->GetKnot(1)->vPos, before.vPos);
+  ASSERT_TRUE(first->SetKnot(1, Vector(0.4, 0.7, 0), 0, false, Vector(), Vector(), CustomSplineKnotInterpolation::LINEAR));
+  EXPECT_EQ(first->GetKnot(1)->vPos, Vector(0.4, 0.7, 0));
+  EXPECT_EQ(second->GetKnot(1)->vPos, before.vPos);
+  EXPECT_EQ(second->GetKnot(1)->interpol, before.interpol);
+  EXPECT_EQ(r.uNose.cmDefDorsumNasiY_LXC_[2].GetData()->GetKnot(1)->vPos, before.vPos);
+}
+
 TEST_F(HeadParamSetTest, ACopyOutlivesItsSource) {
   const Int before = hostmem::LiveCount();
   auto* source = new HeadParamSet(1);
