@@ -2,7 +2,8 @@
 //
 // The rules each command follows are documented in pointobject.h. Every command plans its whole
 // result on copies first (the refusals all happen while planning) and then commits it in one
-// step; only the commit's allocation can still fail, and it changes nothing when it does.
+// step. A command only removes polygons and points, so the commit writes over the blocks the
+// object has and takes no memory of the host allocator.
 #include <algorithm>
 #include <numeric>
 #include <utility>

@@ -65,6 +65,13 @@ void PointObject::AdoptPoints(Vector* block, Int32 count) {
   pointH_.Truncate(count);
 }
 
+void PointObject::OverwritePoints(const Vector* points, Int32 count) {
+  std::copy(points, points + count, points_);
+  pointCount_ = count;
+  pointS_.Truncate(count);
+  pointH_.Truncate(count);
+}
+
 Bool PointObject::ResizePoints(Int32 count) {
   if (count < 0) return false;
   if (count == pointCount_) return true;
@@ -179,16 +186,33 @@ Bool PolygonObject::ResizeObject(Int32 pcnt, Int32 vcnt) {
 Bool PolygonObject::ReplaceArrays(const std::vector<Vector>* points, const std::vector<CPolygon>& polygons) {
   const auto pcnt = static_cast<Int32>(points ? points->size() : 0);
   const auto vcnt = static_cast<Int32>(polygons.size());
+  // A block with room for its new count is written over and keeps its room, which the modeling
+  // code fills again polygon by polygon after a command; only a larger count takes a new block.
+  // The new blocks come first, so that a failure changes nothing.
+  const bool pointsInPlace = points && PointsFitInPlace(pcnt);
+  const bool polygonsInPlace = vcnt > 0 && vcnt <= polygonCapacity_;
   bool pointsOk = true, polygonsOk = true;
-  Vector* pointBlock = points ? NewBlock(points->data(), pcnt, pcnt, &pointsOk) : nullptr;
-  CPolygon* polygonBlock = NewBlock(polygons.data(), vcnt, vcnt, &polygonsOk);
+  Vector* pointBlock = points && !pointsInPlace ? NewBlock(points->data(), pcnt, pcnt, &pointsOk) : nullptr;
+  CPolygon* polygonBlock = polygonsInPlace ? nullptr : NewBlock(polygons.data(), vcnt, vcnt, &polygonsOk);
   if (!pointsOk || !polygonsOk) {
     SystemInterface::Free(pointBlock);
     SystemInterface::Free(polygonBlock);
     return false;
   }
-  if (points) AdoptPoints(pointBlock, pcnt);
-  AdoptPolygons(polygonBlock, vcnt);
+  if (pointsInPlace)
+    OverwritePoints(points->data(), pcnt);
+  else if (points)
+    AdoptPoints(pointBlock, pcnt);
+  if (!polygonsInPlace) {
+    AdoptPolygons(polygonBlock, vcnt);
+    return true;
+  }
+  std::copy(polygons.begin(), polygons.end(), polygons_);
+  const Int32 before = polygonCount_;
+  polygonCount_ = vcnt;
+  polygonS_.Truncate(vcnt);
+  polygonH_.Truncate(vcnt);
+  if (vcnt < before) DropNgonsBeyond(vcnt);
   return true;
 }
 

@@ -103,6 +103,10 @@ class HOST_API PointObject : public BaseObject {
   Bool ResizePoints(Int32 count);
   // Host-internal: takes over a block of count points from the host allocator (the old one is freed).
   void AdoptPoints(Vector* block, Int32 count);
+  // Host-internal: whether the point block holds room for count (> 0) points, and writing count
+  // points over it (keeping its room); the point selections drop indices beyond the new count.
+  bool PointsFitInPlace(Int32 count) const { return count > 0 && count <= pointCapacity_; }
+  void OverwritePoints(const Vector* points, Int32 count);
 
  private:
   Vector* points_ = nullptr;
@@ -180,7 +184,8 @@ class HOST_API PolygonObject : public PointObject {
   Bool Message(Int32 type, void* data = nullptr) override;
 
   // Host-internal (modeling commands): replaces the polygon array, and the point array when points
-  // is not null, at once; false when out of memory, nothing changed then. Selections and n-gon
+  // is not null, at once. A block with room for its new count is written over and keeps its room;
+  // a larger count takes a new block: false when out of memory, nothing changed then. Selections and n-gon
   // records only lose what lies beyond the new counts: renumbering them is left to the caller.
   Bool ReplaceArrays(const std::vector<Vector>* points, const std::vector<CPolygon>& polygons);
 

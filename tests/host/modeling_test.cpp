@@ -313,32 +313,42 @@ TEST(ModelingCommands, RefusalsChangeNothing) {
   EXPECT_TRUE(TakeSnapshot(op.get()) == broken);
 }
 
-// Out of memory while committing: false, the object exactly as it was, nothing leaked.
-TEST(ModelingCommands, AllocationFailureChangesNothing) {
+// A command only removes polygons and points: its result is written over the blocks the object
+// has, so an allocation failure does not reach it, and the blocks keep their room for the polygons
+// the modeling code adds next.
+TEST(ModelingCommands, CommandsWriteOverTheBlocksTheObjectHas) {
   struct Case {
     const char* name;
     Int32 command;
     MODELINGCOMMANDMODE mode;
-    Int failAt;
   };
   const std::vector<Case> cases = {
-      {"melt to a quad", MCOMMAND_MELT, MODELINGCOMMANDMODE::POLYGONSELECTION, 1},
-      {"delete polygons", MCOMMAND_DELETE, MODELINGCOMMANDMODE::POLYGONSELECTION, 1},
-      {"delete points: point block", MCOMMAND_DELETE, MODELINGCOMMANDMODE::POINTSELECTION, 1},
-      {"delete points: polygon block", MCOMMAND_DELETE, MODELINGCOMMANDMODE::POINTSELECTION, 2},
+      {"melt to a quad", MCOMMAND_MELT, MODELINGCOMMANDMODE::POLYGONSELECTION},
+      {"delete polygons", MCOMMAND_DELETE, MODELINGCOMMANDMODE::POLYGONSELECTION},
+      {"delete points", MCOMMAND_DELETE, MODELINGCOMMANDMODE::POINTSELECTION},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PolygonObjectPtr op = MakeMesh(LinePoints(5), {{0, 1, 2}, {0, 2, 3}, {3, 2, 4}});
-    SelectPolygons(op.get(), {0, 1});
-    SelectPoints(op.get(), {1});
-    const MeshSnapshot before = TakeSnapshot(op.get());
+    auto make = [] {
+      PolygonObjectPtr op = MakeMesh(LinePoints(5), {{0, 1, 2}, {0, 2, 3}, {3, 2, 4}});
+      SelectPolygons(op.get(), {0, 1});
+      SelectPoints(op.get(), {1});
+      return op;
+    };
+    PolygonObjectPtr expected = make();
+    ASSERT_TRUE(RunCommand(expected.get(), c.command, c.mode));
+    PolygonObjectPtr op = make();
     const Int live = hostmem::LiveCount();
-    hostmem::FailAllocationAfter(c.failAt);
-    EXPECT_FALSE(RunCommand(op.get(), c.command, c.mode));
-    hostmem::FailAllocationAfter(0);
-    EXPECT_TRUE(TakeSnapshot(op.get()) == before);
-    EXPECT_EQ(hostmem::LiveCount(), live);
+    hostmem::FailAllocationAfter(1);
     EXPECT_TRUE(RunCommand(op.get(), c.command, c.mode));
+    hostmem::FailAllocationAfter(0);
+    EXPECT_TRUE(TakeSnapshot(op.get()) == TakeSnapshot(expected.get()));
+    EXPECT_EQ(hostmem::LiveCount(), live);
+    hostmem::ResetCounter();
+    VariableChanged grow;
+    grow.old_cnt = op->GetPolygonCount();
+    grow.new_cnt = grow.old_cnt + 1;
+    EXPECT_TRUE(op->Message(MSG_POLYGONS_CHANGED, &grow));
+    EXPECT_EQ(hostmem::AllocationCalls(), 0);
   }
 }

@@ -449,7 +449,7 @@ TEST_F(HeadBuildRefineTest, AFailedGridAllocationFailsTheBuildAndLeaksNothing) {
   const Int through65 = calls(65);
   const Int32 points65 = BuildHead(65).op->GetPointCount();
   const Int gridAllocations = 87;  // thirteen row arrays and the 74 rows in use
-  ASSERT_GT(calls(66), through65 + gridAllocations);
+  ASSERT_GE(calls(66), through65 + gridAllocations);
   for (Int n = through65 + 1; n <= through65 + gridAllocations; ++n) {
     SCOPED_TRACE(n);
     const Int live = hostmem::LiveCount();
