@@ -2,11 +2,34 @@
 
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <numbers>
 
 #include "pointsFinite.h"
 
 namespace {
+// cos and sin of k * step for the n segments of a ring, step being 2 pi / n. They depend on n
+// alone and an eyeball is built again and again with the same n (both eyes of a rig, every edit),
+// so the table of the last n is kept; the lock lets builds run on several threads.
+void SegmentAngles(Int32 n, Float step, std::vector<Float>& cosines, std::vector<Float>& sines) {
+  static std::mutex lock;
+  static Int32 count = 0;
+  static std::vector<Float> lastCos, lastSin;
+  const std::lock_guard guard(lock);
+  if (count != n) {
+    lastCos.resize(static_cast<size_t>(n));
+    lastSin.resize(static_cast<size_t>(n));
+    for (Int32 k = 0; k < n; ++k) {
+      const Float a = k * step;
+      lastCos[static_cast<size_t>(k)] = std::cos(a);
+      lastSin[static_cast<size_t>(k)] = std::sin(a);
+    }
+    count = n;
+  }
+  cosines = lastCos;
+  sines = lastSin;
+}
+
 constexpr Float kRightAngle = std::numbers::pi / 2;
 // A latitude within this of a ring's latitude counts as lying on that ring.
 constexpr Float kOnRingTolerance = 1e-6;
@@ -81,13 +104,7 @@ Bool EyeballObject::Build() {
   if (!params.InBuildLimits() || !PlanMesh()) return false;
   angleStep = 2 * std::numbers::pi / params.ringSegments;
   // Every ring of every part has the same segment angles.
-  segmentCos.resize(static_cast<size_t>(params.ringSegments));
-  segmentSin.resize(static_cast<size_t>(params.ringSegments));
-  for (Int32 k = 0; k < params.ringSegments; ++k) {
-    const Float a = k * angleStep;
-    segmentCos[static_cast<size_t>(k)] = std::cos(a);
-    segmentSin[static_cast<size_t>(k)] = std::sin(a);
-  }
+  SegmentAngles(params.ringSegments, angleStep, segmentCos, segmentSin);
   if (!PolygonOp()->ResizeObject(meshPoints, meshPolygons)) return false;
   nextPoint = 0;
   nextPolygon = 0;

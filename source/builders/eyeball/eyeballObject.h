@@ -42,7 +42,7 @@ class EyeballObject : public PolygonObjectEx {
   RingSet pupilRings;
   RingSet corneaRings;
   Float angleStep = 0.0;
-  // cos and sin of k angleStep for each segment k, made once per build.
+  // cos and sin of k angleStep for each segment k.
   std::vector<Float> segmentCos;
   std::vector<Float> segmentSin;
   // Sclera plan.

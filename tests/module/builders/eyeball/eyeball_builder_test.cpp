@@ -157,6 +157,32 @@ TEST(EyeballBuilder, DefaultEyeGeometry) {
   EXPECT_GT(b.corneaCentreY + 1.1, b.irisRingHeight);
 }
 
+// Builds one after another with different segment counts: each ring is laid out by its own count
+// (the segment angles are kept from build to build), exactly as a first build of that count lays it.
+TEST(EyeballBuilder, EachSegmentCountGetsItsOwnAngles) {
+  auto firstRing = [](Int32 segments) {
+    EyeballParams p = DefaultEyeballParams();
+    p.ringSegments = segments;
+    Eye eye(p);
+    EXPECT_TRUE(eye.builder().Build());
+    std::vector<Vector> ring;
+    for (Int32 j = 0; j < segments; ++j) ring.push_back(eye.ringPoint(eye.builder().scleraRings, 0, j));
+    return ring;
+  };
+  const std::vector<Vector> first72 = firstRing(72);
+  for (Int32 segments : {36, 5, 72}) {
+    const std::vector<Vector> ring = firstRing(segments);
+    ASSERT_EQ(ring.size(), static_cast<size_t>(segments));
+    const Float radius = std::hypot(ring[0].x, ring[0].z);
+    for (Int32 j = 0; j < segments; ++j) {
+      const Float a = j * (2 * std::numbers::pi / segments);
+      EXPECT_NEAR(ring[static_cast<size_t>(j)].x, radius * std::cos(a), 1e-12) << segments << " " << j;
+      EXPECT_NEAR(ring[static_cast<size_t>(j)].z, radius * std::sin(a), 1e-12) << segments << " " << j;
+    }
+  }
+  EXPECT_EQ(firstRing(72), first72);
+}
+
 // The pupil depth fades over the rings before the pupil ring as depth x ((fade - i) / fade)^exponent,
 // in floating point (an integer ratio would drop every step).
 TEST(EyeballBuilder, PupilDepthFades) {
