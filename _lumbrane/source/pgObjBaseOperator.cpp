@@ -1,6 +1,9 @@
 #include "pgObjBaseOperator.h"
 
 #include <cstring>
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "host/basenode.h"
 #include "modelingCommands.h"
@@ -11,13 +14,14 @@ namespace {
 // True when a is one of p's four stored corners.
 bool Holds(const CPolygon& p, Int32 a) { return (p.a == a) | (p.b == a) | (p.c == a) | (p.d == a); }
 
-// The first polygon at or after start holding a, else count. Most polygons of a search hold none of
-// its corners, so blocks of them are first tested four corners at a time.
-Int32 NextHolding(const CPolygon* polygons, Int32 start, Int32 count, Int32 a) {
-  Int32 i = start;
+// Most polygons of a search hold none of its corners, so whole blocks of 16 are tested first, four
+// corners a compare; each skips from i past the blocks that hold no corner a and answers where the
+// one-by-one test starts.
+constexpr Int32 kBlock = 16;
+
+Int32 SkipBlocks(const CPolygon* polygons, Int32 i, Int32 count, Int32 a) {
 #if defined(__GNUC__)
   using Corners = Int32 __attribute__((vector_size(sizeof(CPolygon))));
-  constexpr Int32 kBlock = 16;
   const Corners wanted = Corners{} + a;
   for (; i + kBlock <= count; i += kBlock) {
     Corners hits{};
@@ -28,6 +32,33 @@ Int32 NextHolding(const CPolygon* polygons, Int32 start, Int32 count, Int32 a) {
     }
     if ((hits[0] | hits[1] | hits[2] | hits[3]) != 0) break;
   }
+#endif
+  return i;
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The same with two polygons a compare, on processors that have the wider ones.
+__attribute__((target("avx2"))) Int32 SkipBlocksWide(const CPolygon* polygons, Int32 i, Int32 count, Int32 a) {
+  static_assert(sizeof(CPolygon) == 4 * sizeof(Int32), "a polygon is its four corners");
+  const __m256i wanted = _mm256_set1_epi32(a);
+  for (; i + kBlock <= count; i += kBlock) {
+    const auto* block = reinterpret_cast<const __m256i*>(polygons + i);
+    __m256i hits = _mm256_cmpeq_epi32(_mm256_loadu_si256(block), wanted);
+    for (Int32 k = 1; k < kBlock / 2; ++k)
+      hits = _mm256_or_si256(hits, _mm256_cmpeq_epi32(_mm256_loadu_si256(block + k), wanted));
+    if (!_mm256_testz_si256(hits, hits)) break;
+  }
+  return i;
+}
+#endif
+
+// The first polygon at or after start holding a, else count.
+Int32 NextHolding(const CPolygon* polygons, Int32 start, Int32 count, Int32 a) {
+#if defined(__GNUC__) && defined(__x86_64__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+  Int32 i = wide ? SkipBlocksWide(polygons, start, count, a) : SkipBlocks(polygons, start, count, a);
+#else
+  Int32 i = SkipBlocks(polygons, start, count, a);
 #endif
   for (; i < count; ++i)
     if (Holds(polygons[i], a)) return i;
