@@ -52,7 +52,8 @@ TEST_F(TempFolder, WritePartsWritesThePartsInOrder) {
   std::vector<std::string> texts;
   std::string expected;
   for (int i = 0; i < 40; ++i) {
-    texts.push_back(i % 7 == 3 ? std::string() : std::string(static_cast<size_t>(1 + i * 37), static_cast<char>('a' + i % 26)));
+    const auto length = static_cast<size_t>(i % 7 == 3 ? 0 : 1 + i * 37);
+    texts.push_back(std::string(length, static_cast<char>('a' + i % 26)));
     expected += texts.back();
   }
   const std::vector<std::string_view> parts(texts.begin(), texts.end());

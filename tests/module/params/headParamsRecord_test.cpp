@@ -121,7 +121,8 @@ TEST_F(HeadParamSetTest, CurvesWithTheSameDefaultChangeAlone) {
   ASSERT_NE(first, second);
   const CustomSplineKnot before = *second->GetKnot(1);
   ASSERT_EQ(first->GetKnot(1)->vPos, before.vPos);
-  ASSERT_TRUE(first->SetKnot(1, Vector(0.4, 0.7, 0), 0, false, Vector(), Vector(), CustomSplineKnotInterpolation::LINEAR));
+  ASSERT_TRUE(
+      first->SetKnot(1, Vector(0.4, 0.7, 0), 0, false, Vector(), Vector(), CustomSplineKnotInterpolation::LINEAR));
   EXPECT_EQ(first->GetKnot(1)->vPos, Vector(0.4, 0.7, 0));
   EXPECT_EQ(second->GetKnot(1)->vPos, before.vPos);
   EXPECT_EQ(second->GetKnot(1)->interpol, before.interpol);
