@@ -142,10 +142,11 @@ Float EvalBezier(const CustomSplineKnot& k0, const CustomSplineKnot& k1, Float x
   for (int i = start.steps; i < kSolveSteps && lo < hi; ++i) {
     const Float mid = 0.5 * (lo + hi);
     if (mid <= lo || mid >= hi) break;
-    if (mid <= known.below || (mid < known.above && UnitX(p1, p2, mid) < t))
-      lo = mid;
-    else
-      hi = mid;
+    // Which side is a coin toss a branch would mostly guess wrong: both ends are chosen without one
+    // (computing x(mid) where the side is known changes nothing).
+    const bool below = (mid <= known.below) | ((mid < known.above) & (UnitX(p1, p2, mid) < t));
+    lo = below ? mid : lo;
+    hi = below ? hi : mid;
   }
   const Float u = 0.5 * (lo + hi);
   const Float y0 = k0.vPos.y, y3 = k1.vPos.y;
