@@ -89,23 +89,12 @@ Bool BaseFile::Close() {
 }
 
 Bool BaseFile::WriteBytes(const void* data, Int len) {
-  if (fd_ < 0 || len < 0 || (len > 0 && !data) || injectedFailure(hostfiles::Op::Write)) {
+  if (len < 0 || (len > 0 && !data)) {
     error_ = FILEERRORS::WRITE;
     return false;
   }
-  const char* p = static_cast<const char*>(data);
-  Int left = len;
-  while (left > 0) {
-    const ssize_t n = ::write(fd_, p, static_cast<size_t>(left));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error_ = FILEERRORS::WRITE;
-      return false;
-    }
-    p += n;
-    left -= n;
-  }
-  return true;
+  const std::string_view part(static_cast<const char*>(data), static_cast<size_t>(len));
+  return WriteParts({&part, 1});
 }
 
 Bool BaseFile::WriteParts(std::span<const std::string_view> parts) {

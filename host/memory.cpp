@@ -70,6 +70,17 @@ const std::string* FileName(Registry& r, const char* file) {
   return name;
 }
 
+// Takes a block the system just gave: its new pages made present at once, its record filled and
+// chained. Answers the caller's part of the block.
+void* Keep(Registry& r, BlockRecord* h, Int size, const char* file, Int line) {
+  PrefaultHeapGrowth();
+  h->size = size;
+  h->file = FileName(r, file);
+  h->line = line;
+  r.Chain(h);
+  return BlockOf(h);
+}
+
 // Counts one allocation request; true when it is the one to fail.
 bool countAndCheckFailure(Registry& r) {
   ++r.calls;
@@ -87,13 +98,7 @@ void* SystemInterface::Alloc(Int size, const char* file, Int line) {
   if (size < 0 || countAndCheckFailure(r)) return nullptr;
   const size_t bytes = SystemBytes(size);
   auto* h = bytes == 0 ? nullptr : static_cast<BlockRecord*>(std::malloc(bytes));
-  if (!h) return nullptr;
-  PrefaultHeapGrowth();
-  h->size = size;
-  h->file = FileName(r, file);
-  h->line = line;
-  r.Chain(h);
-  return BlockOf(h);
+  return h ? Keep(r, h, size, file, line) : nullptr;
 }
 
 void* SystemInterface::AllocClear(Int size, const char* file, Int line) {
@@ -116,12 +121,7 @@ void* SystemInterface::Realloc(void* p, Int size, const char* file, Int line) {
     r.Chain(h);
     return nullptr;
   }
-  PrefaultHeapGrowth();
-  q->size = size;
-  q->file = FileName(r, file);
-  q->line = line;
-  r.Chain(q);
-  return BlockOf(q);
+  return Keep(r, q, size, file, line);
 }
 
 void SystemInterface::Free(void* p) {

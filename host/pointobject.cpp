@@ -57,19 +57,19 @@ BaseSelect* PointObject::GetPointS() { return &pointS_; }
 BaseSelect* PointObject::GetPointH() { return &pointH_; }
 
 void PointObject::AdoptPoints(Vector* block, Int32 count) {
-  if (block != points_) SystemInterface::Free(points_);
-  points_ = block;
+  if (block != points_) {
+    SystemInterface::Free(points_);
+    points_ = block;
+    pointCapacity_ = count;
+  }
   pointCount_ = count;
-  pointCapacity_ = count;
   pointS_.Truncate(count);
   pointH_.Truncate(count);
 }
 
 void PointObject::OverwritePoints(const Vector* points, Int32 count) {
   std::copy(points, points + count, points_);
-  pointCount_ = count;
-  pointS_.Truncate(count);
-  pointH_.Truncate(count);
+  AdoptPoints(points_, count);
 }
 
 Bool PointObject::ResizePoints(Int32 count) {
@@ -137,11 +137,13 @@ void PolygonObject::DropNgonsBeyond(Int32 count) {
 }
 
 void PolygonObject::AdoptPolygons(CPolygon* block, Int32 count) {
-  if (block != polygons_) SystemInterface::Free(polygons_);
-  polygons_ = block;
+  if (block != polygons_) {
+    SystemInterface::Free(polygons_);
+    polygons_ = block;
+    polygonCapacity_ = count;
+  }
   const Int32 before = polygonCount_;
   polygonCount_ = count;
-  polygonCapacity_ = count;
   polygonS_.Truncate(count);
   polygonH_.Truncate(count);
   if (count < before) DropNgonsBeyond(count);
@@ -203,16 +205,11 @@ Bool PolygonObject::ReplaceArrays(const std::vector<Vector>* points, const std::
     OverwritePoints(points->data(), pcnt);
   else if (points)
     AdoptPoints(pointBlock, pcnt);
-  if (!polygonsInPlace) {
-    AdoptPolygons(polygonBlock, vcnt);
-    return true;
+  if (polygonsInPlace) {
+    std::copy(polygons.begin(), polygons.end(), polygons_);
+    polygonBlock = polygons_;
   }
-  std::copy(polygons.begin(), polygons.end(), polygons_);
-  const Int32 before = polygonCount_;
-  polygonCount_ = vcnt;
-  polygonS_.Truncate(vcnt);
-  polygonH_.Truncate(vcnt);
-  if (vcnt < before) DropNgonsBeyond(vcnt);
+  AdoptPolygons(polygonBlock, vcnt);
   return true;
 }
 

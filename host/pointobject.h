@@ -101,7 +101,8 @@ class HOST_API PointObject : public BaseObject {
 
  protected:
   Bool ResizePoints(Int32 count);
-  // Host-internal: takes over a block of count points from the host allocator (the old one is freed).
+  // Host-internal: takes over a block of count points from the host allocator (the old one is freed);
+  // the block the object has keeps its room.
   void AdoptPoints(Vector* block, Int32 count);
   // Host-internal: whether the point block holds room for count (> 0) points, and writing count
   // points over it (keeping its room); the point selections drop indices beyond the new count.
@@ -194,8 +195,9 @@ class HOST_API PolygonObject : public PointObject {
 
  private:
   void DropNgonsBeyond(Int32 count);
-  // Takes over a block of count polygons from the host allocator (the old one is freed); the
-  // polygon selections and the n-gon records drop what lies beyond the new count.
+  // Takes over a block of count polygons from the host allocator (the old one is freed; the block
+  // the object has keeps its room); the polygon selections and the n-gon records drop what lies
+  // beyond the new count.
   void AdoptPolygons(CPolygon* block, Int32 count);
 
   CPolygon* polygons_ = nullptr;
