@@ -142,9 +142,17 @@ void writeCurve(BaseContainer& bc, const CurveRow& row, const void* record) {
   bc.SetData(row.id, std::move(value));
 }
 
+// The field rows of table, then its curve rows when withCurves is set.
+void readRegionRows(const BaseContainer& bc, const RegionTable& table, void* record, Bool withCurves) {
+  EntryReader reader(bc);
+  for (const FieldRow& row : table.fields) readField(reader, row, record);
+  if (!withCurves) return;
+  for (const CurveRow& row : table.curves) readCurve(reader, row, record);
+}
+
 template <class Region>
-void readRegion(const BaseContainer& bc, Region& region) {
-  ReadRegionParams(bc, Region::kTable, &region);
+void readRegion(const BaseContainer& bc, Region& region, Bool withCurves) {
+  readRegionRows(bc, Region::kTable, &region, withCurves);
   // The running ratio sums are not parameters: rebuild them from the ratios just read.
   if constexpr (requires { region.UpdateRatioSums(); }) region.UpdateRatioSums();
 }
@@ -154,9 +162,7 @@ Float ShownValue(const FieldRow& row, Float stored) { return stored * scaleOf(ro
 Float StoredValue(const FieldRow& row, Float shown) { return row.storage == Storage::Half ? shown * 0.5 : shown; }
 
 void ReadRegionParams(const BaseContainer& bc, const RegionTable& table, void* record) {
-  EntryReader reader(bc);
-  for (const FieldRow& row : table.fields) readField(reader, row, record);
-  for (const CurveRow& row : table.curves) readCurve(reader, row, record);
+  readRegionRows(bc, table, record, true);
 }
 
 void WriteRegionParams(BaseContainer& bc, const RegionTable& table, const void* record) {
@@ -165,7 +171,12 @@ void WriteRegionParams(BaseContainer& bc, const RegionTable& table, const void* 
 }
 
 void ReadHeadParams(const BaseContainer& bc, HeadParamSet& record) {
-  record.ForEachRegion([&bc](auto& region) { readRegion(bc, region); });
+  record.ForEachRegion([&bc](auto& region) { readRegion(bc, region, true); });
+  record.buildStageLimit = ReadBuildStageLimit(bc);
+}
+
+void ReadHeadFields(const BaseContainer& bc, HeadParamSet& record) {
+  record.ForEachRegion([&bc](auto& region) { readRegion(bc, region, false); });
   record.buildStageLimit = ReadBuildStageLimit(bc);
 }
 

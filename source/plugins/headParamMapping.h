@@ -38,5 +38,8 @@ void WriteRegionParams(BaseContainer& bc, const RegionTable& table, const void* 
 // The fifteen region readers in record order, the ratio sums rebuilt right after each region that
 // keeps them, then buildStageLimit from the stage lists. record must have been constructed.
 void ReadHeadParams(const BaseContainer& bc, HeadParamSet& record);
+// ReadHeadParams without the curves: every curve slot of record stays as it was. For readers that
+// need only the scalars (the rig's eye placement): each curve read costs a curve of its own.
+void ReadHeadFields(const BaseContainer& bc, HeadParamSet& record);
 // The fifteen region writers in record order; the stage lists only when initMode is 1.
 void WriteHeadParams(BaseContainer& bc, const HeadParamSet& record, Bool initMode);

@@ -244,10 +244,10 @@ void ObjHeadData::SetHeadBldLink(BaseObject* rig) {
   if (GeListNode* node = Get()) dataOf(node)->SetLink(OHEAD_RIG_LINK, rig);
 }
 
-Bool ObjHeadData::GetHeadParams(HeadParamSet& out) {
+Bool ObjHeadData::GetHeadFields(HeadParamSet& out) {
   GeListNode* node = Get();
   if (!node) return false;
-  ReadParams(node, out);
+  ReadHeadFields(*dataOf(node), out);
   if (!out.Validate(false, nullptr)) return false;
   out.general.effectiveVCEyeSktOu = lastEffectiveVCEyeSktOu;
   return true;

@@ -49,9 +49,11 @@ class ObjHeadData : public ObjectData {
   void NotifyHeadBld(GeListNode* node);
   // Called by a rig on the head it created: links the head to rig.
   void SetHeadBldLink(BaseObject* rig);
-  // Fills out (constructed without defaults) with this head's parameters and the effective
-  // eye-socket width of the last build; false when they fail the validation.
-  Bool GetHeadParams(HeadParamSet& out);
+  // Fills out (constructed without defaults) with this head's parameter fields and the effective
+  // eye-socket width of the last build; false when they fail the validation. The curves are not
+  // read (out's curve slots stay as they were): the rig places its eyes by the fields alone, and
+  // the validation looks at no curve.
+  Bool GetHeadFields(HeadParamSet& out);
 
   // Size of the spline editor on every curve parameter; follows OHEAD_SPLINE_GUI_SIZE.
   UInt32 splineGuiSize = 0;

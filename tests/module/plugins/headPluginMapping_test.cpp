@@ -13,6 +13,7 @@
 #include "headParamMapping.h"
 #include "headParamSet.h"
 #include "headPluginFixture.h"
+#include "host/memory.h"
 #include "stageLists.h"
 
 namespace {
@@ -524,22 +525,28 @@ void storeEntry(BaseContainer& bc, Int32 id, int kind) {
       break;
   }
 }
+constexpr int kEntryKinds = 9;
+
+// Every region id holding an entry of some kind, the kinds shifted by pass; stored last id first.
+BaseContainer mixedContainer(int pass) {
+  BaseContainer bc;
+  forEachTable([&](const RegionTable& table) {
+    for (std::size_t i = table.fields.size() + table.curves.size(); i-- > 0;) {
+      const Int32 id = i < table.fields.size() ? table.fields[i].id : table.curves[i - table.fields.size()].id;
+      if (id >= 0) storeEntry(bc, id, (id + pass) % kEntryKinds);
+    }
+  });
+  return bc;
+}
 }  // namespace
 
 // The reader walks the container in id order instead of looking each id up; whatever kind of entry
 // an id holds, or none, every field and curve reads exactly what the container's getters answer.
 // The entries go in out of order, and each pass gives every id another kind.
 TEST(HeadParamMapping, EveryRowReadsWhatTheContainersGettersAnswer) {
-  constexpr int kKinds = 9;
-  for (int pass = 0; pass < kKinds; ++pass) {
+  for (int pass = 0; pass < kEntryKinds; ++pass) {
     SCOPED_TRACE(pass);
-    BaseContainer bc;
-    forEachTable([&](const RegionTable& table) {
-      for (std::size_t i = table.fields.size() + table.curves.size(); i-- > 0;) {
-        const Int32 id = i < table.fields.size() ? table.fields[i].id : table.curves[i - table.fields.size()].id;
-        if (id >= 0) storeEntry(bc, id, (id + pass) % kKinds);
-      }
-    });
+    const BaseContainer bc = mixedContainer(pass);
     HeadParamSet read(0);
     ReadHeadParams(bc, read);
     read.ForEachRegion([&](auto& region) {
@@ -570,6 +577,51 @@ TEST(HeadParamMapping, EveryRowReadsWhatTheContainersGettersAnswer) {
         EXPECT_EQ(got->GetKnotCount(), stored ? stored->GetKnotCount() : 0) << row.id;
         EXPECT_EQ(markerOf(got), markerOf(stored)) << row.id;
       }
+    });
+  }
+}
+
+// The field reader gives every field, ratio sum and the stage limit exactly as the full reader does,
+// from every kind of entry, and leaves every curve slot empty without asking the host for memory.
+TEST(HeadParamMapping, TheFieldReaderReadsWhatTheFullReaderReadsButNoCurve) {
+  for (int pass = 0; pass < kEntryKinds; ++pass) {
+    SCOPED_TRACE(pass);
+    const BaseContainer bc = mixedContainer(pass);
+    HeadParamSet full(0);
+    ReadHeadParams(bc, full);
+    HeadParamSet fields(0);
+    hostmem::ResetCounter();
+    ReadHeadFields(bc, fields);
+    EXPECT_EQ(hostmem::AllocationCalls(), 0);
+    EXPECT_EQ(fields.buildStageLimit, full.buildStageLimit);
+    EXPECT_TRUE(sameBits(fields.mouth.lwrLipArdSums.ratioTotal, full.mouth.lwrLipArdSums.ratioTotal));
+    EXPECT_TRUE(sameBits(fields.lJaw.corpusLwrSums.ratioTotal, full.lJaw.corpusLwrSums.ratioTotal));
+    fields.ForEachRegion([&](auto& region) {
+      using Region = std::remove_cvref_t<decltype(region)>;
+      void* want = nullptr;
+      full.ForEachRegion([&](auto& other) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(other)>, Region>) want = &other;
+      });
+      for (const FieldRow& row : Region::kTable.fields) {
+        SCOPED_TRACE(row.name);
+        switch (row.ref.kind) {
+          case FieldKind::Float:
+            EXPECT_TRUE(sameBits(FloatOf(row, &region), FloatOf(row, want)));
+            break;
+          case FieldKind::Bool:
+            EXPECT_EQ(BoolOf(row, &region), BoolOf(row, want));
+            break;
+          case FieldKind::Int32:
+            EXPECT_EQ(Int32Of(row, &region), Int32Of(row, want));
+            break;
+          case FieldKind::Vector: {
+            const Vector a = VectorOf(row, &region), b = VectorOf(row, want);
+            EXPECT_TRUE(sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z));
+            break;
+          }
+        }
+      }
+      for (const CurveRow& row : Region::kTable.curves) EXPECT_EQ(CurveOf(row, &region).GetData(), nullptr) << row.id;
     });
   }
 }
