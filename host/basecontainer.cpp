@@ -68,10 +68,11 @@ bool GeData::SameValue(const GeData& o) const {
   return false;
 }
 
-GeData GeData::FromCustomData(const CustomDataType& d) {
+GeData GeData::FromCustomData(const CustomDataType& d) { return AdoptCustomData(d.Clone()); }
+
+GeData GeData::AdoptCustomData(CustomDataType* owned) {
   GeData g;
-  CustomDataType* copy = d.Clone();
-  if (copy) g.value_ = CustomDataHolder(copy);
+  if (owned) g.value_ = CustomDataHolder(owned);
   return g;
 }
 
@@ -168,17 +169,45 @@ CustomDataType* BaseContainer::GetCustomDataType(Int32 id, Int32 type) const {
   return data && data->GetCustomDataTypeId() == type ? data : nullptr;
 }
 
-void BaseContainer::Set(Int32 id, GeData v) {
-  // try_emplace leaves v as it was when the id is already there.
-  const auto [it, added] = values_.try_emplace(id, std::move(v));
-  if (!added) {
-    // Storing what is already there is no change: generators that read this container keep their
-    // caches, so a rig that places its eyes again at the same size does not rebuild them.
-    if (it->second.SameValue(v)) return;
-    it->second = std::move(v);
+namespace {
+// Stores GeData(v) under id; false when the entry already held that value.
+template <class Arg>
+bool store(std::map<Int32, GeData>& values, Int32 id, Arg&& v) {
+  // Containers are mostly filled in rising id order (a record is written region by region): an id
+  // past the last one goes in at the end without a search.
+  if (values.empty() || values.rbegin()->first < id) {
+    values.emplace_hint(values.end(), id, std::forward<Arg>(v));
+    return true;
   }
-  ++dirty_;
+  const auto it = values.lower_bound(id);
+  if (it == values.end() || it->first != id) {
+    values.emplace_hint(it, id, std::forward<Arg>(v));
+    return true;
+  }
+  // Storing what is already there is no change: generators that read this container keep their
+  // caches, so a rig that places its eyes again at the same size does not rebuild them.
+  GeData value(std::forward<Arg>(v));
+  if (it->second.SameValue(value)) return false;
+  it->second = std::move(value);
+  return true;
 }
+}  // namespace
+
+template <class T>
+void BaseContainer::Set(Int32 id, const T& v) {
+  if (store(values_, id, v)) ++dirty_;
+}
+
+void BaseContainer::Set(Int32 id, GeData&& v) {
+  if (store(values_, id, std::move(v))) ++dirty_;
+}
+
+template void BaseContainer::Set(Int32, const Int32&);
+template void BaseContainer::Set(Int32, const Float&);
+template void BaseContainer::Set(Int32, const Vector&);
+template void BaseContainer::Set(Int32, const String&);
+template void BaseContainer::Set(Int32, const BaseLink&);
+template void BaseContainer::Set(Int32, const GeData&);
 
 Bool BaseContainer::RemoveData(Int32 id) {
   if (values_.erase(id) == 0) return false;

@@ -59,6 +59,9 @@ class HOST_API GeData {
   GeData(const BaseLink& v) : value_(v) {}  // NOLINT
   // Takes a copy of the custom data (Clone); empty when out of memory.
   static GeData FromCustomData(const CustomDataType& d);
+  // Takes over owned, an object made by Clone or by its type's Alloc, which the GeData then frees
+  // (Destroy); nothing is copied. Null gives an empty GeData.
+  static GeData AdoptCustomData(CustomDataType* owned);
 
   DA GetType() const { return static_cast<DA>(value_.index()); }
   Int32 GetInt32() const;
@@ -94,12 +97,12 @@ class HOST_API BaseContainer {
   const GeData* GetDataPointer(Int32 id) const;
   GeData GetData(Int32 id) const;
 
-  void SetInt32(Int32 id, Int32 v) { Set(id, GeData(v)); }
-  void SetFloat(Int32 id, Float v) { Set(id, GeData(v)); }
-  void SetBool(Int32 id, Bool v) { Set(id, GeData(static_cast<Int32>(v ? 1 : 0))); }
-  void SetVector(Int32 id, const Vector& v) { Set(id, GeData(v)); }
-  void SetString(Int32 id, const String& v) { Set(id, GeData(v)); }
-  void SetLink(Int32 id, BaseList2D* target) { Set(id, GeData(BaseLink(target))); }
+  void SetInt32(Int32 id, Int32 v) { Set(id, v); }
+  void SetFloat(Int32 id, Float v) { Set(id, v); }
+  void SetBool(Int32 id, Bool v) { Set(id, static_cast<Int32>(v ? 1 : 0)); }
+  void SetVector(Int32 id, const Vector& v) { Set(id, v); }
+  void SetString(Int32 id, const String& v) { Set(id, v); }
+  void SetLink(Int32 id, BaseList2D* target) { Set(id, BaseLink(target)); }
   void SetData(Int32 id, const GeData& v) { Set(id, v); }
   // Moves v in (custom data is kept, not copied).
   void SetData(Int32 id, GeData&& v) { Set(id, std::move(v)); }
@@ -112,7 +115,12 @@ class HOST_API BaseContainer {
   const std::map<Int32, GeData>& Entries() const { return values_; }
 
  private:
-  void Set(Int32 id, GeData v);
+  // Stores GeData(v) under id. A new entry's value is made in its place, so a number or vector is
+  // not moved through a GeData on its way in (objects set every parameter they have this way).
+  // T: Int32, Float, Vector, String, BaseLink or GeData (instantiated in the source file).
+  template <class T>
+  void Set(Int32 id, const T& v);
+  void Set(Int32 id, GeData&& v);
 
   std::map<Int32, GeData> values_;
   UInt32 dirty_ = 0;

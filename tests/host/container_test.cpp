@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "host/host.h"
 
@@ -62,6 +63,34 @@ TEST(BaseContainer, DirtyCountGrowsWithEveryChange) {
   EXPECT_GT(bc.GetDirty(), afterOne);
   BaseContainer copy = bc;
   EXPECT_EQ(copy.GetDirty(), bc.GetDirty());
+}
+
+// Ids set in any order give the same entries in id order, one change for each new id; an id at
+// either end or in between that is set again changes only its own entry.
+TEST(BaseContainer, EntriesAreTheSameInWhateverOrderTheIdsCome) {
+  const std::vector<std::vector<Int32>> orders = {
+      {1, 2, 3, 5, 8, 13}, {13, 8, 5, 3, 2, 1}, {5, 1, 13, 2, 8, 3}, {1, 13, 2, 8, 3, 5}};
+  for (const std::vector<Int32>& order : orders) {
+    SCOPED_TRACE(::testing::PrintToString(order));
+    BaseContainer bc;
+    for (Int32 id : order) bc.SetFloat(id, id * 0.5);
+    EXPECT_EQ(bc.GetDirty(), order.size());
+    std::vector<Int32> ids;
+    for (const auto& [id, value] : bc.Entries()) {
+      ids.push_back(id);
+      EXPECT_EQ(value.GetFloat(), id * 0.5);
+    }
+    EXPECT_EQ(ids, (std::vector<Int32>{1, 2, 3, 5, 8, 13}));
+    for (Int32 id : {13, 1, 5}) {
+      const UInt32 before = bc.GetDirty();
+      bc.SetFloat(id, id * 0.5);
+      EXPECT_EQ(bc.GetDirty(), before) << id;
+      bc.SetInt32(id, -id);
+      EXPECT_EQ(bc.GetDirty(), before + 1) << id;
+      EXPECT_EQ(bc.GetInt32(id), -id);
+    }
+    EXPECT_EQ(bc.Entries().size(), 6u);
+  }
 }
 
 // Storing the value already there is no change; anything else that differs is, including the kind
@@ -140,6 +169,23 @@ TEST(BaseContainer, CustomDataMovedInIsKept) {
     EXPECT_NE(kept.GetCustomData(), nullptr) << "a copied-from value keeps its data";
   }
   SplineData::Free(curve);
+}
+
+// An adopted object is held as it is, and the container frees it.
+TEST(BaseContainer, AdoptedCustomDataIsHeldAndFreedByTheContainer) {
+  const Int before = hostmem::LiveCount();
+  {
+    SplineData* curve = SplineData::Alloc();
+    ASSERT_TRUE(curve);
+    ASSERT_EQ(curve->InsertKnot(0.5, 0.25), 0);
+    BaseContainer bc;
+    hostmem::ResetCounter();
+    bc.SetData(1, GeData::AdoptCustomData(curve));
+    EXPECT_EQ(hostmem::AllocationCalls(), 0) << "nothing copied";
+    EXPECT_EQ(bc.GetCustomDataType(1, CUSTOMDATATYPE_SPLINE), curve);
+    EXPECT_EQ(GeData::AdoptCustomData(nullptr).GetType(), DA::NIL);
+  }
+  EXPECT_EQ(hostmem::LiveCount(), before);
 }
 
 TEST(BaseContainer, LinksAreWeak) {
