@@ -1,10 +1,13 @@
 #include "host/memory.h"
 
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -22,12 +25,37 @@ struct alignas(std::max_align_t) BlockRecord {
   Int line;
 };
 
+// The registry's lock. It is held for a few dozen instructions per block (the system's allocator
+// runs outside it but for a resize), so a thread that finds it taken yields and tries again
+// instead of sleeping; a mutex cost more than the bookkeeping it guarded.
+class SpinLock {
+ public:
+  void lock() {
+    while (taken_.exchange(true, std::memory_order_acquire))
+      while (taken_.load(std::memory_order_relaxed)) std::this_thread::yield();
+  }
+  void unlock() { taken_.store(false, std::memory_order_release); }
+
+ private:
+  std::atomic<bool> taken_{false};
+};
+
+// A caller's file text and the shared name found for it.
+struct SeenFile {
+  const char* text = nullptr;
+  const std::string* name = nullptr;
+};
+
 struct Registry {
-  std::mutex lock;
+  SpinLock lock;
   BlockRecord live{nullptr, nullptr, 0, nullptr, 0};  // the chain's anchor, not a block
   Int liveCount = 0;
   std::unordered_set<std::string> files;                    // every source file seen; never shrinks
   std::unordered_map<const char*, const std::string*> seen;  // a caller's text -> its file name
+  // The names found last, by a hash of the text's address: blocks come from a few call sites again
+  // and again, so most lookups end here without searching seen.
+  static constexpr int kRecentBits = 4;
+  std::array<SeenFile, size_t{1} << kRecentBits> recent{};
   Int calls = 0;
   Int failAt = 0;  // 0: no injection
 
@@ -46,7 +74,7 @@ struct Registry {
   }
 };
 
-Registry& registry() {
+inline Registry& registry() {
   static Registry* r = new Registry();  // outlives every static destructor that may free
   return *r;
 }
@@ -59,21 +87,35 @@ size_t SystemBytes(Int size) {
   return wanted > SIZE_MAX - sizeof(BlockRecord) ? 0 : wanted + sizeof(BlockRecord);
 }
 
-// The shared name of a caller's file text. The text is compared, not only its address: a module
-// loaded later may put another name where an unloaded one kept its own.
-const std::string* FileName(Registry& r, const char* file) {
-  if (!file) file = "";
+// The shared name of a caller's file text, looked up in seen (and added when new); kept as the
+// text's recent entry.
+const std::string* FindFileName(Registry& r, const char* file, SeenFile& recent) {
   const auto it = r.seen.find(file);
-  if (it != r.seen.end() && std::strcmp(it->second->c_str(), file) == 0) return it->second;
-  const std::string* name = &*r.files.insert(file).first;
-  r.seen[file] = name;
+  const std::string* name = nullptr;
+  if (it != r.seen.end() && std::strcmp(it->second->c_str(), file) == 0) {
+    name = it->second;
+  } else {
+    name = &*r.files.insert(file).first;
+    r.seen[file] = name;
+  }
+  recent = {file, name};
   return name;
 }
 
-// Takes a block the system just gave: its new pages made present at once, its record filled and
-// chained. Answers the caller's part of the block.
+// The shared name of a caller's file text. The text is compared, not only its address: a module
+// loaded later may put another name where an unloaded one kept its own.
+inline const std::string* FileName(Registry& r, const char* file) {
+  if (!file) file = "";
+  // The address times 2^64 over the golden ratio: its top bits depend on all of the address's.
+  const std::uint64_t mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(file)) * 0x9E3779B97F4A7C15u;
+  SeenFile& recent = r.recent[static_cast<size_t>(mixed >> (64 - Registry::kRecentBits))];
+  if (recent.text == file && std::strcmp(recent.name->c_str(), file) == 0) return recent.name;
+  return FindFileName(r, file, recent);
+}
+
+// Fills in the record of a block the system just gave and chains it; the caller holds the lock.
+// Answers the caller's part of the block.
 void* Keep(Registry& r, BlockRecord* h, Int size, const char* file, Int line) {
-  PrefaultHeapGrowth();
   h->size = size;
   h->file = FileName(r, file);
   h->line = line;
@@ -94,11 +136,18 @@ bool countAndCheckFailure(Registry& r) {
 
 void* SystemInterface::Alloc(Int size, const char* file, Int line) {
   Registry& r = registry();
-  std::lock_guard guard(r.lock);
-  if (size < 0 || countAndCheckFailure(r)) return nullptr;
+  {
+    std::lock_guard guard(r.lock);
+    if (size < 0 || countAndCheckFailure(r)) return nullptr;
+  }
+  // The system's allocator and the page requests run outside the lock: neither needs it, and a
+  // thread waiting for it would spin through them.
   const size_t bytes = SystemBytes(size);
   auto* h = bytes == 0 ? nullptr : static_cast<BlockRecord*>(std::malloc(bytes));
-  return h ? Keep(r, h, size, file, line) : nullptr;
+  if (!h) return nullptr;
+  PrefaultHeapGrowth();  // the block's new pages made present at once
+  std::lock_guard guard(r.lock);
+  return Keep(r, h, size, file, line);
 }
 
 void* SystemInterface::AllocClear(Int size, const char* file, Int line) {
@@ -110,18 +159,25 @@ void* SystemInterface::AllocClear(Int size, const char* file, Int line) {
 void* SystemInterface::Realloc(void* p, Int size, const char* file, Int line) {
   if (!p) return Alloc(size, file, line);
   Registry& r = registry();
-  std::lock_guard guard(r.lock);
-  if (size < 0 || countAndCheckFailure(r)) return nullptr;
-  const size_t bytes = SystemBytes(size);
-  if (bytes == 0) return nullptr;
-  BlockRecord* h = RecordOf(p);
-  r.Unchain(h);  // the system may move the block, and the chain must not point at the old place
-  auto* q = static_cast<BlockRecord*>(std::realloc(h, bytes));
-  if (!q) {
-    r.Chain(h);
-    return nullptr;
+  // The block is out of the chain only while the lock is held, so the live blocks are always all
+  // listed; a resize is rare enough to keep the system's call inside.
+  void* kept = nullptr;
+  {
+    std::lock_guard guard(r.lock);
+    if (size < 0 || countAndCheckFailure(r)) return nullptr;
+    const size_t bytes = SystemBytes(size);
+    if (bytes == 0) return nullptr;
+    BlockRecord* h = RecordOf(p);
+    r.Unchain(h);  // the system may move the block, and the chain must not point at the old place
+    auto* q = static_cast<BlockRecord*>(std::realloc(h, bytes));
+    if (!q) {
+      r.Chain(h);
+      return nullptr;
+    }
+    kept = Keep(r, q, size, file, line);
   }
-  return Keep(r, q, size, file, line);
+  PrefaultHeapGrowth();
+  return kept;
 }
 
 void SystemInterface::Free(void* p) {

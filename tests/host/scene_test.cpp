@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/host.h"
@@ -91,6 +92,37 @@ TEST(Memory, FailureInjectionHitsTheNthCallOnly) {
   SystemInterface::Free(first);
   SystemInterface::Free(third);
   EXPECT_EQ(hostmem::LiveCount(), 0);
+}
+
+// Threads that allocate, resize and free at once leave the counts exact: every call counted and
+// every block unchained again.
+TEST(Memory, ThreadsAllocatingAtOnceKeepTheCountsExact) {
+  constexpr int kThreads = 8;
+  constexpr int kRounds = 2000;
+  static const char* const kFiles[] = {"a.cpp", "b.cpp", "c.cpp", "d.cpp"};
+  const Int before = hostmem::LiveCount();
+  hostmem::ResetCounter();
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([t] {
+      std::vector<void*> held;
+      for (int i = 0; i < kRounds; ++i) {
+        void* p = SystemInterface::Alloc(16 + i % 64, kFiles[(t + i) % 4], t);
+        ASSERT_NE(p, nullptr);
+        if (i % 3 == 0) p = SystemInterface::Realloc(p, 200, kFiles[t % 4], t);
+        ASSERT_NE(p, nullptr);
+        held.push_back(p);
+        if (held.size() == 8) {
+          for (void* h : held) SystemInterface::Free(h);
+          held.clear();
+        }
+      }
+      for (void* h : held) SystemInterface::Free(h);
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(hostmem::AllocationCalls(), kThreads * (kRounds + (kRounds + 2) / 3));
+  EXPECT_EQ(hostmem::LiveCount(), before);
 }
 
 // Blocks keep the name of the file that asked for them, also when another text later stands at the
