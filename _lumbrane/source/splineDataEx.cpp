@@ -51,4 +51,14 @@ Bool SplineDataEx::SetFromKnots5(const Vector2d (&positions)[5], const Vector2d 
   return SetFromKnots(5, positions, leftTangents, rightTangents);
 }
 
+SplineData* SplineDataEx::TakeData() {
+  // A count of 1 is this handle alone: no other handle can start sharing the curve meanwhile, as
+  // only a copy of this one could.
+  if (!data || UseCount(slot) != 1) return nullptr;
+  SplineData* taken = data;
+  data = nullptr;
+  Release(slot);
+  return taken;
+}
+
 Float SplineDataEx::EvalY(Float x) const { return data ? data->GetPoint(x).y : 0.0; }

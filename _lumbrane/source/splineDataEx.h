@@ -46,6 +46,11 @@ class SplineDataEx : public CustomDataEx<SplineData, 500> {
   Bool SetFromKnots5(const Vector2d (&positions)[5], const Vector2d (&leftTangents)[5],
                      const Vector2d (&rightTangents)[5]);
 
+  // The curve, handed to the caller, when this handle is its only holder: the handle is then empty
+  // and the caller frees the curve (SplineData::Free, or a container that adopts it). Null, the
+  // handle unchanged, when it holds no curve or shares it.
+  SplineData* TakeData();
+
   // The y of the curve at abscissa x; a handle without a curve is the flat curve 0.
   Float EvalY(Float x) const;
 

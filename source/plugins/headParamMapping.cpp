@@ -150,6 +150,17 @@ void readRegionRows(const BaseContainer& bc, const RegionTable& table, void* rec
   for (const CurveRow& row : table.curves) readCurve(reader, row, record);
 }
 
+// writeCurve for a record that is not used afterwards: a curve the record alone holds needs no copy,
+// the container takes it over.
+void moveCurve(BaseContainer& bc, const CurveRow& row, void* record) {
+  if (row.id < 0) return;
+  if (SplineData* owned = CurveOf(row, record).TakeData()) {
+    bc.SetData(row.id, GeData::AdoptCustomData(owned));
+    return;
+  }
+  writeCurve(bc, row, record);
+}
+
 template <class Region>
 void readRegion(const BaseContainer& bc, Region& region, Bool withCurves) {
   readRegionRows(bc, Region::kTable, &region, withCurves);
@@ -183,5 +194,15 @@ void ReadHeadFields(const BaseContainer& bc, HeadParamSet& record) {
 void WriteHeadParams(BaseContainer& bc, const HeadParamSet& record, Bool initMode) {
   record.ForEachRegion(
       [&bc](const auto& region) { WriteRegionParams(bc, std::remove_cvref_t<decltype(region)>::kTable, &region); });
+  if (initMode) WriteBuildStageLimit(bc, record.buildStageLimit);
+}
+
+void WriteHeadParams(BaseContainer& bc, HeadParamSet&& record, Bool initMode) {
+  // The region writer with each curve moved rather than copied.
+  record.ForEachRegion([&bc](auto& region) {
+    const RegionTable& table = std::remove_cvref_t<decltype(region)>::kTable;
+    for (const FieldRow& row : table.fields) writeField(bc, table, row, &region);
+    for (const CurveRow& row : table.curves) moveCurve(bc, row, &region);
+  });
   if (initMode) WriteBuildStageLimit(bc, record.buildStageLimit);
 }

@@ -43,3 +43,6 @@ void ReadHeadParams(const BaseContainer& bc, HeadParamSet& record);
 void ReadHeadFields(const BaseContainer& bc, HeadParamSet& record);
 // The fifteen region writers in record order; the stage lists only when initMode is 1.
 void WriteHeadParams(BaseContainer& bc, const HeadParamSet& record, Bool initMode);
+// The same for a record that is not used afterwards: a curve the record alone holds moves into the
+// container instead of being copied, and its slot is left empty.
+void WriteHeadParams(BaseContainer& bc, HeadParamSet&& record, Bool initMode);

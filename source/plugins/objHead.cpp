@@ -1,6 +1,7 @@
 #include "objHead.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "headObject.h"
@@ -157,16 +158,16 @@ void ObjHeadData::OnParameterChanged(GeListNode* node, Int32 id) {
 
 void ObjHeadData::ReadParams(GeListNode* node, HeadParamSet& record) { ReadHeadParams(*dataOf(node), record); }
 
-void ObjHeadData::WriteParams(GeListNode* node, const HeadParamSet& record, Bool initMode) {
+void ObjHeadData::WriteParams(GeListNode* node, HeadParamSet&& record, Bool initMode) {
   BaseContainer& bc = *dataOf(node);
-  WriteHeadParams(bc, record, initMode);
+  WriteHeadParams(bc, std::move(record), initMode);
   // The container's size is the user's: a size this object has not seen yet (a stored scene) wins.
   bc.SetInt32(OHEAD_SPLINE_GUI_SIZE, static_cast<Int32>(SyncSplineGuiSize(bc)));
 }
 
 void ObjHeadData::WriteDefaults(GeListNode* node, Bool initMode) {
   HeadParamSet record(1);
-  WriteParams(node, record, initMode);
+  WriteParams(node, std::move(record), initMode);
 }
 
 void ObjHeadData::FixParams(GeListNode* node) {
@@ -174,7 +175,7 @@ void ObjHeadData::FixParams(GeListNode* node) {
   ReadParams(node, record);
   Bool changed = false;
   record.Validate(true, &changed);
-  if (changed) WriteParams(node, record, false);
+  if (changed) WriteParams(node, std::move(record), false);
 }
 
 void ObjHeadData::ResetEyeSurround(GeListNode* node) {
@@ -184,7 +185,7 @@ void ObjHeadData::ResetEyeSurround(GeListNode* node) {
   for (Vector* offset : {&eye.cmDefEyeArd1, &eye.cmDefEyeArd2, &eye.cmDefEyeArd3, &eye.cmDefEyeArd4, &eye.cmDefEyeArd5,
                          &eye.cmDefEyeArd6, &eye.cmDefEyeArd7, &eye.cmDefEyeArd8})
     *offset = Vector(0.0, 0.0, 0.0);
-  WriteParams(node, record, false);
+  WriteParams(node, std::move(record), false);
 }
 
 void ObjHeadData::ExportDefaults(GeListNode* node) {

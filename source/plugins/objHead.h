@@ -30,8 +30,8 @@ class ObjHeadData : public ObjectData {
   // defaults).
   void ReadParams(GeListNode* node, HeadParamSet& record);
   // Writes record into the node's parameters: the stage lists only with initMode, the editor size
-  // always.
-  void WriteParams(GeListNode* node, const HeadParamSet& record, Bool initMode);
+  // always. The curves record alone holds move into the parameters (their slots are left empty).
+  void WriteParams(GeListNode* node, HeadParamSet&& record, Bool initMode);
   // The defaults written; initMode false keeps the stage lists.
   void WriteDefaults(GeListNode* node, Bool initMode);
   // Clamps the parameters; writes them back only when something changed.

@@ -211,6 +211,33 @@ TEST_F(CurveHandle, AssignFromCopiesTheSourceKnots) {
   EXPECT_EQ(h.GetData()->GetKnotCount(), 0);
 }
 
+// Only the sole holder of a curve hands it over; a shared curve or an empty handle gives nothing.
+TEST_F(CurveHandle, TakeDataHandsOverOnlyACurveNoOtherHandleHolds) {
+  SplineDataEx empty;
+  EXPECT_EQ(empty.TakeData(), nullptr);
+
+  SplineDataEx a;
+  ASSERT_TRUE(Fill(a));
+  const Int32 slot = a.GetSlot();
+  {
+    const SplineDataEx b(a);
+    EXPECT_EQ(a.TakeData(), nullptr);
+    EXPECT_EQ(SplineDataEx::UseCount(slot), 2u);
+    EXPECT_NE(a.GetData(), nullptr);
+  }
+  const SplineData* held = a.GetData();
+  const Int64 live = hostmem::LiveCount();
+  SplineData* taken = a.TakeData();
+  EXPECT_EQ(taken, held);
+  EXPECT_EQ(a.GetData(), nullptr);
+  EXPECT_EQ(a.GetSlot(), -1);
+  EXPECT_EQ(SplineDataEx::UseCount(slot), 0u) << "the slot is free again";
+  EXPECT_EQ(hostmem::LiveCount(), live) << "the curve is the caller's now, not freed";
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(taken->GetKnotCount(), 3);
+  SplineData::Free(taken);
+}
+
 TEST(CoreLock, ReportsALockStillHeldWhenDestroyed) {
   const char* kMessage = "Assertion failed: The CoreLock is still set while being destructed.\n";
   for (bool held : {false, true}) {

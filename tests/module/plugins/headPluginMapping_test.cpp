@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "headParamMapping.h"
 #include "headParamSet.h"
@@ -149,6 +150,50 @@ TEST(HeadParamMapping, DefaultRecordRoundTripsThroughAFreshContainer) {
     const GeData* other = second.GetDataPointer(id);
     ASSERT_NE(other, nullptr) << id;
     EXPECT_EQ(DataDifference(value, *other), "") << "id " << id;
+  }
+}
+
+// Written by move, a record gives the container the same entries as written by copy; the curves
+// the record alone holds are handed over (the container holds those very curves, the record's slots
+// are empty), and curves another record shares are copied and stay with both records.
+TEST(HeadParamMapping, AMovedRecordGivesTheSameEntriesAndHandsOverItsOwnCurves) {
+  const HeadParamSet defaults(1);
+  BaseContainer copied;
+  WriteHeadParams(copied, defaults, true);
+
+  for (const bool shared : {false, true}) {
+    SCOPED_TRACE(shared ? "shared" : "alone");
+    HeadParamSet own(1);             // holds each of its curves alone
+    HeadParamSet sharing(defaults);  // shares every curve with defaults
+    HeadParamSet& source = shared ? sharing : own;
+    std::vector<const SplineData*> curves;
+    source.ForEachRegion([&](auto& region) {
+      for (const CurveRow& row : std::remove_cvref_t<decltype(region)>::kTable.curves)
+        curves.push_back(CurveOf(row, &region).GetData());
+    });
+    BaseContainer moved;
+    WriteHeadParams(moved, std::move(source), true);
+    ASSERT_EQ(moved.Entries().size(), copied.Entries().size());
+    for (const auto& [id, value] : copied.Entries()) {
+      const GeData* other = moved.GetDataPointer(id);
+      ASSERT_NE(other, nullptr) << id;
+      EXPECT_EQ(DataDifference(value, *other), "") << "id " << id;
+    }
+    std::size_t i = 0;
+    source.ForEachRegion([&](auto& region) {
+      for (const CurveRow& row : std::remove_cvref_t<decltype(region)>::kTable.curves) {
+        const SplineData* inContainer =
+            static_cast<const SplineData*>(moved.GetCustomDataType(row.id, CUSTOMDATATYPE_SPLINE));
+        const SplineData* before = curves[i++];
+        if (shared) {
+          EXPECT_NE(inContainer, before) << row.id;
+          EXPECT_EQ(CurveOf(row, &region).GetData(), before) << row.id;
+        } else {
+          EXPECT_EQ(inContainer, before) << row.id;
+          EXPECT_EQ(CurveOf(row, &region).GetData(), nullptr) << row.id;
+        }
+      }
+    });
   }
 }
 
