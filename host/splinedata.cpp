@@ -85,6 +85,10 @@ Float PowerOfTwo(int k) { return std::bit_cast<Float>(static_cast<std::uint64_t>
 // until the first mid strictly between below and above; that mid is the first point n / 2^k of the
 // dyadic grids strictly between them, reached after k - 1 steps with lo = (n - 1) / 2^k and hi =
 // (n + 1) / 2^k. Grids up to 2^-52 keep all of these values exact; a finer gap starts at [0, 1].
+//
+// On the finest grid the points strictly between are the whole numbers first..last, and the
+// coarsest of them is the one with the most trailing zero bits: last with every bit below the
+// highest bit where first - 1 and last differ cleared (only one point of that grid lies between).
 struct SolveState {
   Float lo = 0.0;
   Float hi = 1.0;
@@ -93,25 +97,17 @@ struct SolveState {
 
 SolveState AfterKnownSteps(const KnownSide& known) {
   constexpr int kFinestGrid = 52;
-  const Float below = std::max(known.below, 0.0), above = std::min(known.above, 1.0);
-  // The first grid point of level k above below, when it lies below above; a level that has one
-  // passes it on to every finer level.
-  const auto pointInside = [below, above](int k, Float* n) {
-    *n = std::floor(below * PowerOfTwo(k)) + 1.0;
-    return *n < above * PowerOfTwo(k);
-  };
-  Float n = 0.0;
-  if (!pointInside(kFinestGrid, &n)) return {};
-  int coarse = 1, fine = kFinestGrid;
-  while (coarse < fine) {
-    const int k = (coarse + fine) / 2;
-    if (pointInside(k, &n))
-      fine = k;
-    else
-      coarse = k + 1;
-  }
-  pointInside(fine, &n);
-  return {(n - 1.0) * PowerOfTwo(-fine), (n + 1.0) * PowerOfTwo(-fine), fine - 1};
+  const Float scale = PowerOfTwo(kFinestGrid);
+  const Float below = std::max(known.below, 0.0) * scale, above = std::min(known.above, 1.0) * scale;
+  // Both lie in [0, 2^52], so the conversions are exact floors.
+  const auto first = static_cast<std::int64_t>(below) + 1;
+  auto last = static_cast<std::int64_t>(above);
+  if (static_cast<Float>(last) == above) --last;  // strictly below
+  if (first > last) return {};
+  const int zeros = std::bit_width(static_cast<std::uint64_t>((first - 1) ^ last)) - 1;  // at most 51
+  const int level = kFinestGrid - zeros;
+  const auto n = static_cast<Float>(last >> zeros);
+  return {(n - 1.0) * PowerOfTwo(-level), (n + 1.0) * PowerOfTwo(-level), level - 1};
 }
 
 // Segment k of a knots-with-tangents curve at abscissa x (strictly inside the segment's x span).
