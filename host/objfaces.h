@@ -25,6 +25,8 @@ class ObjectFaces {
   explicit ObjectFaces(const PolygonObject& op);
 
   const PolygonObject& object() const { return op_; }
+  // False when every face is a plain polygon (and FaceOf(i) is i).
+  bool HasNgons() const { return !owners_.empty(); }
   // The face that stands at polygon i; false when i is an n-gon member other than the lowest.
   bool At(Int32 i, Face* face) const {
     face->polygon = i;

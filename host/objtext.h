@@ -50,20 +50,33 @@ class ObjText {
     if (v <= 0 || v >= kIndexEnd) return std::to_chars(at, at + kNumberRoom, v).ptr;
     return Digits(at, generaldigits::EightDigitValues(static_cast<std::uint32_t>(v)));
   }
-  // Two indices, each after a space: their digits are found together.
-  static char* SpacedIndexPair(char* at, Int64 v, Int64 w) {
-    if (v <= 0 || v >= kIndexEnd || w <= 0 || w >= kIndexEnd) {
-      *at++ = ' ';
-      at = Index(at, v);
-      *at++ = ' ';
-      return Index(at, w);
+  // Face indices from 1 to this take the fast way of SpacedCorners (a power of two below 10^8).
+  static constexpr Int64 kLastCornerIndex = Int64{1} << 26;
+  // The corners of a triangle or quad (n of them), each after a space, for indices from 1 to
+  // kLastCornerIndex; a triangle's last corner is given twice. All four are written, their digits
+  // found together, and the end after the n-th is answered: triangles and quads take the same way.
+  static char* SpacedCorners(char* at, const Int64 (&v)[4], Int32 n) {
+    const std::uint32_t x[4] = {static_cast<std::uint32_t>(v[0]), static_cast<std::uint32_t>(v[1]),
+                                static_cast<std::uint32_t>(v[2]), static_cast<std::uint32_t>(v[3])};
+    std::uint64_t text[4];
+    std::size_t lead[4];
+    generaldigits::NumberQuadText(x, text, lead);
+    char* ends[4];
+    for (int k = 0; k < 4; ++k) {
+      at[0] = ' ';
+      std::memcpy(at + 1, &text[k], 8);
+      at += 9 - lead[k];
+      ends[k] = at;
     }
-    std::uint64_t values[2];
-    generaldigits::EightDigitValuePair(static_cast<std::uint32_t>(v), static_cast<std::uint32_t>(w), values);
-    *at++ = ' ';
-    at = Digits(at, values[0]);
-    *at++ = ' ';
-    return Digits(at, values[1]);
+    return n == 4 ? ends[3] : ends[2];
+  }
+  // Any n indices, each after a space.
+  static char* SpacedIndices(char* at, const Int64* v, Int32 n) {
+    for (Int32 k = 0; k < n; ++k) {
+      *at++ = ' ';
+      at = Index(at, v[k]);
+    }
+    return at;
   }
 
  private:

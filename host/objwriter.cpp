@@ -22,7 +22,8 @@ struct ObjectPlan {
   const WavefrontObjEntry* entry;
   const ObjectFaces* faces;
   FaceOrder order;
-  Int64 base;  // vertices written before this object
+  Int64 base;        // vertices written before this object
+  bool fastCorners;  // every vertex index of the object takes ObjText::SpacedCorners
 };
 
 // A run of one object's vertex lines (the first carries its "o" line), or a run of its faces in
@@ -43,7 +44,8 @@ void PutVertices(const ObjectPlan& plan, const Piece& piece, ObjText& out) {
     out.Put('\n');
   }
   const Vector* points = entry.object->GetPointR();
-  for (Int32 i = piece.first; i < piece.first + piece.count; ++i) {
+  const Int32 end = piece.first + piece.count;  // a local: the text's stores may alias any memory
+  for (Int32 i = piece.first; i < end; ++i) {
     const Vector p = entry.world * points[i];
     char* at = out.Room(3 * (ObjText::kNumberRoom + 1) + 2);
     *at++ = 'v';
@@ -58,19 +60,20 @@ void PutVertices(const ObjectPlan& plan, const Piece& piece, ObjText& out) {
   }
 }
 
-void PutFace(const ObjectFaces& faces, const ObjectFaces::Face& face, Int64 base, ObjText& out) {
+void PutFace(const ObjectFaces& faces, const ObjectFaces::Face& face, Int64 base, bool fastCorners, ObjText& out) {
   if (face.record < 0) {  // a plain polygon: one reservation for the whole line
     const CPolygon& p = faces.PolygonAt(face.polygon);
-    const Int32 corners[4] = {p.a, p.b, p.c, p.d};
+    const Int64 first = base + 1;
     const Int32 n = hostmesh::CornerCount(p);
     char* at = out.Room(2 + 4 * (ObjText::kNumberRoom + 1));
-    *at++ = 'f';
-    at = ObjText::SpacedIndexPair(at, base + corners[0] + 1, base + corners[1] + 1);
-    if (n == 4) {
-      at = ObjText::SpacedIndexPair(at, base + corners[2] + 1, base + corners[3] + 1);
+    *at = 'f';
+    // Each way has its own corners (a triangle's d is its c): the fast one keeps them in registers.
+    if (fastCorners) {
+      const Int64 corners[4] = {first + p.a, first + p.b, first + p.c, first + p.d};
+      at = ObjText::SpacedCorners(at + 1, corners, n);
     } else {
-      *at++ = ' ';
-      at = ObjText::Index(at, base + corners[2] + 1);
+      const Int64 corners[4] = {first + p.a, first + p.b, first + p.c, first + p.d};
+      at = ObjText::SpacedIndices(at + 1, corners, n);
     }
     *at++ = '\n';
     out.Commit(at);
@@ -86,16 +89,22 @@ void PutFace(const ObjectFaces& faces, const ObjectFaces::Face& face, Int64 base
 }
 
 void PutFaces(const ObjectPlan& plan, const Piece& piece, ObjText& out) {
-  const std::vector<FaceOrder::Group>& groups = plan.order.groups();
+  // Locals for what the loop reads again and again: the text's stores may alias any memory.
+  const ObjectFaces& faces = *plan.faces;
+  const FaceOrder& order = plan.order;
+  const bool ngons = faces.HasNgons();
+  const bool fastCorners = plan.fastCorners;
+  const Int64 base = plan.base;
   size_t group = static_cast<size_t>(piece.group);
+  Int32 groupStart = order.groups()[group].first;
   Int32 i = piece.first;
-  ObjectFaces::Face face;
-  for (Int32 n = 0; n < piece.count; ++n) {
-    if (i < 0) i = groups[++group].first;
-    if (i == groups[group].first) out.Put(groups[group].line);
-    plan.faces->At(i, &face);
-    PutFace(*plan.faces, face, plan.base, out);
-    i = plan.order.Next(i);
+  for (Int32 n = piece.count; n > 0; --n) {
+    if (i < 0) i = groupStart = order.groups()[++group].first;
+    if (i == groupStart) out.Put(order.groups()[group].line);
+    ObjectFaces::Face face{i, -1};
+    if (ngons) faces.At(i, &face);
+    PutFace(faces, face, base, fastCorners, out);
+    i = order.Next(i);
   }
 }
 
@@ -114,12 +123,16 @@ void AddPieces(const ObjectPlan& plan, Int32 object, const WavefrontObjSplit& sp
   const std::vector<FaceOrder::Group>& groups = plan.order.groups();
   Piece piece{object, false, -1, 0, 0};
   for (size_t g = 0; g < groups.size(); ++g)
-    for (Int32 i = groups[g].first; i >= 0; i = plan.order.Next(i)) {
+    for (Int32 i = groups[g].first; i >= 0;) {
       if (piece.count == 0) {
         piece.first = i;
         piece.group = static_cast<Int32>(g);
       }
-      if (++piece.count == faceStep) {
+      // On to the piece's last face or the group's, whichever comes first.
+      Int32 left = faceStep - piece.count;
+      for (; i >= 0 && left > 0; --left) i = plan.order.Next(i);
+      piece.count = faceStep - left;
+      if (left == 0) {
         pieces.push_back(piece);
         piece.count = 0;
       }
@@ -191,9 +204,10 @@ Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const File
   std::vector<Piece> pieces;
   Int64 base = 0;
   for (size_t e = 0; e < entries.size(); ++e) {
-    plans.push_back({&entries[e], &faces[e], FaceOrder(faces[e]), base});
+    const Int32 points = entries[e].object->GetPointCount();
+    plans.push_back({&entries[e], &faces[e], FaceOrder(faces[e]), base, base + points <= ObjText::kLastCornerIndex});
     AddPieces(plans.back(), static_cast<Int32>(e), split, pieces);
-    base += entries[e].object->GetPointCount();
+    base += points;
   }
 
   const auto format = [&](size_t i, ObjText& text) {

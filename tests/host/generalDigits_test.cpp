@@ -29,9 +29,15 @@ TEST(GeneralDigits, EdgeValuesMatchTheLibrary) {
                           std::numeric_limits<double>::min(), std::numeric_limits<double>::max(),
                           std::numeric_limits<double>::epsilon(), inf, -inf, std::nan("")};
   for (double v : cases) EXPECT_EQ(Fast(v), Library(v)) << Library(v);
-  for (int k = -30; k <= 30; ++k) {  // each side of every power of ten
+  // Each side of every power of ten, a few doubles deep: the exponent changes there.
+  for (int k = -30; k <= 30; ++k) {
     const double p = std::pow(10.0, k);
-    for (double v : {p, std::nextafter(p, 0.0), std::nextafter(p, inf), -p}) EXPECT_EQ(Fast(v), Library(v));
+    double below = p, above = p;
+    for (int step = 0; step < 6; ++step) {
+      for (double v : {below, above, -below}) EXPECT_EQ(Fast(v), Library(v));
+      below = std::nextafter(below, 0.0);
+      above = std::nextafter(above, inf);
+    }
   }
 }
 

@@ -356,9 +356,9 @@ TEST(WavefrontObj, FailedWriteAmongPiecesGivesAReason) {
 }
 
 // Face indices of every length, and each side of every power of ten, as the library writes them:
-// alone, and in pairs (the digits of two found together; past eight digits the library's way).
+// alone, and as the corners of quads and triangles (up to 2^26 the digits of four found together).
 TEST(ObjText, IndicesMatchTheLibrary) {
-  std::vector<Int64> cases = {1, 2, 9, 99999999, 100000000, 123456789012, 10608, 5709};
+  std::vector<Int64> cases = {1, 2, 9, 99999999, 100000000, 123456789012, 10608, 5709, 67108864, 67108865};
   for (Int64 p = 10; p <= 1000000000; p *= 10)
     for (Int64 v : {p - 1, p, p + 1}) cases.push_back(v);
   const auto library = [](Int64 v) {
@@ -367,10 +367,21 @@ TEST(ObjText, IndicesMatchTheLibrary) {
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     const Int64 v = cases[i];
-    const Int64 w = cases[(i * 7 + 3) % cases.size()];
     char alone[64] = {};
     EXPECT_EQ(std::string(alone, ObjText::Index(alone, v)), library(v));
-    char pair[64] = {};
-    EXPECT_EQ(std::string(pair, ObjText::SpacedIndexPair(pair, v, w)), " " + library(v) + " " + library(w));
+    const Int64 quad[4] = {v, cases[(i * 7 + 3) % cases.size()], cases[(i * 5 + 1) % cases.size()],
+                           cases[(i * 3 + 2) % cases.size()]};
+    const Int64 triangle[4] = {quad[0], quad[1], quad[2], quad[2]};
+    for (const auto* corners : {&quad, &triangle}) {
+      const Int32 n = corners == &quad ? 4 : 3;
+      std::string expected;
+      for (Int32 k = 0; k < n; ++k) expected += " " + library((*corners)[k]);
+      char text[64] = {};
+      EXPECT_EQ(std::string(text, ObjText::SpacedIndices(text, *corners, n)), expected);
+      if (std::all_of(*corners, *corners + 4, [](Int64 c) { return c <= ObjText::kLastCornerIndex; })) {
+        char fast[64] = {};
+        EXPECT_EQ(std::string(fast, ObjText::SpacedCorners(fast, *corners, n)), expected);
+      }
+    }
   }
 }
