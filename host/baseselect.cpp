@@ -56,8 +56,12 @@ Bool BaseSelect::SelectAll(Int32 min, Int32 max) {
   for (size_t w = WordOf(min); w <= last; ++w) {
     const Int32 base = static_cast<Int32>(w) * kWordBits;
     const auto to = static_cast<Int32>(std::min<Int64>(Int64{max} - base + 1, kWordBits));
-    const UInt64 range = BitRange(std::max(min, base) - base, to);
-    count_ += std::popcount(range & ~words_[w]);
+    const Int32 from = std::max(min, base) - base;
+    const UInt64 range = BitRange(from, to);
+    const UInt64 added = range & ~words_[w];
+    // A range none of whose bits were set (the usual case) adds its width: no bits to count, which
+    // without a popcount instruction is a library call per word.
+    count_ += added == range ? to - from : std::popcount(added);
     words_[w] |= range;
   }
   return true;

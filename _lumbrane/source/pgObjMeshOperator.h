@@ -116,21 +116,28 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
   // the last ring. The polygons must already exist.
   Bool FillQuadGrid(Int32& pointCursor, Int32& polygonCursor, Int32 rows, Int32 segments, Bool closed) {
     const Int32 k = closed ? segments : segments + 1;
+    const Int32 perRow = segments > 0 ? segments : 0;
+    // A closed ring's last quad wraps to the ring's first point; the others step to the next one.
+    const Int32 stepping = closed ? perRow - 1 : perRow;
     CPolygon* polygons = PolygonOp()->GetPolygonW();
+    // The cursors are kept in locals: as references they could alias the polygons written.
+    Int32 point = pointCursor, polygon = polygonCursor;
     for (Int32 r = 0; r < rows; ++r) {
-      const Int32 rowStart = pointCursor;
-      for (Int32 j = 0; j < segments; ++j) {
-        const Int32 c = pointCursor;
-        if (closed && j == segments - 1) {
-          polygons[polygonCursor] = CPolygon(c, c + k, rowStart + k, rowStart);
-        } else {
-          polygons[polygonCursor] = CPolygon(c, c + k, c + k + 1, c + 1);
-        }
-        ++pointCursor;
-        ++polygonCursor;
+      CPolygon* row = polygons + polygon;
+      for (Int32 j = 0; j < stepping; ++j) {
+        const Int32 c = point + j;
+        row[j] = CPolygon(c, c + k, c + k + 1, c + 1);
       }
-      if (!closed) ++pointCursor;  // past the open ring's last point
+      if (closed && perRow > 0) {
+        const Int32 c = point + perRow - 1;
+        row[perRow - 1] = CPolygon(c, c + k, point + k, point);
+      }
+      point += perRow;
+      polygon += perRow;
+      if (!closed) ++point;  // past the open ring's last point
     }
+    pointCursor = point;
+    polygonCursor = polygon;
     return true;
   }
 
