@@ -172,7 +172,7 @@ CustomDataType* BaseContainer::GetCustomDataType(Int32 id, Int32 type) const {
 namespace {
 // Stores GeData(v) under id; false when the entry already held that value.
 template <class Arg>
-bool store(std::map<Int32, GeData>& values, Int32 id, Arg&& v) {
+bool StoreValue(std::map<Int32, GeData>& values, Int32 id, Arg&& v) {
   // Containers are mostly filled in rising id order (a record is written region by region): an id
   // past the last one goes in at the end without a search.
   if (values.empty() || values.rbegin()->first < id) {
@@ -195,11 +195,11 @@ bool store(std::map<Int32, GeData>& values, Int32 id, Arg&& v) {
 
 template <class T>
 void BaseContainer::Set(Int32 id, const T& v) {
-  if (store(values_, id, v)) ++dirty_;
+  if (StoreValue(values_, id, v)) ++dirty_;
 }
 
 void BaseContainer::Set(Int32 id, GeData&& v) {
-  if (store(values_, id, std::move(v))) ++dirty_;
+  if (StoreValue(values_, id, std::move(v))) ++dirty_;
 }
 
 template void BaseContainer::Set(Int32, const Int32&);

@@ -1,24 +1,28 @@
 #pragma once
 // The builders' last check: parameters can drive a radius or a cut to infinity or NaN, and a mesh
 // holding such a point is no result.
-#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "host/pointobject.h"
 #include "host/types.h"
 
 // True when every point of op has finite coordinates (an object without points included).
 inline Bool AllPointsFinite(const PointObject& op) {
-  const Vector* points = op.GetPointR();
-  const Int32 count = op.GetPointCount();
-  // A coordinate is infinite or NaN exactly when its exponent bits are all set. Collecting that
-  // without a branch per point keeps the check at memory speed on large meshes.
-  constexpr UInt64 kExponent = 0x7ff0000000000000ull;
-  UInt64 notFinite = 0;
-  for (Int32 i = 0; i < count; ++i) {
-    const Vector& p = points[i];
-    notFinite |= static_cast<UInt64>((std::bit_cast<UInt64>(p.x) & kExponent) == kExponent) |
-                 static_cast<UInt64>((std::bit_cast<UInt64>(p.y) & kExponent) == kExponent) |
-                 static_cast<UInt64>((std::bit_cast<UInt64>(p.z) & kExponent) == kExponent);
+  static_assert(sizeof(Vector) == 3 * sizeof(std::uint64_t), "a point is three doubles, nothing between them");
+  const auto* bytes = reinterpret_cast<const unsigned char*>(op.GetPointR());
+  const auto coordinates = static_cast<std::size_t>(op.GetPointCount() > 0 ? op.GetPointCount() : 0) * 3;
+  // A coordinate is infinite or NaN exactly when its exponent bits are all set, and then adding one
+  // to the lowest of them carries into the sign bit's place. Or-ing those sums over the coordinates
+  // read as bits has no branch and no compare, so the compiler runs it several coordinates at a time.
+  constexpr std::uint64_t kExponent = 0x7ff0000000000000ull;
+  constexpr std::uint64_t kExponentUnit = 0x0010000000000000ull;
+  std::uint64_t carried = 0;
+  for (std::size_t i = 0; i < coordinates; ++i) {
+    std::uint64_t bits;
+    std::memcpy(&bits, bytes + i * sizeof bits, sizeof bits);
+    carried |= (bits & kExponent) + kExponentUnit;
   }
-  return notFinite == 0;
+  return (carried >> 63) == 0;
 }
