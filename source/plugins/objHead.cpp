@@ -245,7 +245,7 @@ void ObjHeadData::SetHeadBldLink(BaseObject* rig) {
   if (GeListNode* node = Get()) dataOf(node)->SetLink(OHEAD_RIG_LINK, rig);
 }
 
-Bool ObjHeadData::GetHeadFields(HeadParamSet& out) {
+Bool ObjHeadData::GetHeadParams(HeadParamSet& out) {
   GeListNode* node = Get();
   if (!node) return false;
   ReadHeadFields(*dataOf(node), out);

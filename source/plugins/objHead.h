@@ -53,7 +53,7 @@ class ObjHeadData : public ObjectData {
   // eye-socket width of the last build; false when they fail the validation. The curves are not
   // read (out's curve slots stay as they were): the rig places its eyes by the fields alone, and
   // the validation looks at no curve.
-  Bool GetHeadFields(HeadParamSet& out);
+  Bool GetHeadParams(HeadParamSet& out);
 
   // Size of the spline editor on every curve parameter; follows OHEAD_SPLINE_GUI_SIZE.
   UInt32 splineGuiSize = 0;

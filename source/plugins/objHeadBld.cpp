@@ -260,7 +260,7 @@ Bool ObjHeadBld::PlaceEyes(BaseObject* node, BaseObject* head, BaseObject* eyeNe
   if (!headData) return false;
 
   HeadParamSet record(0);
-  if (!headData->GetHeadFields(record)) return false;
+  if (!headData->GetHeadParams(record)) return false;
   Vector c;
   record.EyeballCenter(&c);
   const Float r = record.eye.cmR_DefEyeball;

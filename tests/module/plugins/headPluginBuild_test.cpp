@@ -97,14 +97,14 @@ TEST_F(HeadBuild, TheEffectiveEyeSocketWidthOfTheLastBuildIsKept) {
   bc()->SetFloat(kEyeSocketOuterWidth, 2.6);
   WriteBuildStageLimit(*bc(), 11);  // before stage 13, which may adjust the width
   HeadParamSet before(0);
-  ASSERT_TRUE(data()->GetHeadFields(before));
+  ASSERT_TRUE(data()->GetHeadParams(before));
   EXPECT_EQ(before.general.effectiveVCEyeSktOu, 0.0) << "no build yet";
 
   OwnedObject result{generateOnce()};
   ASSERT_NE(result.op, nullptr);
   EXPECT_EQ(data()->lastEffectiveVCEyeSktOu, 2.6);
   HeadParamSet after(0);
-  ASSERT_TRUE(data()->GetHeadFields(after));
+  ASSERT_TRUE(data()->GetHeadParams(after));
   EXPECT_EQ(after.general.effectiveVCEyeSktOu, 2.6);
   EXPECT_EQ(after.general.cmW_DefVCEyeSktOu, 2.6);
 
@@ -114,7 +114,7 @@ TEST_F(HeadBuild, TheEffectiveEyeSocketWidthOfTheLastBuildIsKept) {
   EXPECT_EQ(generateOnce(), nullptr);
   EXPECT_EQ(data()->lastEffectiveVCEyeSktOu, 2.6);
   HeadParamSet invalid(0);
-  EXPECT_FALSE(data()->GetHeadFields(invalid));
+  EXPECT_FALSE(data()->GetHeadParams(invalid));
 }
 
 TEST_F(HeadBuild, AWidthTheEyeSocketHasNoRoomForIsKeptAsTheBuildTookIt) {
@@ -126,7 +126,7 @@ TEST_F(HeadBuild, AWidthTheEyeSocketHasNoRoomForIsKeptAsTheBuildTookIt) {
   EXPECT_GT(kept, 0.0);
   EXPECT_LT(kept, 50.0);
   HeadParamSet after(0);
-  ASSERT_TRUE(data()->GetHeadFields(after));
+  ASSERT_TRUE(data()->GetHeadParams(after));
   EXPECT_EQ(after.general.effectiveVCEyeSktOu, kept);
   EXPECT_EQ(after.general.cmW_DefVCEyeSktOu, 50.0);
 }
