@@ -67,7 +67,8 @@ void PutFace(const ObjectFaces& faces, const ObjectFaces::Face& face, Int64 base
     const Int32 n = hostmesh::CornerCount(p);
     char* at = out.Room(2 + 4 * (ObjText::kNumberRoom + 1));
     *at = 'f';
-    // Each way has its own corners (a triangle's d is its c): the fast one keeps them in registers.
+    // Each way builds its own copy of the corners (a triangle's d is its c): with one copy before the
+    // branch GCC keeps it in memory and the fast way loses its registers (1.5% more instructions).
     if (fastCorners) {
       const Int64 corners[4] = {first + p.a, first + p.b, first + p.c, first + p.d};
       at = ObjText::SpacedCorners(at + 1, corners, n);

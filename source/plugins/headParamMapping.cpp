@@ -161,11 +161,34 @@ void moveCurve(BaseContainer& bc, const CurveRow& row, void* record) {
   writeCurve(bc, row, record);
 }
 
+// The field rows of table, then its curve rows by writeCurveRow: writeCurve, or moveCurve for a
+// record that is not used afterwards.
+template <class Record, class CurveWriter>
+void writeRegionRows(BaseContainer& bc, const RegionTable& table, Record* record, CurveWriter writeCurveRow) {
+  for (const FieldRow& row : table.fields) writeField(bc, table, row, record);
+  for (const CurveRow& row : table.curves) writeCurveRow(bc, row, record);
+}
+
+// The fifteen region writers in record order; the stage lists only with initMode.
+template <class Record, class CurveWriter>
+void writeHead(BaseContainer& bc, Record& record, Bool initMode, CurveWriter writeCurveRow) {
+  record.ForEachRegion([&](auto& region) {
+    writeRegionRows(bc, std::remove_cvref_t<decltype(region)>::kTable, &region, writeCurveRow);
+  });
+  if (initMode) WriteBuildStageLimit(bc, record.buildStageLimit);
+}
+
 template <class Region>
 void readRegion(const BaseContainer& bc, Region& region, Bool withCurves) {
   readRegionRows(bc, Region::kTable, &region, withCurves);
   // The running ratio sums are not parameters: rebuild them from the ratios just read.
   if constexpr (requires { region.UpdateRatioSums(); }) region.UpdateRatioSums();
+}
+
+// The fifteen region readers in record order, then the stage limit from the stage lists.
+void readHead(const BaseContainer& bc, HeadParamSet& record, Bool withCurves) {
+  record.ForEachRegion([&bc, withCurves](auto& region) { readRegion(bc, region, withCurves); });
+  record.buildStageLimit = ReadBuildStageLimit(bc);
 }
 }  // namespace
 
@@ -177,32 +200,17 @@ void ReadRegionParams(const BaseContainer& bc, const RegionTable& table, void* r
 }
 
 void WriteRegionParams(BaseContainer& bc, const RegionTable& table, const void* record) {
-  for (const FieldRow& row : table.fields) writeField(bc, table, row, record);
-  for (const CurveRow& row : table.curves) writeCurve(bc, row, record);
+  writeRegionRows(bc, table, record, writeCurve);
 }
 
-void ReadHeadParams(const BaseContainer& bc, HeadParamSet& record) {
-  record.ForEachRegion([&bc](auto& region) { readRegion(bc, region, true); });
-  record.buildStageLimit = ReadBuildStageLimit(bc);
-}
+void ReadHeadParams(const BaseContainer& bc, HeadParamSet& record) { readHead(bc, record, true); }
 
-void ReadHeadFields(const BaseContainer& bc, HeadParamSet& record) {
-  record.ForEachRegion([&bc](auto& region) { readRegion(bc, region, false); });
-  record.buildStageLimit = ReadBuildStageLimit(bc);
-}
+void ReadHeadFields(const BaseContainer& bc, HeadParamSet& record) { readHead(bc, record, false); }
 
 void WriteHeadParams(BaseContainer& bc, const HeadParamSet& record, Bool initMode) {
-  record.ForEachRegion(
-      [&bc](const auto& region) { WriteRegionParams(bc, std::remove_cvref_t<decltype(region)>::kTable, &region); });
-  if (initMode) WriteBuildStageLimit(bc, record.buildStageLimit);
+  writeHead(bc, record, initMode, writeCurve);
 }
 
 void WriteHeadParams(BaseContainer& bc, HeadParamSet&& record, Bool initMode) {
-  // The region writer with each curve moved rather than copied.
-  record.ForEachRegion([&bc](auto& region) {
-    const RegionTable& table = std::remove_cvref_t<decltype(region)>::kTable;
-    for (const FieldRow& row : table.fields) writeField(bc, table, row, &region);
-    for (const CurveRow& row : table.curves) moveCurve(bc, row, &region);
-  });
-  if (initMode) WriteBuildStageLimit(bc, record.buildStageLimit);
+  writeHead(bc, record, initMode, moveCurve);
 }

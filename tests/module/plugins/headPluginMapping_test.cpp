@@ -90,6 +90,44 @@ TEST(HeadParamIds, SecondFieldsAndVectorPartsMapToAParameterOfTheirOwnRegion) {
   });
 }
 
+namespace {
+bool sameBits(Float a, Float b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// The region of record that table describes.
+const void* regionOf(const HeadParamSet& record, const RegionTable& table) {
+  const void* found = nullptr;
+  record.ForEachRegion([&](const auto& region) {
+    if (std::remove_cvref_t<decltype(region)>::kTable.number == table.number) found = &region;
+  });
+  return found;
+}
+
+// Every field row of the region at got holds the bits of the same row at want.
+void expectSameFields(const RegionTable& table, const void* got, const void* want) {
+  void* a = const_cast<void*>(got);
+  void* b = const_cast<void*>(want);
+  for (const FieldRow& row : table.fields) {
+    SCOPED_TRACE(row.name);
+    switch (row.ref.kind) {
+      case FieldKind::Float:
+        EXPECT_TRUE(sameBits(FloatOf(row, a), FloatOf(row, b)));
+        break;
+      case FieldKind::Bool:
+        EXPECT_EQ(BoolOf(row, a), BoolOf(row, b));
+        break;
+      case FieldKind::Int32:
+        EXPECT_EQ(Int32Of(row, a), Int32Of(row, b));
+        break;
+      case FieldKind::Vector: {
+        const Vector u = VectorOf(row, a), v = VectorOf(row, b);
+        EXPECT_TRUE(sameBits(u.x, v.x) && sameBits(u.y, v.y) && sameBits(u.z, v.z));
+        break;
+      }
+    }
+  }
+}
+}  // namespace
+
 TEST(HeadParamMapping, DefaultRecordRoundTripsThroughAFreshContainer) {
   const HeadParamSet defaults(1);
   BaseContainer first;
@@ -107,27 +145,8 @@ TEST(HeadParamMapping, DefaultRecordRoundTripsThroughAFreshContainer) {
   Int32 curves = 0;
   read.ForEachRegion([&](auto& region) {
     const RegionTable& table = std::remove_cvref_t<decltype(region)>::kTable;
-    const void* expected = nullptr;
-    defaults.ForEachRegion([&](const auto& d) {
-      if (std::remove_cvref_t<decltype(d)>::kTable.number == table.number) expected = &d;
-    });
-    void* want = const_cast<void*>(expected);
-    for (const FieldRow& row : table.fields) {
-      switch (row.ref.kind) {
-        case FieldKind::Float:
-          EXPECT_EQ(FloatOf(row, &region), FloatOf(row, want)) << row.name;
-          break;
-        case FieldKind::Bool:
-          EXPECT_EQ(BoolOf(row, &region), BoolOf(row, want)) << row.name;
-          break;
-        case FieldKind::Int32:
-          EXPECT_EQ(Int32Of(row, &region), Int32Of(row, want)) << row.name;
-          break;
-        case FieldKind::Vector:
-          EXPECT_EQ(VectorOf(row, &region), VectorOf(row, want)) << row.name;
-          break;
-      }
-    }
+    const void* want = regionOf(defaults, table);
+    expectSameFields(table, &region, want);
     for (const CurveRow& row : table.curves) {
       ++curves;
       const SplineData* got = CurveOf(row, static_cast<const void*>(&region)).GetData();
@@ -536,8 +555,6 @@ Float expectedFloat(const BaseContainer& bc, const FieldRow& row) {
   return StoredValue(row, row.part == VectorPart::X ? v.x : row.part == VectorPart::Y ? v.y : v.z);
 }
 
-bool sameBits(Float a, Float b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
 // The entry a pass stores at an id: every kind of value, so that each row meets entries of its own
 // kind, of the other kinds and none at all.
 void storeEntry(BaseContainer& bc, Int32 id, int kind) {
@@ -642,31 +659,9 @@ TEST(HeadParamMapping, TheFieldReaderReadsWhatTheFullReaderReadsButNoCurve) {
     EXPECT_TRUE(sameBits(fields.mouth.lwrLipArdSums.ratioTotal, full.mouth.lwrLipArdSums.ratioTotal));
     EXPECT_TRUE(sameBits(fields.lJaw.corpusLwrSums.ratioTotal, full.lJaw.corpusLwrSums.ratioTotal));
     fields.ForEachRegion([&](auto& region) {
-      using Region = std::remove_cvref_t<decltype(region)>;
-      void* want = nullptr;
-      full.ForEachRegion([&](auto& other) {
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(other)>, Region>) want = &other;
-      });
-      for (const FieldRow& row : Region::kTable.fields) {
-        SCOPED_TRACE(row.name);
-        switch (row.ref.kind) {
-          case FieldKind::Float:
-            EXPECT_TRUE(sameBits(FloatOf(row, &region), FloatOf(row, want)));
-            break;
-          case FieldKind::Bool:
-            EXPECT_EQ(BoolOf(row, &region), BoolOf(row, want));
-            break;
-          case FieldKind::Int32:
-            EXPECT_EQ(Int32Of(row, &region), Int32Of(row, want));
-            break;
-          case FieldKind::Vector: {
-            const Vector a = VectorOf(row, &region), b = VectorOf(row, want);
-            EXPECT_TRUE(sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z));
-            break;
-          }
-        }
-      }
-      for (const CurveRow& row : Region::kTable.curves) EXPECT_EQ(CurveOf(row, &region).GetData(), nullptr) << row.id;
+      const RegionTable& table = std::remove_cvref_t<decltype(region)>::kTable;
+      expectSameFields(table, &region, regionOf(full, table));
+      for (const CurveRow& row : table.curves) EXPECT_EQ(CurveOf(row, &region).GetData(), nullptr) << row.id;
     });
   }
 }
