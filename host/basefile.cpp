@@ -67,7 +67,7 @@ void BaseFile::Free(BaseFile*& f) {
 
 BaseFile::~BaseFile() { Close(); }
 
-Bool BaseFile::Open(const Filename& name, FILEOPEN mode) {
+Bool BaseFile::Open(const Filename& name, FILEOPEN mode, Int32, Int32) {
   Close();
   if (injectedFailure(hostfiles::Op::Open) || !name.IsPopulated()) {
     error_ = FILEERRORS::OPEN;

@@ -17,7 +17,8 @@ class HOST_API BaseFile {
   static void Free(BaseFile*& f);
 
   // WRITE replaces an existing file: it is truncated, never left with stale bytes beyond the end.
-  Bool Open(const Filename& name, FILEOPEN mode = FILEOPEN::READ);
+  // The type and creator codes tag the file on systems that keep them; files here carry none.
+  Bool Open(const Filename& name, FILEOPEN mode = FILEOPEN::READ, Int32 type = 0, Int32 creator = 0);
   Bool Close();
   Bool WriteBytes(const void* data, Int len);
   // Writes the parts one after the other, in one request where the system takes them all: fewer,

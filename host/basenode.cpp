@@ -4,7 +4,7 @@
 #include "host/memory.h"
 #include "host/nodedata.h"
 
-Bool C4DAtom::Message(Int32, void*) { return true; }
+Bool HostAtom::Message(Int32, void*) { return true; }
 
 GeListNode::~GeListNode() {
   Remove();
@@ -94,7 +94,7 @@ BaseDocument* GeListNode::GetDocument() const {
 
 Bool GeListNode::Message(Int32 type, void* data) {
   if (nodeData_) return nodeData_->Message(this, type, data);
-  return C4DAtom::Message(type, data);
+  return HostAtom::Message(type, data);
 }
 
 BaseList2D::BaseList2D(Int32 type) : GeListNode(type), alive_(std::make_shared<BaseList2D*>(this)) {}

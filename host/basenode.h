@@ -17,12 +17,12 @@ constexpr Int32 MSG_UPDATE = 5;             // no data; sent after a mesh was ch
 constexpr Int32 MSG_DESCRIPTION_VALIDATE = 17;   // DescriptionPostSetValue*
 constexpr Int32 MSG_DESCRIPTION_COMMAND = 18;    // DescriptionCommand*
 
-class HOST_API C4DAtom {
+class HOST_API HostAtom {
  public:
-  explicit C4DAtom(Int32 type) : type_(type) {}
-  virtual ~C4DAtom() = default;
-  C4DAtom(const C4DAtom&) = delete;
-  C4DAtom& operator=(const C4DAtom&) = delete;
+  explicit HostAtom(Int32 type) : type_(type) {}
+  virtual ~HostAtom() = default;
+  HostAtom(const HostAtom&) = delete;
+  HostAtom& operator=(const HostAtom&) = delete;
 
   // The node's type: the plug-in id for plug-in nodes.
   Int32 GetType() const { return type_; }
@@ -34,9 +34,9 @@ class HOST_API C4DAtom {
   Int32 type_;
 };
 
-class HOST_API GeListNode : public C4DAtom {
+class HOST_API GeListNode : public HostAtom {
  public:
-  explicit GeListNode(Int32 type) : C4DAtom(type) {}
+  explicit GeListNode(Int32 type) : HostAtom(type) {}
   ~GeListNode() override;
 
   GeListNode* GetUp() const { return parent_; }

@@ -1,6 +1,6 @@
 #pragma once
-// The module entry protocol: the host calls the module's c4d_main(type, p1, p2, p3).
-//   1 (INIT_SYS)  p1: const HostTable*, p2: const char* plug-in folder (UTF-8) or null
+// The module entry protocol: the host calls the module's module_main(type, p1, p2, p3).
+//   1 (INIT)      p1: const HostTable*, p2: const char* plug-in folder (UTF-8) or null
 //   2 (START)     register the plug-ins
 //   3 (END)       balances a type-1 call
 //   4 (INIT_VERSION)
@@ -9,14 +9,14 @@
 
 #include "host/types.h"
 
-constexpr Int32 C4DPL_INIT_SYS = 1;
-constexpr Int32 C4DPL_START = 2;
-constexpr Int32 C4DPL_END = 3;
-constexpr Int32 C4DPL_INIT_VERSION = 4;
-constexpr Int32 C4DPL_MESSAGE = 6;
+constexpr Int32 ENTRY_INIT = 1;
+constexpr Int32 ENTRY_START = 2;
+constexpr Int32 ENTRY_END = 3;
+constexpr Int32 ENTRY_INIT_VERSION = 4;
+constexpr Int32 ENTRY_MESSAGE = 6;
 
-// Plug-in message sent with C4DPL_MESSAGE: load the module's resources.
-constexpr Int32 C4DPL_INIT_RESOURCES = 1;
+// Plug-in message sent with ENTRY_MESSAGE: load the module's resources.
+constexpr Int32 ENTRY_INIT_RESOURCES = 1;
 
 constexpr Int32 HOST_API_VERSION = 20042;
 

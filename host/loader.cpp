@@ -23,9 +23,9 @@ Bool ModuleLoader::Open(const std::string& path, std::string* error) {
     if (error) *error = std::string("cannot load module: ") + ::dlerror();
     return false;
   }
-  entry_ = reinterpret_cast<ModuleEntry>(::dlsym(handle_, "c4d_main"));
+  entry_ = reinterpret_cast<ModuleEntry>(::dlsym(handle_, "module_main"));
   if (!entry_) {
-    if (error) *error = "module " + path + " has no entry point c4d_main";
+    if (error) *error = "module " + path + " has no entry point module_main";
     Close();
     return false;
   }
@@ -49,21 +49,21 @@ Bool ModuleLoader::Start(std::string* error) {
     return false;
   };
   hostfiles::SetPluginPath(folder_);
-  Int32 r = Call(C4DPL_INIT_SYS, &table_, const_cast<char*>(folderText_.c_str()));
-  if (r != 1) return fail("c4d_main(1, init)", r);
+  Int32 r = Call(ENTRY_INIT, &table_, const_cast<char*>(folderText_.c_str()));
+  if (r != 1) return fail("module_main(1, init)", r);
   started_ = true;
-  r = Call(C4DPL_MESSAGE, MessageIdArgument(C4DPL_INIT_RESOURCES), nullptr);
-  if (r != 1) return fail("c4d_main(6, message 1: load resources)", r);
-  r = Call(C4DPL_START);
-  if (r != 1) return fail("c4d_main(2, start)", r);
-  r = Call(C4DPL_INIT_VERSION);
-  if (r != 5) return fail("c4d_main(4, version)", r);
+  r = Call(ENTRY_MESSAGE, MessageIdArgument(ENTRY_INIT_RESOURCES), nullptr);
+  if (r != 1) return fail("module_main(6, message 1: load resources)", r);
+  r = Call(ENTRY_START);
+  if (r != 1) return fail("module_main(2, start)", r);
+  r = Call(ENTRY_INIT_VERSION);
+  if (r != 5) return fail("module_main(4, version)", r);
   return true;
 }
 
 void ModuleLoader::End() {
   if (!started_) return;
-  Call(C4DPL_END);
+  Call(ENTRY_END);
   started_ = false;
 }
 

@@ -15,16 +15,16 @@ class HOST_API ModuleLoader {
   ModuleLoader& operator=(const ModuleLoader&) = delete;
 
   // Checks the module file (CheckModuleFile: a damaged file is refused before the system loader
-  // sees it), opens it (a bare file name from the current folder) and finds c4d_main; false with
+  // sees it), opens it (a bare file name from the current folder) and finds module_main; false with
   // a reason.
   Bool Open(const std::string& path, std::string* error);
   // Calls the entry point (0 when not open).
   Int32 Call(Int32 type, void* p1 = nullptr, void* p2 = nullptr, void* p3 = nullptr);
-  // The start-up sequence: C4DPL_INIT_SYS (table of version HOST_API_VERSION, the module's folder),
-  // C4DPL_MESSAGE with C4DPL_INIT_RESOURCES, C4DPL_START, C4DPL_INIT_VERSION. False with a one-line
+  // The start-up sequence: ENTRY_INIT (table of version HOST_API_VERSION, the module's folder),
+  // ENTRY_MESSAGE with ENTRY_INIT_RESOURCES, ENTRY_START, ENTRY_INIT_VERSION. False with a one-line
   // reason naming the call and its answer.
   Bool Start(std::string* error);
-  // C4DPL_END, once per successful Start.
+  // ENTRY_END, once per successful Start.
   void End();
   // Unloads the module file.
   void Close();

@@ -4,7 +4,7 @@
 
 namespace {
 // Both modules depend on the host's two frameworks, in this order.
-const char* const kDependencies[] = {"net.maxon.c4d.cinema.framework", "net.maxon.core.framework"};
+const char* const kDependencies[] = {"net.host.application.framework", "net.host.core.framework"};
 }  // namespace
 
 UInt64 ModuleDependencyKey(const char* identifier) {

@@ -2,7 +2,7 @@
 #include "moduleDeclaration.h"
 
 namespace {
-const StaticModuleDeclaration g_lumbraneModule("net.tarvizel.c4d-plugins.lumbrane", 0x1000, "register", 0, nullptr);
+const StaticModuleDeclaration g_lumbraneModule("net.tarvizel.host-plugins.lumbrane", 0x1000, "register", 0, nullptr);
 }  // namespace
 
 // Referenced by the module so that the linker keeps this unit.

@@ -203,6 +203,12 @@ Bool AppendHeaderItem(const RegionTable& table, const HeaderItem& item, const vo
   return false;
 }
 
+namespace {
+// The header files' type and creator codes: "QVHD" and "QVH1".
+constexpr Int32 kHeaderFileType = 0x51564844;
+constexpr Int32 kHeaderFileCreator = 0x51564831;
+}  // namespace
+
 Bool WriteRegionHeaderTo(const RegionTable& table, const void* record, const Filename& name, std::string* reason) {
   auto fail = [reason](std::string text) {
     if (reason) *reason = std::move(text);
@@ -212,7 +218,7 @@ Bool WriteRegionHeaderTo(const RegionTable& table, const void* record, const Fil
   if (!file.file) return fail("out of memory");
   // Opening for writing truncates an existing file: no stale bytes survive beyond the new end.
   errno = 0;
-  if (!file.file->Open(name, FILEOPEN::WRITE)) return fail(SystemReason("the file could not be opened"));
+  if (!file.file->Open(name, FILEOPEN::WRITE, kHeaderFileType, kHeaderFileCreator)) return fail(SystemReason("the file could not be opened"));
   std::string pending;
   const std::size_t count = table.header.size();
   for (std::size_t i = 0; i < count; ++i) {

@@ -33,7 +33,7 @@ void PluginEnd() {}
 
 Bool PluginMessage(Int32 id, void*) {
   switch (id) {
-    case C4DPL_INIT_RESOURCES:
+    case ENTRY_INIT_RESOURCES:
       return state().pluginPath && ModuleResource().Init(Filename(*state().pluginPath));
     case 0:
     case 1001:
@@ -78,19 +78,19 @@ const ModuleDeclaration* const g_privateBinary = &QuorventaModuleDeclaration();
 void (*g_CpuYieldDelegate)() = &DefaultCpuYield;
 }
 
-MODULE_EXPORT Int32 c4d_main(Int32 type, void* p1, void* p2, void*) {
+MODULE_EXPORT Int32 module_main(Int32 type, void* p1, void* p2, void*) {
   (void)g_lumbraneModuleDeclaration;
   switch (type) {
-    case C4DPL_INIT_SYS:
+    case ENTRY_INIT:
       return InitSys(static_cast<const HostTable*>(p1), static_cast<const char*>(p2));
-    case C4DPL_START:
+    case ENTRY_START:
       return PluginStart() ? 1 : 0;
-    case C4DPL_END:
+    case ENTRY_END:
       EndSys();
       return 1;
-    case C4DPL_INIT_VERSION:
+    case ENTRY_INIT_VERSION:
       return 5;
-    case C4DPL_MESSAGE:
+    case ENTRY_MESSAGE:
       return PluginMessage(MessageIdFromArgument(p1), p2) ? 1 : -1;
     default:
       return -1;

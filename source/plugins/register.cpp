@@ -2,8 +2,8 @@
 #include "moduleDeclaration.h"
 
 namespace {
-const StaticModuleDeclaration g_quorventaModule("net.tarvizel.c4d-plugins.Quorventa", 0, "register", 0x100,
-                                                "maxon/errorbase");
+const StaticModuleDeclaration g_quorventaModule("net.tarvizel.host-plugins.Quorventa", 0, "register", 0x100,
+                                                "core/errorbase");
 }  // namespace
 
 const ModuleDeclaration& QuorventaModuleDeclaration() { return g_quorventaModule.Declaration(); }

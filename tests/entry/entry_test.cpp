@@ -26,9 +26,9 @@ class LoadedModule : public LeakCheckedTest {
   }
   Int32 init(Int32 version = HOST_API_VERSION, const char* path = QV_PLUGIN_DIR) {
     table_.version = version;
-    return loader_.Call(C4DPL_INIT_SYS, &table_, const_cast<char*>(path));
+    return loader_.Call(ENTRY_INIT, &table_, const_cast<char*>(path));
   }
-  Int32 message(Int32 id) { return loader_.Call(C4DPL_MESSAGE, MessageIdArgument(id), nullptr); }
+  Int32 message(Int32 id) { return loader_.Call(ENTRY_MESSAGE, MessageIdArgument(id), nullptr); }
   std::vector<Int32> registeredIds() {
     std::vector<Int32> ids;
     for (const auto& p : hostplugins::Registered()) ids.push_back(p.id);
@@ -47,12 +47,12 @@ TEST_F(LoadedModule, AnswersEachCallOfTheProtocol) {
     Int32 messageId;
     Int32 answer;
   } rows[] = {
-      {C4DPL_MESSAGE, 1, 1},  {C4DPL_MESSAGE, 0, 1},  {C4DPL_MESSAGE, 1001, 1}, {C4DPL_MESSAGE, 2, -1},
-      {C4DPL_MESSAGE, 999, -1}, {C4DPL_INIT_VERSION, 0, 5}, {C4DPL_START, 0, 1},  {0, 0, -1},
-      {5, 0, -1},             {7, 0, -1},             {C4DPL_END, 0, 1},
+      {ENTRY_MESSAGE, 1, 1},  {ENTRY_MESSAGE, 0, 1},  {ENTRY_MESSAGE, 1001, 1}, {ENTRY_MESSAGE, 2, -1},
+      {ENTRY_MESSAGE, 999, -1}, {ENTRY_INIT_VERSION, 0, 5}, {ENTRY_START, 0, 1},  {0, 0, -1},
+      {5, 0, -1},             {7, 0, -1},             {ENTRY_END, 0, 1},
   };
   for (const Row& r : rows) {
-    const Int32 got = r.type == C4DPL_MESSAGE ? message(r.messageId) : loader_.Call(r.type);
+    const Int32 got = r.type == ENTRY_MESSAGE ? message(r.messageId) : loader_.Call(r.type);
     EXPECT_EQ(got, r.answer) << "type " << r.type << " message " << r.messageId;
   }
 }
@@ -61,11 +61,11 @@ TEST_F(LoadedModule, RefusesAnOldTableOrAMissingPath) {
   EXPECT_EQ(init(20041), -3);
   EXPECT_EQ(init(HOST_API_VERSION, nullptr), -3);
   EXPECT_EQ(init(HOST_API_VERSION, ""), -3);
-  EXPECT_EQ(loader_.Call(C4DPL_INIT_SYS, nullptr, const_cast<char*>(QV_PLUGIN_DIR)), -3);
+  EXPECT_EQ(loader_.Call(ENTRY_INIT, nullptr, const_cast<char*>(QV_PLUGIN_DIR)), -3);
   EXPECT_EQ(message(1), -1);  // nothing kept, so no resources to load
   EXPECT_EQ(init(), 1);       // a refused call does not count
   EXPECT_EQ(message(1), 1);
-  loader_.Call(C4DPL_END);
+  loader_.Call(ENTRY_END);
 }
 
 TEST_F(LoadedModule, OnlyTheBalancingEndFreesResourcesAndPath) {
@@ -75,11 +75,11 @@ TEST_F(LoadedModule, OnlyTheBalancingEndFreesResourcesAndPath) {
   EXPECT_EQ(init(), 1);
   EXPECT_EQ(hostmem::LiveCount(), live + 1);  // the kept path
   for (int end = 1; end <= 3; ++end) {
-    EXPECT_EQ(loader_.Call(C4DPL_END), 1);
+    EXPECT_EQ(loader_.Call(ENTRY_END), 1);
     EXPECT_EQ(message(1), end < 3 ? 1 : -1) << "after end " << end;
   }
   EXPECT_EQ(hostmem::LiveCount(), live);
-  EXPECT_EQ(loader_.Call(C4DPL_END), 1);  // an unbalanced end does nothing
+  EXPECT_EQ(loader_.Call(ENTRY_END), 1);  // an unbalanced end does nothing
 }
 
 TEST_F(LoadedModule, RegistersTheThreePluginsInOrder) {
@@ -109,11 +109,11 @@ TEST_F(LoadedModule, RegistrationStopsAtTheFirstFailure) {
   for (int failing = 1; failing <= 3; ++failing) {
     hostplugins::Clear();
     hostplugins::FailRegistrationOn(failing);
-    EXPECT_EQ(loader_.Call(C4DPL_START), 0) << "failing registration " << failing;
+    EXPECT_EQ(loader_.Call(ENTRY_START), 0) << "failing registration " << failing;
     EXPECT_EQ(registeredIds(), std::vector<Int32>(all.begin(), all.begin() + failing - 1));
   }
   hostplugins::FailRegistrationOn(0);
-  loader_.Call(C4DPL_END);
+  loader_.Call(ENTRY_END);
 }
 
 TEST_F(LoadedModule, PluginDataIsZeroAndFreedWithItsObject) {
@@ -139,8 +139,8 @@ TEST_F(LoadedModule, DeclaresBothModulesWithTheirDependencyKeys) {
   const ModuleDeclaration* plugin = nullptr;
   const ModuleDeclaration* toolkit = nullptr;
   for (const ModuleDeclaration* d : declared) {
-    if (std::strcmp(d->identifier, "net.tarvizel.c4d-plugins.Quorventa") == 0) plugin = d;
-    if (std::strcmp(d->identifier, "net.tarvizel.c4d-plugins.lumbrane") == 0) toolkit = d;
+    if (std::strcmp(d->identifier, "net.tarvizel.host-plugins.Quorventa") == 0) plugin = d;
+    if (std::strcmp(d->identifier, "net.tarvizel.host-plugins.lumbrane") == 0) toolkit = d;
   }
   ASSERT_NE(plugin, nullptr);
   ASSERT_NE(toolkit, nullptr);
@@ -148,14 +148,14 @@ TEST_F(LoadedModule, DeclaresBothModulesWithTheirDependencyKeys) {
   EXPECT_EQ(toolkit->flags, 0x1000u);
   EXPECT_STREQ(plugin->unit.name, "register");
   EXPECT_EQ(plugin->unit.flags, 0x100u);
-  EXPECT_STREQ(plugin->unit.header, "maxon/errorbase");
+  EXPECT_STREQ(plugin->unit.header, "core/errorbase");
   for (const ModuleDeclaration* d : {plugin, toolkit}) {
     ASSERT_EQ(d->dependencyCount, 2);
-    EXPECT_STREQ(d->dependencies[0].identifier, "net.maxon.c4d.cinema.framework");
-    EXPECT_EQ(d->dependencies[0].key, 0x1e459d5288338ull);
-    EXPECT_STREQ(d->dependencies[1].identifier, "net.maxon.core.framework");
-    EXPECT_EQ(d->dependencies[1].key, 0x1854b7897c12bull);
-    EXPECT_EQ(d->dependencies[1].key >> 44, 24u);
+    EXPECT_STREQ(d->dependencies[0].identifier, "net.host.application.framework");
+    EXPECT_EQ(d->dependencies[0].key, 528633010091531ull);
+    EXPECT_STREQ(d->dependencies[1].identifier, "net.host.core.framework");
+    EXPECT_EQ(d->dependencies[1].key, 412903617238436ull);
+    EXPECT_EQ(d->dependencies[1].key >> 44, 23u);
   }
   EXPECT_NE(loader_.FindSymbol("g_privateBinary"), nullptr);
   EXPECT_NE(loader_.FindSymbol("g_CpuYieldDelegate"), nullptr);

@@ -14,10 +14,10 @@ TEST(HostProgram, InfoPrintsDeclarationsAndPlugins) {
   const ProgramRun r = RunHostProgram("info");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   const char* expected[] = {
-      "module net.tarvizel.c4d-plugins.Quorventa flags 0x0 unit register flags 0x100 header maxon/errorbase",
-      "module net.tarvizel.c4d-plugins.lumbrane flags 0x1000",
-      "  depends net.maxon.c4d.cinema.framework key 0x0001e459d5288338",
-      "  depends net.maxon.core.framework key 0x0001854b7897c12b",
+      "module net.tarvizel.host-plugins.Quorventa flags 0x0 unit register flags 0x100 header core/errorbase",
+      "module net.tarvizel.host-plugins.lumbrane flags 0x1000",
+      "  depends net.host.application.framework key 0x0001e0c9f6c8760b",
+      "  depends net.host.core.framework key 0x000177889d6e95a4",
       "plugin 1033465 name \"Eyeball\" info 0x4 description Oeyeball icon Oeyeball.tif 32x32",
       "plugin 1033839 name \"Head Rig\" info 0x8800 description OheadBld icon OheadBld.tif 32x32",
       "plugin 1033840 name \"Head\" info 0x4 description Ohead icon Ohead.tif 32x32",
