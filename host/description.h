@@ -28,6 +28,7 @@ struct DescriptionEntry {
   String symbol;
   BaseContainer settings;
   std::map<std::string, std::string> attributes;
+  std::vector<std::string> group;  // names of the groups that hold the entry, outermost first
 };
 
 struct DescriptionTemplate {

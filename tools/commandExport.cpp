@@ -1,7 +1,9 @@
 // `export`: presses the export button of an Ohead with the given parameters and prints the message
 // it showed. The header files land in the folder defaultParams in the module's folder.
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "commandErrors.h"
@@ -37,6 +39,10 @@ int RunExport(HostSession&, const std::vector<std::string>& args) {
   const bool done = strings.Init(folder) && dialogs.back().text == strings.LoadString(kExportDoneString);
   strings.Free();
   if (!done) return kExitModuleFailed;
-  std::printf("folder: %s\n", (folder + Filename("defaultParams")).GetSystemPath().c_str());
+  // The folder as it lies on disk: a module given as ".../bin/../plugin/..." names it by a detour.
+  const std::filesystem::path written = (folder + Filename("defaultParams")).GetSystemPath();
+  std::error_code ec;
+  const std::filesystem::path shown = std::filesystem::weakly_canonical(written, ec);
+  std::printf("folder: %s\n", (ec ? written.lexically_normal() : shown).c_str());
   return kExitOk;
 }

@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "generatedObject.h"
 #include "json.h"
+#include "meshBounds.h"
 #include "meshCounts.h"
 #include "objOutput.h"
 #include "parameterText.h"
@@ -82,7 +83,7 @@ std::vector<TagSummary> summarizeTags(const BaseObject* op) {
   return out;
 }
 
-void printJson(PolygonObject* result) {
+void printJson(PolygonObject* result, const Matrix& world) {
   JsonWriter w;
   w.BeginObject();
   w.Key("built");
@@ -91,6 +92,7 @@ void printJson(PolygonObject* result) {
     w.Key("name");
     w.Text(result->GetName().Str());
     WriteMeshCounts(w, CountsOf(*result));
+    WriteMeshBounds(w, BoundsOf(*result, world));
     w.Key("hiddenPoints");
     w.Integer(result->GetPointH()->GetCount());
     w.Key("hiddenPolygons");
@@ -124,10 +126,10 @@ void printJson(PolygonObject* result) {
   std::printf("%s\n", w.Output().c_str());
 }
 
-void printSummary(PolygonObject* result) {
-  std::printf("eyeball \"%s\": %s, hidden %d points and %d polygons\n", result->GetName().c_str(),
+void printSummary(PolygonObject* result, const Matrix& world) {
+  std::printf("eyeball \"%s\": %s, hidden %d points and %d polygons, %s\n", result->GetName().c_str(),
               MeshCountsText(CountsOf(*result)).c_str(), result->GetPointH()->GetCount(),
-              result->GetPolygonH()->GetCount());
+              result->GetPolygonH()->GetCount(), MeshBoundsText(BoundsOf(*result, world)).c_str());
   for (const TagSummary& t : summarizeTags(result)) {
     std::printf("tag %s \"%s\"", t.type.c_str(), t.name.c_str());
     if (t.selected >= 0) std::printf(" selects %d", t.selected);
@@ -152,7 +154,7 @@ int RunEyeball(HostSession&, const std::vector<std::string>& args) {
 
   PolygonObject* result = GenerateObject(scene);
   if (!result) {
-    if (a.json) printJson(nullptr);
+    if (a.json) printJson(nullptr, scene.Object()->GetMg());
     ExplainNothingGenerated("eyeball", scene,
                             "the parameters are inconsistent or produce no finite mesh "
                             "(press OEYEBALL_FIX to clamp them)");
@@ -161,8 +163,8 @@ int RunEyeball(HostSession&, const std::vector<std::string>& args) {
   if (!a.objFile.empty() && !WriteObjFile("eyeball", {{result, scene.Object()->GetMg(), result->GetName()}}, a.objFile))
     return kExitModuleFailed;
   if (a.json)
-    printJson(result);
+    printJson(result, scene.Object()->GetMg());
   else
-    printSummary(result);
+    printSummary(result, scene.Object()->GetMg());
   return kExitOk;
 }

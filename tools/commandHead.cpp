@@ -12,6 +12,7 @@
 #include "commands.h"
 #include "generatedObject.h"
 #include "json.h"
+#include "meshBounds.h"
 #include "meshCounts.h"
 #include "objOutput.h"
 #include "parameterLimits.h"
@@ -141,7 +142,7 @@ std::string stageLimitText(const BaseContainer& bc, const Description& descripti
   return std::to_string(value);
 }
 
-void printJson(PolygonObject* result, const std::string& stages) {
+void printJson(PolygonObject* result, const Matrix& world, const std::string& stages) {
   JsonWriter w;
   w.BeginObject();
   w.Key("built");
@@ -152,6 +153,7 @@ void printJson(PolygonObject* result, const std::string& stages) {
     w.Key("name");
     w.Text(result->GetName().Str());
     WriteMeshCounts(w, CountsOf(*result));
+    WriteMeshBounds(w, BoundsOf(*result, world));
     w.Key("tags");
     w.Integer(static_cast<long long>(result->GetTags().size()));
   }
@@ -175,7 +177,7 @@ int RunHead(HostSession&, const std::vector<std::string>& args) {
 
   PolygonObject* result = GenerateObject(scene);
   if (!result) {
-    if (a.json) printJson(nullptr, stages);
+    if (a.json) printJson(nullptr, op->GetMg(), stages);
     ExplainNothingGenerated("head", scene,
                             "the parameters fail the check (press OHEAD_FIX to clamp them) or produce no finite "
                             "mesh");
@@ -184,9 +186,9 @@ int RunHead(HostSession&, const std::vector<std::string>& args) {
   if (!a.objFile.empty() && !WriteObjFile("head", {{result, op->GetMg(), result->GetName()}}, a.objFile))
     return kExitModuleFailed;
   if (a.json)
-    printJson(result, stages);
+    printJson(result, op->GetMg(), stages);
   else
-    std::printf("head \"%s\" (stages: %s): %s\n", result->GetName().c_str(), stages.c_str(),
-                MeshCountsText(CountsOf(*result)).c_str());
+    std::printf("head \"%s\" (stages: %s): %s, %s\n", result->GetName().c_str(), stages.c_str(),
+                MeshCountsText(CountsOf(*result)).c_str(), MeshBoundsText(BoundsOf(*result, op->GetMg())).c_str());
   return kExitOk;
 }

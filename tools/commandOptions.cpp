@@ -1,5 +1,7 @@
 #include "commandOptions.h"
 
+#include <set>
+
 namespace {
 const CommandOption* find(const std::vector<CommandOption>& options, const std::string& name) {
   for (const CommandOption& o : options)
@@ -14,6 +16,7 @@ bool ParseCommandOptions(const std::vector<std::string>& args, const std::vector
     if (error) *error = why;
     return false;
   };
+  std::set<std::string> given;  // one-value options seen so far
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const CommandOption* option = find(options, a);
@@ -29,6 +32,9 @@ bool ParseCommandOptions(const std::vector<std::string>& args, const std::vector
     }
     if (i + 1 >= args.size()) return refuse(a + " needs a value");
     const std::string& value = args[++i];
+    // A second value would silently replace the first.
+    if (!std::holds_alternative<std::vector<std::string>*>(option->target) && !given.insert(a).second)
+      return refuse(a + " is given twice; it takes one value");
     if (std::string* const* single = std::get_if<std::string*>(&option->target)) {
       // A file name: an empty one would silently write nothing.
       if (value.empty()) return refuse(a + " needs a file name, not an empty one");

@@ -1,6 +1,8 @@
 // `params`: what the host's attribute editor shows of an object: every parameter of its description
-// with its id, symbol, type, label, the value a freshly made object holds, and what it allows (the
-// limits of a number, the items of a choice). A listing with aligned columns, or one JSON array.
+// with its id, symbol, type, the groups that hold it, its label and unit, the value a freshly made
+// object holds, and what it allows (the limits of a number, the items of a choice), numbers in the
+// unit shown (degrees for angles) and curves as their knots, as --set takes them. A listing with
+// aligned columns, or one JSON array.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -10,10 +12,13 @@
 #include "commandOptions.h"
 #include "commandScene.h"
 #include "commands.h"
+#include "curveKnots.h"
+#include "host/splinedata.h"
 #include "json.h"
 #include "numberText.h"
 #include "parameterLimits.h"
 #include "parameterText.h"
+#include "parameterUnits.h"
 
 namespace {
 const char* const kUsage =
@@ -40,27 +45,42 @@ std::string labelOf(const DescriptionEntry& e) {
 // The limits column: MIN..MAX or the items as the refusal of a value names them, "-" for none.
 std::string limitsText(const DescriptionEntry& e) {
   if (!hasLimits(e)) return "-";
-  const std::string allowed = AllowedValues(e);
-  return allowed == "any finite number" ? "-" : allowed;
+  if (ChoicesOf(e).empty() && !e.settings.Contains(DESC_MIN) && !e.settings.Contains(DESC_MAX)) return "-";
+  return AllowedValues(e);
+}
+
+// The group path, outermost first: "Nose > Tip > Widths"; "-" outside any group.
+std::string groupText(const DescriptionEntry& e) {
+  std::string text;
+  for (const std::string& g : e.group) text += (text.empty() ? "" : " > ") + g;
+  return text.empty() ? "-" : text;
+}
+
+std::string unitText(const DescriptionEntry& e) {
+  const std::string unit = UnitName(e);
+  return unit.empty() ? "-" : unit;
 }
 
 void writeDefault(JsonWriter& w, const DescriptionEntry& e, const BaseContainer& bc) {
   const GeData* d = bc.GetDataPointer(e.id);
   const std::string& type = e.type.Str();
-  if (!d || type == "LINK" || type == "BUTTON" || type == "SPLINE") {
+  const auto* curve = static_cast<const SplineData*>(bc.GetCustomDataType(e.id, CUSTOMDATATYPE_SPLINE));
+  if (type == "SPLINE" && curve) {
+    WriteCurveKnots(w, KnotsOf(*curve));
+  } else if (!d || type == "LINK" || type == "BUTTON" || type == "SPLINE") {
     w.Null();
   } else if (type == "BOOL") {
     w.Boolean(d->GetInt32() != 0);
   } else if (type == "LONG" || type == "CYCLE") {
     w.Integer(d->GetInt32());
   } else if (type == "REAL") {
-    w.Number(d->GetFloat());
+    w.Number(ShownNumber(e, d->GetFloat()));
   } else if (type == "VECTOR") {
     const Vector v = d->GetVector();
     w.BeginArray();
-    w.Number(v.x);
-    w.Number(v.y);
-    w.Number(v.z);
+    w.Number(ShownNumber(e, v.x));
+    w.Number(ShownNumber(e, v.y));
+    w.Number(ShownNumber(e, v.z));
     w.EndArray();
   } else {
     w.Text(FormatParameter(bc, e.id));
@@ -80,6 +100,15 @@ void printJson(const Description& description, const BaseContainer& bc) {
     w.Text(e.type.Str());
     w.Key("label");
     w.Text(labelOf(e));
+    w.Key("group");
+    w.BeginArray();
+    for (const std::string& g : e.group) w.Text(g);
+    w.EndArray();
+    w.Key("unit");
+    if (UnitName(e).empty())
+      w.Null();
+    else
+      w.Text(UnitName(e));
     w.Key("default");
     writeDefault(w, e, bc);
     const std::vector<ParameterChoice> choices = ChoicesOf(e);
@@ -98,11 +127,11 @@ void printJson(const Description& description, const BaseContainer& bc) {
     } else if (hasLimits(e)) {
       if (e.settings.Contains(DESC_MIN)) {
         w.Key("min");
-        w.Number(e.settings.GetFloat(DESC_MIN));
+        w.Number(ShownNumber(e, e.settings.GetFloat(DESC_MIN)));
       }
       if (e.settings.Contains(DESC_MAX)) {
         w.Key("max");
-        w.Number(e.settings.GetFloat(DESC_MAX));
+        w.Number(ShownNumber(e, e.settings.GetFloat(DESC_MAX)));
       }
     }
     w.EndObject();
@@ -131,20 +160,27 @@ size_t displayWidth(const std::string& text) {
   return width;
 }
 
+constexpr size_t kDefaultColumn = 6;
+
 void printListing(const Description& description, const BaseContainer& bc) {
-  std::vector<std::vector<std::string>> rows = {{"ID", "SYMBOL", "TYPE", "LABEL", "DEFAULT", "LIMITS"}};
+  std::vector<std::vector<std::string>> rows = {
+      {"ID", "SYMBOL", "TYPE", "GROUP", "LABEL", "UNIT", "DEFAULT", "LIMITS"}};
+  std::vector<bool> curve = {false};
   for (const DescriptionEntry& e : description.Entries()) {
     const std::string& type = e.type.Str();
-    const bool valued = type != "BUTTON" && type != "SPLINE";
-    rows.push_back({std::to_string(e.id), e.symbol.Str(), type, "\"" + labelOf(e) + "\"",
-                    valued ? FormatParameter(bc, e.id) : "-", limitsText(e)});
+    rows.push_back({std::to_string(e.id), e.symbol.Str(), type, groupText(e), "\"" + labelOf(e) + "\"", unitText(e),
+                    type != "BUTTON" ? ShownParameter(e, bc) : "-", limitsText(e)});
+    curve.push_back(type == "SPLINE");
   }
+  // A curve's knots run over the default column rather than widening it for every row.
   std::vector<size_t> width(rows[0].size(), 0);
-  for (const auto& row : rows)
-    for (size_t c = 0; c < row.size(); ++c) width[c] = std::max(width[c], displayWidth(row[c]));
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (size_t c = 0; c < rows[r].size(); ++c)
+      if (!(curve[r] && c == kDefaultColumn)) width[c] = std::max(width[c], displayWidth(rows[r][c]));
   for (const auto& row : rows) {
     std::string line;
-    for (size_t c = 0; c + 1 < row.size(); ++c) line += row[c] + std::string(width[c] - displayWidth(row[c]) + 2, ' ');
+    for (size_t c = 0; c + 1 < row.size(); ++c)
+      line += row[c] + std::string(std::max(width[c], displayWidth(row[c])) - displayWidth(row[c]) + 2, ' ');
     line += row.back();
     std::printf("%s\n", line.c_str());
   }

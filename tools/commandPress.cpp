@@ -62,8 +62,8 @@ std::vector<Change> changedParameters(const Description& description, const Base
                                       const BaseContainer& after) {
   std::vector<Change> out;
   for (const DescriptionEntry& e : description.Entries()) {
-    const std::string a = FormatParameter(before, e.id);
-    const std::string b = FormatParameter(after, e.id);
+    const std::string a = ShownParameter(e, before);
+    const std::string b = ShownParameter(e, after);
     if (a != b) out.push_back({&e, a, b});
   }
   return out;

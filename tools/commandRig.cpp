@@ -78,7 +78,7 @@ void printListing(const SceneState& scene) {
     for (const TagState& t : s.tags) std::printf(" [%s]", t.typeName.c_str());
     if (s.generator) {
       if (s.generated.built)
-        std::printf(": %s", MeshCountsText(s.generated.counts).c_str());
+        std::printf(": %s, %s", MeshCountsText(s.generated.counts).c_str(), MeshBoundsText(s.generated.bounds).c_str());
       else
         std::printf(": nothing generated");
     }

@@ -9,7 +9,8 @@ constexpr int kExitOk = 0;
 constexpr int kExitModuleFailed = 1;
 constexpr int kExitUsage = 2;
 
-// The module file next to this program's build: <bin>/../plugin/Quorventa/Quorventa.xdl64.
+// The module file next to this program's build: plugin/Quorventa/Quorventa.xdl64 in the folder that
+// holds the program's bin folder.
 std::string DefaultModulePath();
 
 class HostSession {

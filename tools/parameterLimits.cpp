@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "numberText.h"
+#include "parameterUnits.h"
 
 std::vector<ParameterChoice> ChoicesOf(const DescriptionEntry& e) {
   std::vector<ParameterChoice> out;
@@ -33,12 +34,13 @@ std::string AllowedValues(const DescriptionEntry& e) {
   }
   const bool hasMin = e.settings.Contains(DESC_MIN);
   const bool hasMax = e.settings.Contains(DESC_MAX);
-  const std::string lo = NumberText(e.settings.GetFloat(DESC_MIN));
-  const std::string hi = NumberText(e.settings.GetFloat(DESC_MAX));
-  if (hasMin && hasMax) return lo + ".." + hi;
-  if (hasMin) return "at least " + lo;
-  if (hasMax) return "at most " + hi;
-  return "any finite number";
+  const std::string lo = ShownNumberText(e, e.settings.GetFloat(DESC_MIN));
+  const std::string hi = ShownNumberText(e, e.settings.GetFloat(DESC_MAX));
+  const std::string unit = ShownInDegrees(e) ? " degrees" : "";
+  if (hasMin && hasMax) return lo + ".." + hi + unit;
+  if (hasMin) return "at least " + lo + unit;
+  if (hasMax) return "at most " + hi + unit;
+  return ShownInDegrees(e) ? "any finite number of degrees" : "any finite number";
 }
 
 std::string LimitProblem(const DescriptionEntry& e, Float v) {

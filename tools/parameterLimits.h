@@ -17,7 +17,8 @@ struct ParameterChoice {
 std::vector<ParameterChoice> ChoicesOf(const DescriptionEntry& e);
 
 // What the entry allows, as text: "one of 1199 Step, 1200 Linear, ..." for a choice with items,
-// else "3..1000", "at least 0.0001", "at most 5" or "any finite number".
+// else "3..1000", "at least 0.0001", "at most 5" or "any finite number", in the unit the entry is
+// shown in ("0.1..90 degrees" for an angle).
 std::string AllowedValues(const DescriptionEntry& e);
 
 // Why v cannot be a value of the entry (a LONG, REAL, CYCLE or one component of a VECTOR): "not a

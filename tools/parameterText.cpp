@@ -4,8 +4,11 @@
 #include <climits>
 #include <cstdlib>
 
+#include "curveKnots.h"
+#include "host/splinedata.h"
 #include "numberText.h"
 #include "parameterLimits.h"
+#include "parameterUnits.h"
 
 namespace {
 bool parseInt32(const std::string& s, Int32& out) {
@@ -59,6 +62,37 @@ std::vector<Float> numbersOf(const DescriptionEntry& e, const BaseContainer& bc)
   }
   return {};
 }
+
+// The curve a curve parameter holds in bc, or null.
+const SplineData* curveOf(const BaseContainer& bc, Int32 id) {
+  return static_cast<const SplineData*>(bc.GetCustomDataType(id, CUSTOMDATATYPE_SPLINE));
+}
+
+// Sets a curve parameter from its knots, refused as a number is: the knots must be finite, rise in
+// x and be as many as the curve the parameter holds (the module's record has a slot of that size).
+bool applyCurve(const DescriptionEntry& e, BaseContainer& bc, const std::string& value, std::string* error) {
+  const SplineData* current = curveOf(bc, e.id);
+  if (!current) {
+    *error = "parameter " + e.symbol.Str() + " (" + std::to_string(e.id) + ") holds no curve to set";
+    return false;
+  }
+  const Int32 count = current->GetKnotCount();
+  const std::string allowed = std::to_string(count) + " knots rising in x, each x,y or x,y,lx,ly,rx,ry";
+  std::vector<CurveKnot> knots;
+  const std::string problem = ParseCurveKnots(value, knots) ? CurveKnotsProblem(knots, count) : "not knots";
+  if (!problem.empty()) {
+    *error = "parameter " + e.symbol.Str() + " (" + std::to_string(e.id) + ") cannot take '" + value + "': " + problem +
+             "; allowed " + allowed;
+    return false;
+  }
+  SplineData* curve = MakeCurve(knots);
+  if (!curve) {
+    *error = "parameter " + e.symbol.Str() + " (" + std::to_string(e.id) + "): out of memory";
+    return false;
+  }
+  bc.SetData(e.id, GeData::AdoptCustomData(curve));
+  return true;
+}
 }  // namespace
 
 const DescriptionEntry* FindParameter(const Description& description, const std::string& id) {
@@ -103,7 +137,8 @@ bool ApplyAssignment(const Description& description, BaseContainer& bc, const st
     bc.SetInt32(e->id, v);
   } else if (type == "REAL") {
     Float v = 0.0;
-    if (!parseFloat(value, v)) return refuse(" (a number)");
+    if (!parseFloat(value, v)) return refuse(ShownInDegrees(*e) ? " (a number of degrees)" : " (a number)");
+    v = StoredNumber(*e, v);
     if (outside({v})) return false;
     bc.SetFloat(e->id, v);
   } else if (type == "BOOL") {
@@ -111,11 +146,14 @@ bool ApplyAssignment(const Description& description, BaseContainer& bc, const st
     bc.SetBool(e->id, value == "1");
   } else if (type == "VECTOR") {
     Vector v;
-    if (!parseVector(value, v)) return refuse(" (x,y,z)");
+    if (!parseVector(value, v)) return refuse(ShownInDegrees(*e) ? " (x,y,z in degrees)" : " (x,y,z)");
+    v = Vector(StoredNumber(*e, v.x), StoredNumber(*e, v.y), StoredNumber(*e, v.z));
     if (outside({v.x, v.y, v.z})) return false;
     bc.SetVector(e->id, v);
   } else if (type == "STRING") {
     bc.SetString(e->id, String(value));
+  } else if (type == "SPLINE") {
+    return applyCurve(*e, bc, value, error);
   } else {
     *error = "parameter " + e->symbol.Str() + " (" + type + ") cannot be set";
     return false;
@@ -151,9 +189,24 @@ std::string FormatParameter(const BaseContainer& bc, Int32 id) {
   }
 }
 
+std::string ShownParameter(const DescriptionEntry& e, const BaseContainer& bc) {
+  const GeData* d = bc.GetDataPointer(e.id);
+  if (d && e.type.Str() == "SPLINE") {
+    const SplineData* curve = curveOf(bc, e.id);
+    return curve ? CurveKnotsText(KnotsOf(*curve)) : "-";
+  }
+  if (!d || !ShownInDegrees(e)) return FormatParameter(bc, e.id);
+  if (d->GetType() == DA::REAL) return ShownNumberText(e, d->GetFloat());
+  if (d->GetType() == DA::VECTOR) {
+    const Vector v = d->GetVector();
+    return ShownNumberText(e, v.x) + "," + ShownNumberText(e, v.y) + "," + ShownNumberText(e, v.z);
+  }
+  return FormatParameter(bc, e.id);
+}
+
 std::string OutsideLimitsText(const DescriptionEntry& e, const BaseContainer& bc) {
   const std::string problem = valueProblem(e, numbersOf(e, bc));
   if (problem.empty()) return problem;
-  return e.symbol.Str() + " (" + std::to_string(e.id) + ") = " + FormatParameter(bc, e.id) + ": " + problem +
-         "; allowed " + AllowedValues(e);
+  return e.symbol.Str() + " (" + std::to_string(e.id) + ") = " + ShownParameter(e, bc) + ": " + problem + "; allowed " +
+         AllowedValues(e);
 }

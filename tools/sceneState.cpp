@@ -80,7 +80,7 @@ SceneState CaptureScene(const BaseDocument* doc) {
     s.tags = tagsOf(op);
     s.generator = IsGenerator(op);
     if (const auto* poly = dynamic_cast<const PolygonObject*>(op->GetCache())) {
-      s.generated = {true, CountsOf(*poly), tagsOf(poly)};
+      s.generated = {true, CountsOf(*poly), BoundsOf(*poly, op->GetMg()), tagsOf(poly)};
     }
     index[op] = static_cast<int>(scene.objects.size());
     scene.objects.push_back(s);
@@ -146,6 +146,7 @@ void WriteSceneJson(JsonWriter& w, const SceneState& scene) {
       } else {
         w.BeginObject();
         WriteMeshCounts(w, s.generated.counts);
+        WriteMeshBounds(w, s.generated.bounds);
         w.Key("tags");
         writeTags(w, s.generated.tags);
         w.EndObject();

@@ -7,6 +7,7 @@
 
 #include "host/host.h"
 #include "json.h"
+#include "meshBounds.h"
 #include "meshCounts.h"
 
 struct TagState {
@@ -18,6 +19,7 @@ struct TagState {
 struct GeneratedState {
   bool built = false;
   MeshCounts counts;
+  MeshBounds bounds;  // in world space
   std::vector<TagState> tags;
 };
 

@@ -19,7 +19,8 @@ TEST(EyeballProgram, DefaultEyeAsJson) {
   const ProgramRun r = RunHostProgramStdout("eyeball --json");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(r.output, std::string("{\"built\":true,\"name\":\"Eyeball\",\"points\":4827,\"polygons\":4968,"
-                                  "\"ngons\":0,\"hiddenPoints\":0,\"hiddenPolygons\":0,\"tags\":[") +
+                                  "\"ngons\":0,\"box\":{\"min\":[-1.4,-1.4,-1.4],\"max\":[1.4,1.4504998234480686,1.4]},"
+                                  "\"hiddenPoints\":0,\"hiddenPolygons\":0,\"tags\":[") +
                           kDefaultSelectionTags + ",{\"type\":\"phong\",\"name\":\"\"}]}\n");
 }
 

@@ -3,6 +3,7 @@
 // a value goes through the same check.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,13 @@ TEST(ParameterRefusal, Eyeball) {
        "OEYEBALL_PUPIL_FADE_EXPONENT (1011) cannot take '1204': not one of its items; allowed one of 1199 Step, "
        "1200 Linear, 1201 Quadratic, 1202 Cubic, 1203 Quartic"},
       {"press eyeball OEYEBALL_FIX --set 1002=-1", "OEYEBALL_DIAMETER (1002) cannot take '-1': below the minimum"},
+      // Angles are typed and refused in degrees; the limits as shown are themselves allowed.
+      {"eyeball --set 1003=91",
+       "parameter OEYEBALL_SCLERA_LAT_STEP (1003) cannot take '91': above the maximum; allowed 0.1..90 degrees"},
+      {"eyeball --set OEYEBALL_PUPIL_LAT_STEP=0.05",
+       "OEYEBALL_PUPIL_LAT_STEP (1015) cannot take '0.05': below the minimum; allowed 0.1..89 degrees"},
+      {"eyeball --set 1003=1.5707963267948966", ""},
+      {"eyeball --set 1003=90 --set 1015=0.1", ""},
       {"eyeball --set 1000=3 --set 1011=1203 --set 1002=3", ""},
       {"press eyeball OEYEBALL_RESET --set 1008=1000 --set 1020=2", ""},
   });
@@ -63,7 +71,46 @@ TEST(ParameterRefusal, Head) {
       {"head --set OHEAD_HEAD_SIZE=14,nan,20",
        "OHEAD_HEAD_SIZE (1000) cannot take '14,nan,20': its y is not a finite number"},
       {"head --stage-limit 0 --set 1087=0 --set 1088=17 --set OHEAD_STAGE_LIST1=1601", ""},
+      {"head --set cmDefSubAngle1=35",
+       "cmDefSubAngle1 (1003) cannot take '35': above the maximum; allowed 7..34 degrees"},
+      {"head --stage-limit 0 --set cmDefSubAngle1=7 --set 1003=34", ""},
   });
+}
+
+// A curve takes its knots, refused as a number is: every number finite, x rising from knot to knot,
+// and as many knots as the curve holds (cmDefSHV7AXC_ holds four).
+TEST(ParameterRefusal, Curves) {
+  const char* const allowed = "; allowed 4 knots rising in x, each x,y or x,y,lx,ly,rx,ry";
+  struct Row {
+    const char* value;
+    std::string problem;
+  } rows[] = {
+      {"0,0.35;0.33,nan;0.66,0.35;1,0.2", "knot 2 holds a number that is not finite"},
+      {"0,0.35;0.33,0.35,-0.1,0,inf,0;0.66,0.35;1,0.2", "knot 2 holds a number that is not finite"},
+      {"0,0.35;0.66,0.35;0.33,0.35;1,0.2", "the x of knot 3 is not above the x of knot 2"},
+      {"0,0.35;0.33,0.35;0.33,0.3;1,0.2", "the x of knot 3 is not above the x of knot 2"},
+      {"0,0.35;0.5,0.35;1,0.2", "3 knots given"},
+      {"0,0.35;0.2,0.35;0.4,0.35;0.6,0.3;1,0.2", "5 knots given"},
+      {"0,0.35;0.33;0.66,0.35;1,0.2", "not knots"},
+      {"0,0.35;0.33,0.35,0,0;0.66,0.35;1,0.2", "not knots"},
+      {"0,0.35;0.33,0.35;0.66,0.35;1,0.2;", "not knots"},
+      {"", "not knots"},
+      {"0,0.35;0.33,0.35;0.66,0.35;1,0.2", ""},
+      {"0,0.35,0,0,0.1,0;0.33,0.5;0.66,0.35;1,0.2,-0.1,0.1,0,0", ""},
+  };
+  std::vector<Case> cases;
+  std::vector<std::string> texts;
+  texts.reserve(std::size(rows) * 2);
+  for (const Row& row : rows) {
+    texts.push_back(std::string("press head OHEAD_FIX --set '1441=") + row.value + "'");
+    texts.push_back(row.problem.empty() ? std::string()
+                                        : std::string("parameter cmDefSHV7AXC_ (1441) cannot take '") + row.value +
+                                              "': " + row.problem + allowed);
+    cases.push_back({texts[texts.size() - 2].c_str(), texts.back().c_str()});
+  }
+  expectRefusals(cases);
+  // Links and buttons still cannot be set.
+  expectRefusals({{"head --set OHEAD_FIX=1", "parameter OHEAD_FIX (BUTTON) cannot be set"}});
 }
 
 // The rig and its members, and the export, set values through the same check.

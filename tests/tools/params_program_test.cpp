@@ -2,31 +2,74 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/fileText.h"
 #include "support/hostProgram.h"
 
+namespace {
+// The cells of a listing line: the columns are set apart by two blanks or more.
+std::vector<std::string> cellsOf(const std::string& line) {
+  std::vector<std::string> cells;
+  size_t at = 0;
+  while (at < line.size()) {
+    size_t end = line.find("  ", at);
+    if (end == std::string::npos) end = line.size();
+    cells.push_back(line.substr(at, end - at));
+    at = line.find_first_not_of(' ', end);
+    if (at == std::string::npos) break;
+  }
+  return cells;
+}
+
+// The cells of the listing's line for an id (empty when there is none).
+std::vector<std::string> rowOf(const std::string& listing, const std::string& id) {
+  const std::vector<std::string> lines = LinesStartingWith(listing, id + "  ");
+  return lines.empty() ? std::vector<std::string>() : cellsOf(lines[0]);
+}
+}  // namespace
+
 TEST(ParamsProgram, ListsEveryParameterWithDefaultAndLimits) {
   const ProgramRun eyeball = RunHostProgramStdout("params eyeball");
   ASSERT_EQ(eyeball.exitCode, 0) << eyeball.output;
-  // A header and one line per entry of the description, columns aligned.
+  // A header and one line per entry of the description.
+  EXPECT_EQ(cellsOf(eyeball.output.substr(0, eyeball.output.find('\n'))),
+            (std::vector<std::string>{"ID", "SYMBOL", "TYPE", "GROUP", "LABEL", "UNIT", "DEFAULT", "LIMITS"}));
   EXPECT_EQ(LinesStartingWith(eyeball.output, "10").size(), 24u) << eyeball.output;
-  const char* lines[] = {
-      "1000  OEYEBALL_RING_SEGMENTS           LONG    \"Ring Segments\"           72                   3..1000\n",
-      "1002  OEYEBALL_DIAMETER                REAL    \"Diameter\"                2.8                  at least "
-      "1e-04\n",
-      "1009  OEYEBALL_PUPIL_DEPTH             REAL    \"Pupil Depth\"             -0.06                -10..0.15\n",
-      "1011  OEYEBALL_PUPIL_FADE_EXPONENT     CYCLE   \"Pupil Fade\"              1201                 one of 1199 "
-      "Step, "
-      "1200 Linear, 1201 Quadratic, 1202 Cubic, 1203 Quartic\n",
-      "1022  OEYEBALL_FIX                     BUTTON  \"Fix\"                     -                    -\n",
+  // id -> symbol, type, unit, default and limits (the group and the label are the description's).
+  struct Row {
+    const char* object;
+    const char* id;
+    std::vector<std::string> cells;
+  } rows[] = {
+      {"eyeball", "1000", {"OEYEBALL_RING_SEGMENTS", "LONG", "-", "72", "3..1000"}},
+      {"eyeball", "1002", {"OEYEBALL_DIAMETER", "REAL", "-", "2.8", "at least 1e-04"}},
+      {"eyeball", "1009", {"OEYEBALL_PUPIL_DEPTH", "REAL", "-", "-0.06", "-10..0.15"}},
+      // Angles are shown in degrees, their limits too.
+      {"eyeball", "1003", {"OEYEBALL_SCLERA_LAT_STEP", "REAL", "degree", "5", "0.1..90 degrees"}},
+      {"eyeball", "1015", {"OEYEBALL_PUPIL_LAT_STEP", "REAL", "degree", "5", "0.1..89 degrees"}},
+      {"eyeball",
+       "1011",
+       {"OEYEBALL_PUPIL_FADE_EXPONENT", "CYCLE", "-", "1201",
+        "one of 1199 Step, 1200 Linear, 1201 Quadratic, 1202 Cubic, 1203 Quartic"}},
+      {"eyeball", "1022", {"OEYEBALL_FIX", "BUTTON", "-", "-", "-"}},
+      {"head", "1000", {"OHEAD_HEAD_SIZE", "VECTOR", "-", "14.2,21,20", "-"}},
+      {"head", "1003", {"cmDefSubAngle1", "REAL", "degree", "24", "7..34 degrees"}},
+      // A curve shows its knots as --set takes them: x,y and the two tangents of each knot.
+      {"head",
+       "1014",
+       {"cmDefSideHeadFrZXC_", "SPLINE", "-", "0,0,0,0,0.1,0;0.25,-0.3,-0.1,0,0.1,0;1,0,-0.1,0,0,0", "-"}},
   };
-  for (const char* line : lines) EXPECT_TRUE(Contains(eyeball.output, line)) << line << eyeball.output;
-
   const ProgramRun head = RunHostProgramStdout("params head");
   ASSERT_EQ(head.exitCode, 0) << head.output;
-  for (const char* part : {"1087  cmDefDblEyelidBegin", "0..17\n", "1000  OHEAD_HEAD_SIZE           VECTOR  ",
-                           "14.2,21,20", "1600 None, 1601 Stage 0,", "1613 Stages 12-18 >\n"})
+  for (const Row& row : rows) {
+    const std::string& listing = std::string(row.object) == "head" ? head.output : eyeball.output;
+    const std::vector<std::string> cells = rowOf(listing, row.id);
+    ASSERT_EQ(cells.size(), 8u) << row.object << " " << row.id << "\n" << listing;
+    EXPECT_EQ((std::vector<std::string>{cells[1], cells[2], cells[5], cells[6], cells[7]}), row.cells)
+        << row.object << " " << row.id;
+  }
+  for (const char* part : {"1600 None, 1601 Stage 0,", "1613 Stages 12-18 >\n"})
     EXPECT_TRUE(Contains(head.output, part)) << part;
 }
 
@@ -34,26 +77,63 @@ TEST(ParamsProgram, JsonHasTypedDefaultsLimitsAndItems) {
   const ProgramRun rig = RunHostProgramStdout("params rig --json");
   ASSERT_EQ(rig.exitCode, 0) << rig.output;
   EXPECT_EQ(rig.output.rfind("[{\"id\":1000,\"symbol\":\"OHEADBLD_GAZE_TARGET\",\"type\":\"VECTOR\",\"label\":\"Gaze "
-                             "Target\",\"default\":[0,0,200]},{\"id\":1001,",
+                             "Target\",\"group\":",
                              0),
             0u)
       << rig.output;
-  EXPECT_TRUE(Contains(rig.output,
-                       "{\"id\":1010,\"symbol\":\"OHEADBLD_FRAME_HEAD\",\"type\":\"BUTTON\",\"label\":"
-                       "\"Frame Head\",\"default\":null}]\n"));
+  EXPECT_TRUE(Contains(rig.output, "\"unit\":null,\"default\":[0,0,200]},{\"id\":1001,")) << rig.output;
+  EXPECT_TRUE(Contains(rig.output, "\"label\":\"Frame Head\",\"group\":")) << rig.output;
 
   const ProgramRun eyeball = RunHostProgramStdout("params eyeball --json");
   ASSERT_EQ(eyeball.exitCode, 0) << eyeball.output;
   const char* parts[] = {
-      "{\"id\":1000,\"symbol\":\"OEYEBALL_RING_SEGMENTS\",\"type\":\"LONG\",\"label\":\"Ring Segments\",\"default\":72,"
-      "\"min\":3,\"max\":1000}",
-      "{\"id\":1001,\"symbol\":\"OEYEBALL_SHOW_SCLERA\",\"type\":\"BOOL\",\"label\":\"Show Sclera\",\"default\":true}",
-      "\"label\":\"Diameter\",\"default\":2.8,\"min\":1e-04}",
-      "\"label\":\"Pupil Fade\",\"default\":1201,\"items\":[{\"value\":1199,\"label\":\"Step\"},",
+      "\"label\":\"Ring Segments\",\"group\":[",
+      "\"unit\":null,\"default\":72,\"min\":3,\"max\":1000}",
+      "\"unit\":null,\"default\":true}",
+      "\"unit\":null,\"default\":2.8,\"min\":1e-04}",
+      // In degrees, as --set takes them.
+      "\"symbol\":\"OEYEBALL_SCLERA_LAT_STEP\"",
+      "\"unit\":\"degree\",\"default\":5,\"min\":0.1,\"max\":90}",
+      "\"unit\":null,\"default\":1201,\"items\":[{\"value\":1199,\"label\":\"Step\"},",
       "{\"value\":1203,\"label\":\"Quartic\"}]}",
-      "\"label\":\"Sclera Material\",\"default\":null}",
+      "\"label\":\"Sclera Material\",\"group\":[",
   };
   for (const char* part : parts) EXPECT_TRUE(Contains(eyeball.output, part)) << part << "\n" << eyeball.output;
+
+  // A curve's default is its knots: [x, y, left x, left y, right x, right y] each.
+  const ProgramRun head = RunHostProgramStdout("params head --json");
+  ASSERT_EQ(head.exitCode, 0) << head.output;
+  EXPECT_TRUE(Contains(head.output, "\"symbol\":\"cmDefSideHeadFrZXC_\",\"type\":\"SPLINE\"")) << head.output;
+  EXPECT_TRUE(
+      Contains(head.output, "\"default\":[[0,0,0,0,0.1,0],[0.25,-0.3,-0.1,0,0.1,0],[1,0,-0.1,0,0,0]]},{\"id\":1015,"))
+      << head.output;
+  EXPECT_TRUE(Contains(head.output, "\"unit\":\"degree\",\"default\":24,\"min\":7,\"max\":34}")) << head.output;
+}
+
+// Every default shown in degrees and typed back stores exactly the value the object holds: setting
+// them all and pressing reset changes nothing back.
+TEST(ParamsProgram, AnglesShownInDegreesReadBackExactly) {
+  for (const char* object : {"eyeball", "head"}) {
+    const ProgramRun listing = RunHostProgramStdout(std::string("params ") + object);
+    ASSERT_EQ(listing.exitCode, 0) << listing.output;
+    std::string sets;
+    size_t angles = 0;
+    for (const std::string& line : LinesStartingWith(listing.output, "1")) {
+      const std::vector<std::string> cells = cellsOf(line);
+      if (cells.size() != 8 || cells[5] != "degree") continue;
+      sets += " --set " + cells[0] + "=" + cells[6];
+      ++angles;
+    }
+    EXPECT_GT(angles, 1u) << object;
+    const std::string button = std::string(object) == "head" ? "OHEAD_RESET" : "OEYEBALL_RESET";
+    const ProgramRun reset =
+        RunHostProgramStdout(std::string("press ") + object + " " + button + " --answer yes" + sets);
+    EXPECT_EQ(reset.exitCode, 0) << reset.output;
+    EXPECT_TRUE(Contains(reset.output, "no parameter changed")) << sets << "\n" << reset.output;
+  }
+  // A value that does differ shows in degrees on both sides.
+  const ProgramRun changed = RunHostProgramStdout("press eyeball OEYEBALL_RESET --answer yes --set 1003=12.5");
+  EXPECT_TRUE(Contains(changed.output, "changed OEYEBALL_SCLERA_LAT_STEP (1003): 12.5 -> 5\n")) << changed.output;
 }
 
 TEST(ParamsProgram, UsageErrors) {
