@@ -51,8 +51,10 @@ void printCommand(std::FILE* out, const Command& c, bool alone) {
   const std::string line = std::string(c.name) + (*c.synopsis ? " " : "") + c.synopsis;
   if (alone)
     std::fprintf(out, "usage: quorventa-host [--module FILE] %s\n%s", line.c_str(), c.what);
-  else
+  else if (*c.synopsis)
     std::fprintf(out, "  %-7s %s\n%s", c.name, c.synopsis, c.what);
+  else
+    std::fprintf(out, "  %s\n%s", c.name, c.what);
 }
 
 // The whole usage: on standard output when asked for, on standard error with a usage error.

@@ -27,23 +27,23 @@ TEST(CurveProgram, ACurveSetOnTheCommandLineChangesTheHead) {
     const char* what;
     const char* value;
   } cases[] = {
-      {"knots with tangents", "0,0.35,0,0,0.1,0;0.33,0.7,-0.1,0,0.1,0;0.66,0.7,-0.1,0,0.1,0;1,0.183,-0.101,0.153,0,0"},
-      {"plain knots", "0,0.35;0.33,0.7;0.66,0.7;1,0.183"},
-      {"both kinds", "0,0.35;0.33,0.7,-0.1,0,0.1,0;0.66,0.7;1,0.183,-0.101,0.153,0,0"},
+      {"knots with tangents",
+       "0,0.35,0,0,0.1,0;0.33,1.35,-0.1,0,0.1,0;0.66,1.35,-0.1,0,0.1,0;1,0.183,-0.101,0.153,0,0"},
+      {"plain knots", "0,0.35;0.33,1.35;0.66,1.35;1,0.183"},
+      {"both kinds", "0,0.35;0.33,1.35,-0.1,0,0.1,0;0.66,1.35;1,0.183,-0.101,0.153,0,0"},
   };
   for (const Case& c : cases) {
     const ObjProgramRun r = RunHostProgramWritingObj(std::string("head --set '1441=") + c.value + "'");
     ASSERT_EQ(r.run.exitCode, 0) << c.what << ": " << r.run.output;
     EXPECT_NE(r.obj, defaults.obj) << c.what;
     // The head grows wider at the side: the box shows it.
-    EXPECT_NE(r.run.output, defaults.run.output) << c.what;
-    EXPECT_TRUE(Contains(r.run.output, "head \"Head\" (stages: all): ")) << r.run.output;
+    EXPECT_TRUE(Contains(r.run.output, "1 n-gons, box 0,-14.655696001194112,-12 to 7.5056999999999")) << r.run.output;
   }
 
   // The curve reaches the rig's head too.
   const ProgramRun rig = RunHostProgramStdout(std::string("rig --head-set '1441=") + cases[1].value + "'");
   ASSERT_EQ(rig.exitCode, 0) << rig.output;
-  EXPECT_NE(rig.output, RunHostProgramStdout("rig").output);
+  EXPECT_TRUE(Contains(rig.output, "1 n-gons, box 0,-14.655696001194112,-12 to 7.5056999999999")) << rig.output;
 }
 
 // Press shows a curve that a button changed by its knots.
