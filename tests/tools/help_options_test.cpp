@@ -2,9 +2,11 @@
 // rather than keeping whichever came last.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/hostProgram.h"
+#include "support/moduleCopy.h"
 
 TEST(HelpAndOptions, HelpPrintsTheUsageAndSucceeds) {
   struct Case {
@@ -50,4 +52,15 @@ TEST(HelpAndOptions, AOneValueOptionGivenTwiceIsRefused) {
   }
   // Options meant to repeat still do.
   EXPECT_EQ(RunHostProgram("eyeball --set 1000=36 --set 1008=6 --material iris --material pupil").exitCode, 0);
+}
+
+// A path the program prints names the folder as it lies on disk, without detours such as "bin/..".
+TEST(HelpAndOptions, ExportPrintsItsFolderWithoutDetours) {
+  const ModuleCopy copy("help_options");
+  std::filesystem::create_directory(copy.Folder() / "bin");
+  const ProgramRun r =
+      RunHostProgramStdout("--module " + (copy.Folder() / "bin" / ".." / "Quorventa.xdl64").string() + " export");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const std::string folder = std::filesystem::weakly_canonical(copy.Folder() / "defaultParams").string();
+  EXPECT_TRUE(Contains(r.output, "\nfolder: " + folder + "\n")) << r.output;
 }
