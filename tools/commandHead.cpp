@@ -13,6 +13,7 @@
 #include "generatedObject.h"
 #include "json.h"
 #include "meshCounts.h"
+#include "numberText.h"
 #include "objOutput.h"
 #include "parameterLimits.h"
 #include "parameterText.h"
@@ -36,7 +37,7 @@ struct HeadArgs {
 bool parseStageLimit(const std::string& v, int& out) {
   char* end = nullptr;
   const long n = std::strtol(v.c_str(), &end, 10);
-  if (v.empty() || *end != '\0' || n < 0 || n > 112) return false;
+  if (v.empty() || HasSurroundingBlank(v) || *end != '\0' || n < 0 || n > 112) return false;
   out = static_cast<int>(n);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "commandErrors.h"
 #include "commands.h"
 
 namespace {
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
   if (command == "rig") run = RunRig;
   if (command == "params") run = RunParams;
   if (!run) {
-    std::fprintf(stderr, "quorventa-host: unknown command '%s'\n", command.c_str());
+    std::fprintf(stderr, "quorventa-host: unknown command %s\n", Quoted(command).c_str());
     usage();
     return kExitUsage;
   }

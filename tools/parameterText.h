@@ -10,7 +10,8 @@
 const DescriptionEntry* FindParameter(const Description& description, const std::string& id);
 
 // Sets "ID=VALUE" in bc: LONG and CYCLE take an Int32, REAL a Float, BOOL 0 or 1, VECTOR x,y,z,
-// STRING any text. Links, buttons and layout items cannot be set. Refuses, as the host's attribute
+// STRING any text; a number with a blank before or after it is refused. Links, buttons and layout
+// items cannot be set. Refuses, as the host's attribute
 // editor does, a number that is not finite or lies outside the description's MIN..MAX (each
 // component of a vector) and a choice that is not one of its items. False with a one-line reason.
 bool ApplyAssignment(const Description& description, BaseContainer& bc, const std::string& assignment,
