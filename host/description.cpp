@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "host/pathproblem.h"
+
 namespace {
 std::mutex& lock() {
   static std::mutex m;
@@ -95,8 +97,8 @@ bool parseFloat(std::string_view s, Float& out) {
   return true;
 }
 
-const char* const kTypes[] = {"LONG", "REAL", "BOOL", "VECTOR", "STRING", "LINK", "SPLINE",
-                              "BUTTON", "CYCLE", "SEPARATOR", "GROUP"};
+const char* const kTypes[] = {"LONG",   "REAL",   "BOOL",  "VECTOR",    "STRING", "LINK",
+                              "SPLINE", "BUTTON", "CYCLE", "SEPARATOR", "GROUP"};
 }  // namespace
 
 Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::string* error) {
@@ -104,6 +106,12 @@ Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::s
     if (error) *error = file.GetSystemPath() + ": " + why;
     return false;
   };
+  // The missing folder or file by name; a folder in the file's place would read as an empty file.
+  const std::string problem = PathProblem(file.GetSystemPath());
+  if (!problem.empty()) {
+    if (error) *error = problem;
+    return false;
+  }
   std::ifstream in(file.GetSystemPath());
   if (!in) return fail("cannot be read");
   DescriptionTemplate t;
@@ -131,7 +139,8 @@ Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::s
     for (size_t k = 3; k + 1 < words.size(); k += 2) {
       if (words[k] == "MIN" || words[k] == "MAX" || words[k] == "STEP") {
         Float v = 0.0;
-        if (!parseFloat(words[k + 1], v)) return fail("line " + std::to_string(lineNo) + ": " + words[k] + " needs a number");
+        if (!parseFloat(words[k + 1], v))
+          return fail("line " + std::to_string(lineNo) + ": " + words[k] + " needs a number");
         e.settings.SetFloat(words[k] == "MIN" ? DESC_MIN : words[k] == "MAX" ? DESC_MAX : DESC_STEP, v);
       }
       e.attributes[std::move(words[k])] = std::move(words[k + 1]);

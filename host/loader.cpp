@@ -4,6 +4,8 @@
 
 #include "host/basefile.h"
 #include "host/modulefile.h"
+#include "host/plugins.h"
+#include "host/resource.h"
 
 ModuleLoader::~ModuleLoader() {
   End();
@@ -35,17 +37,16 @@ Bool ModuleLoader::Open(const std::string& path, std::string* error) {
   return true;
 }
 
-Int32 ModuleLoader::Call(Int32 type, void* p1, void* p2, void* p3) {
-  return entry_ ? entry_(type, p1, p2, p3) : 0;
-}
+Int32 ModuleLoader::Call(Int32 type, void* p1, void* p2, void* p3) { return entry_ ? entry_(type, p1, p2, p3) : 0; }
 
 Bool ModuleLoader::Start(std::string* error) {
   if (!entry_) {
     if (error) *error = "no module loaded";
     return false;
   }
-  auto fail = [&](const char* call, Int32 answer) {
-    if (error) *error = std::string(call) + " answered " + std::to_string(answer);
+  // why: what the host saw go wrong meanwhile (a missing resource folder or file), when it knows.
+  auto fail = [&](const char* call, Int32 answer, const std::string& why = std::string()) {
+    if (error) *error = std::string(call) + " answered " + std::to_string(answer) + (why.empty() ? "" : ": " + why);
     return false;
   };
   hostfiles::SetPluginPath(folder_);
@@ -53,9 +54,9 @@ Bool ModuleLoader::Start(std::string* error) {
   if (r != 1) return fail("module_main(1, init)", r);
   started_ = true;
   r = Call(ENTRY_MESSAGE, MessageIdArgument(ENTRY_INIT_RESOURCES), nullptr);
-  if (r != 1) return fail("module_main(6, message 1: load resources)", r);
+  if (r != 1) return fail("module_main(6, message 1: load resources)", r, hostresources::LastError());
   r = Call(ENTRY_START);
-  if (r != 1) return fail("module_main(2, start)", r);
+  if (r != 1) return fail("module_main(2, start)", r, hostplugins::LastError());
   r = Call(ENTRY_INIT_VERSION);
   if (r != 5) return fail("module_main(4, version)", r);
   return true;

@@ -22,7 +22,8 @@ class HOST_API ModuleLoader {
   Int32 Call(Int32 type, void* p1 = nullptr, void* p2 = nullptr, void* p3 = nullptr);
   // The start-up sequence: ENTRY_INIT (table of version HOST_API_VERSION, the module's folder),
   // ENTRY_MESSAGE with ENTRY_INIT_RESOURCES, ENTRY_START, ENTRY_INIT_VERSION. False with a one-line
-  // reason naming the call and its answer.
+  // reason naming the call and its answer, and the resource folder or file that failed it when the
+  // host knows one.
   Bool Start(std::string* error);
   // ENTRY_END, once per successful Start.
   void End();

@@ -9,6 +9,9 @@
 #include <cstring>
 #include <vector>
 
+#include "host/filerange.h"
+#include "host/moduledynamic.h"
+
 namespace {
 #if defined(__x86_64__)
 constexpr Elf64_Half kMachine = EM_X86_64;
@@ -24,10 +27,21 @@ constexpr unsigned char kByteOrder = ELFDATA2LSB;
 constexpr unsigned char kByteOrder = ELFDATA2MSB;
 #endif
 
-// Closes the descriptor when the check ends, whichever way it ends.
+// What a path names when it is no regular file, for the refusal.
+const char* kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "no regular file";
+}
+
+// Opens without blocking (a named pipe swapped in after the check must not hang the open) and
+// closes the descriptor when the check ends, whichever way it ends.
 class FileHandle {
  public:
-  explicit FileHandle(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  explicit FileHandle(const std::string& path)
+      : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {}
   ~FileHandle() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -39,22 +53,6 @@ class FileHandle {
   int fd_;
 };
 
-// Reads exactly size bytes at offset; false on a read error or when the file ends first.
-bool readAt(int fd, void* out, size_t size, UInt64 offset) {
-  auto* bytes = static_cast<char*>(out);
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::pread(fd, bytes + done, size - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// True when the range [offset, offset + length) lies inside a file of fileSize bytes (no overflow).
-bool inside(UInt64 offset, UInt64 length, UInt64 fileSize) { return offset <= fileSize && length <= fileSize - offset; }
-
 std::string number(UInt64 v) { return std::to_string(v); }
 }  // namespace
 
@@ -63,19 +61,23 @@ Bool CheckModuleFile(const std::string& path, std::string* error) {
     if (error) *error = path + " " + why;
     return false;
   };
+  // What the path names is known before it is opened: opening a named pipe or a device waits or
+  // acts, reading a folder fails late.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return fail(std::string("cannot be opened: ") + std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return fail(std::string("is not a regular file (") + kindOf(st.st_mode) + ")");
   const FileHandle file(path);
   if (file.fd() < 0) return fail(std::string("cannot be opened: ") + std::strerror(errno));
-  struct stat st {};
   if (::fstat(file.fd(), &st) != 0) return fail(std::string("cannot be read: ") + std::strerror(errno));
-  if (!S_ISREG(st.st_mode)) return fail("is not a regular file");
+  if (!S_ISREG(st.st_mode)) return fail(std::string("is not a regular file (") + kindOf(st.st_mode) + ")");
   const UInt64 size = static_cast<UInt64>(st.st_size);
 
   Elf64_Ehdr header{};
-  if (size < SELFMAG || !readAt(file.fd(), header.e_ident, SELFMAG, 0) ||
+  if (size < SELFMAG || !ReadFileAt(file.fd(), header.e_ident, SELFMAG, 0) ||
       std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
     return fail("is not a shared object (no ELF header)");
   if (size < sizeof(header)) return fail("is damaged: truncated inside its ELF header (" + number(size) + " bytes)");
-  if (!readAt(file.fd(), &header, sizeof(header), 0)) return fail("cannot be read");
+  if (!ReadFileAt(file.fd(), &header, sizeof(header), 0)) return fail("cannot be read");
   if (header.e_ident[EI_CLASS] != ELFCLASS64) return fail("is not a 64-bit shared object");
   if (header.e_ident[EI_DATA] != kByteOrder) return fail("is for the other byte order");
   if (header.e_machine != kMachine)
@@ -84,22 +86,24 @@ Bool CheckModuleFile(const std::string& path, std::string* error) {
   if (header.e_phnum == 0 || header.e_phentsize != sizeof(Elf64_Phdr))
     return fail("is damaged: its ELF header holds no usable program header table");
   const UInt64 tableSize = UInt64{header.e_phnum} * sizeof(Elf64_Phdr);
-  if (!inside(header.e_phoff, tableSize, size))
+  if (!RangeInside(header.e_phoff, tableSize, size))
     return fail("is damaged/truncated: its program header table ends past the end of the file (" +
                 number(header.e_phoff) + " + " + number(tableSize) + " > " + number(size) + " bytes)");
 
   std::vector<Elf64_Phdr> segments(header.e_phnum);
-  if (!readAt(file.fd(), segments.data(), tableSize, header.e_phoff)) return fail("cannot be read");
+  if (!ReadFileAt(file.fd(), segments.data(), tableSize, header.e_phoff)) return fail("cannot be read");
   bool loadable = false;
   for (size_t i = 0; i < segments.size(); ++i) {
     const Elf64_Phdr& s = segments[i];
     if (s.p_type != PT_LOAD) continue;
     loadable = true;
-    if (!inside(s.p_offset, s.p_filesz, size))
+    if (!RangeInside(s.p_offset, s.p_filesz, size))
       return fail("is damaged/truncated: loadable segment " + number(i) + " ends past the end of the file (" +
                   number(s.p_offset) + " + " + number(s.p_filesz) + " > " + number(size) + " bytes)");
   }
   if (!loadable) return fail("is damaged: it has no loadable segment");
+  std::string why;
+  if (!CheckDynamicSection(file.fd(), size, segments, &why)) return fail("is damaged: " + why);
   return true;
 }
 

@@ -1,8 +1,10 @@
 #include "host/resource.h"
 
 #include <fstream>
+#include <mutex>
 
 #include "host/basefile.h"
+#include "host/pathproblem.h"
 
 namespace {
 // Parses `<id> "<text>"`; false for a malformed line.
@@ -29,25 +31,47 @@ bool parseLine(const std::string& line, Int32& id, std::string& text) {
   }
   return false;
 }
+
+struct LastFailure {
+  std::mutex lock;
+  std::string why;
+};
+
+LastFailure& lastFailure() {
+  static LastFailure f;
+  return f;
+}
+
+// Keeps why the last load failed ("" after a success); answers whether it succeeded.
+Bool remember(const std::string& why) {
+  LastFailure& f = lastFailure();
+  const std::lock_guard guard(f.lock);
+  f.why = why;
+  return why.empty();
+}
 }  // namespace
 
 Bool GeResource::Init(const Filename& folder) {
   Free();
-  std::ifstream in((folder + Filename("res") + Filename("strings") + Filename("strings.str")).GetSystemPath());
-  if (!in) return false;
+  const std::string file = (folder + Filename("res") + Filename("strings") + Filename("strings.str")).GetSystemPath();
+  // A folder in the file's place would open and read as an empty table.
+  const std::string problem = PathProblem(file);
+  if (!problem.empty()) return remember(problem);
+  std::ifstream in(file);
+  if (!in) return remember(file + " cannot be read");
   std::map<Int32, String> table;
   std::string line;
-  while (std::getline(in, line)) {
+  for (int lineNo = 1; std::getline(in, line); ++lineNo) {
     size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     Int32 id = 0;
     std::string text;
-    if (!parseLine(line, id, text)) return false;
+    if (!parseLine(line, id, text)) return remember(file + " line " + std::to_string(lineNo) + ": not <id> \"<text>\"");
     table[id] = String(text);
   }
   strings_ = std::move(table);
   loaded_ = true;
-  return true;
+  return remember(std::string());
 }
 
 Bool GeResource::Init() { return Init(GeGetPluginPath()); }
@@ -61,3 +85,11 @@ String GeResource::LoadString(Int32 id) const {
   auto it = strings_.find(id);
   return it == strings_.end() ? String() : it->second;
 }
+
+namespace hostresources {
+std::string LastError() {
+  LastFailure& f = lastFailure();
+  const std::lock_guard guard(f.lock);
+  return f.why;
+}
+}  // namespace hostresources

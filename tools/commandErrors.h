@@ -2,6 +2,11 @@
 // How a sub-command reports that it failed: one line on standard error, and the exit code.
 #include <string>
 
+// value in single quotes, as a refusal echoes what the user typed: a line feed, a tab or another
+// control character, and a backslash, are written as escapes (\n, \t, \x1b, \\), so the refusal
+// stays one line and shows what was typed.
+std::string Quoted(const std::string& value);
+
 // Prints "quorventa-host: COMMAND: reason"; answers exitCode.
 int CommandFailed(const char* command, const std::string& reason, int exitCode);
 // Prints the reason (when there is one) as "quorventa-host: reason", then the command's usage text

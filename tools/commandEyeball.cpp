@@ -43,7 +43,7 @@ bool linkMaterial(PluginScene& scene, const std::string& part, std::string* erro
   symbol += "_MATERIAL";
   const DescriptionEntry* e = FindParameter(scene.Parameters(), symbol);
   if (!e || e->type.Str() != "LINK") {
-    *error = "no eyeball part '" + part + "' (sclera, iris, pupil or cornea)";
+    *error = "no eyeball part " + Quoted(part) + " (sclera, iris, pupil or cornea)";
     return false;
   }
   BaseMaterial* mat = BaseMaterial::Alloc();

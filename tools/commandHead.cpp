@@ -14,6 +14,7 @@
 #include "json.h"
 #include "meshBounds.h"
 #include "meshCounts.h"
+#include "numberText.h"
 #include "objOutput.h"
 #include "parameterLimits.h"
 #include "parameterText.h"
@@ -37,7 +38,7 @@ struct HeadArgs {
 bool parseStageLimit(const std::string& v, int& out) {
   char* end = nullptr;
   const long n = std::strtol(v.c_str(), &end, 10);
-  if (v.empty() || *end != '\0' || n < 0 || n > 112) return false;
+  if (v.empty() || HasSurroundingBlank(v) || *end != '\0' || n < 0 || n > 112) return false;
   out = static_cast<int>(n);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "commandOptions.h"
 
 #include <set>
+#include "commandErrors.h"
 
 namespace {
 const CommandOption* find(const std::vector<CommandOption>& options, const std::string& name) {
@@ -21,8 +22,8 @@ bool ParseCommandOptions(const std::vector<std::string>& args, const std::vector
     const std::string& a = args[i];
     const CommandOption* option = find(options, a);
     if (!option) {
-      if (a.rfind("--", 0) == 0) return refuse("unknown option '" + a + "'");
-      if (!words) return refuse("unexpected '" + a + "'");
+      if (a.rfind("--", 0) == 0) return refuse("unknown option " + Quoted(a));
+      if (!words) return refuse("unexpected " + Quoted(a));
       words->push_back(a);
       continue;
     }
@@ -42,7 +43,7 @@ bool ParseCommandOptions(const std::vector<std::string>& args, const std::vector
     } else if (std::vector<std::string>* const* list = std::get_if<std::vector<std::string>*>(&option->target)) {
       (*list)->push_back(value);
     } else if (!std::get<CommandOption::Check>(option->target)(value)) {
-      return refuse(a + " cannot take '" + value + "'");
+      return refuse(a + " cannot take " + Quoted(value));
     }
   }
   return true;

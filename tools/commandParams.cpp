@@ -193,11 +193,11 @@ int RunParams(HostSession&, const std::vector<std::string>& args) {
   std::string reason;
   if (!ParseCommandOptions(args, {{"--json", &json}}, &words, &reason)) return UsageError(kUsage, reason);
   if (words.size() != 1)
-    return UsageError(kUsage, words.empty() ? "params needs an object" : "params takes one object");
+    return UsageError(kUsage, words.empty() ? "params needs an object" : "unexpected " + Quoted(words[1]));
   const ParamsTarget* target = nullptr;
   for (const ParamsTarget& t : kTargets)
     if (words[0] == t.name) target = &t;
-  if (!target) return UsageError(kUsage, "unknown object '" + words[0] + "'");
+  if (!target) return UsageError(kUsage, "unknown object " + Quoted(words[0]));
   PluginScene scene;
   const int setUp = SetUpCommandScene(scene, "params", target->description, {}, SetBy::kValue);
   if (setUp != kExitOk) return setUp;

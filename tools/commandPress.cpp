@@ -44,9 +44,16 @@ bool parseArgs(const std::vector<std::string>& args, std::string* error, PressAr
   };
   std::vector<std::string> words;
   if (!ParseCommandOptions(args, {{"--answer", answer}, {"--set", &out.assignments}, {"--json", &out.json}}, &words,
-                           error) ||
-      words.size() != 2)
+                           error))
     return false;
+  if (words.size() > 2) {
+    *error = "unexpected " + Quoted(words[2]);
+    return false;
+  }
+  if (words.size() != 2) {
+    *error = "press needs an object and a button";
+    return false;
+  }
   out.object = words[0];
   out.button = words[1];
   return true;
@@ -155,7 +162,7 @@ int RunPress(HostSession&, const std::vector<std::string>& args) {
   for (const PressTarget& t : kTargets)
     if (a.object == t.name) target = &t;
   if (!target) {
-    CommandFailed("press", "unknown object '" + a.object + "'", kExitUsage);
+    CommandFailed("press", "unknown object " + Quoted(a.object), kExitUsage);
     return UsageError(kUsage);
   }
   PluginScene scene;
@@ -163,7 +170,7 @@ int RunPress(HostSession&, const std::vector<std::string>& args) {
   if (setUp != kExitOk) return setUp;
   const DescriptionEntry* button = FindParameter(scene.Parameters(), a.button);
   if (!button || button->type.Str() != "BUTTON")
-    return CommandFailed("press", "'" + a.button + "' is no button of " + a.object, kExitUsage);
+    return CommandFailed("press", Quoted(a.button) + " is no button of " + a.object, kExitUsage);
   // The document is the one the user works in; buttons that act on the view find it active.
   SetActiveDocument(scene.Document());
   if (target->evaluateFirst) ExecutePasses(scene.Document());

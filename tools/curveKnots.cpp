@@ -21,7 +21,7 @@ std::vector<std::string> split(const std::string& text, char separator) {
 }
 
 bool parseNumber(const std::string& s, Float& out) {
-  if (s.empty()) return false;
+  if (s.empty() || HasSurroundingBlank(s)) return false;
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
   return *end == '\0';

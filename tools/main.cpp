@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "commandErrors.h"
 #include "commands.h"
 
 namespace {
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> rest(args.begin() + static_cast<long>(i) + 1, args.end());
   const Command* c = findCommand(command);
   if (!c) {
-    std::fprintf(stderr, "quorventa-host: unknown command '%s'\n", command.c_str());
+    std::fprintf(stderr, "quorventa-host: unknown command %s\n", Quoted(command).c_str());
     usage(stderr);
     return kExitUsage;
   }

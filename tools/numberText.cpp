@@ -1,5 +1,6 @@
 #include "numberText.h"
 
+#include <cctype>
 #include <charconv>
 
 std::string NumberText(Float v) {
@@ -9,3 +10,8 @@ std::string NumberText(Float v) {
 }
 
 std::string VectorText(const Vector& v) { return NumberText(v.x) + "," + NumberText(v.y) + "," + NumberText(v.z); }
+
+bool HasSurroundingBlank(const std::string& text) {
+  return !text.empty() && (std::isspace(static_cast<unsigned char>(text.front())) != 0 ||
+                           std::isspace(static_cast<unsigned char>(text.back())) != 0);
+}

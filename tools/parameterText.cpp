@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "commandErrors.h"
 #include "curveKnots.h"
 #include "host/splinedata.h"
 #include "numberText.h"
@@ -12,7 +13,7 @@
 
 namespace {
 bool parseInt32(const std::string& s, Int32& out) {
-  if (s.empty()) return false;
+  if (s.empty() || HasSurroundingBlank(s)) return false;
   errno = 0;
   char* end = nullptr;
   const long long v = std::strtoll(s.c_str(), &end, 10);
@@ -24,7 +25,7 @@ bool parseInt32(const std::string& s, Int32& out) {
 // Any number strtod reads, "nan" and "inf" included: the limit check refuses those with a reason
 // that names them.
 bool parseFloat(const std::string& s, Float& out) {
-  if (s.empty()) return false;
+  if (s.empty() || HasSurroundingBlank(s)) return false;
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
   return *end == '\0';
@@ -107,27 +108,27 @@ bool ApplyAssignment(const Description& description, BaseContainer& bc, const st
                      std::string* error) {
   const size_t eq = assignment.find('=');
   if (eq == std::string::npos) {
-    *error = "'" + assignment + "' is not ID=VALUE";
+    *error = Quoted(assignment) + " is not ID=VALUE";
     return false;
   }
   const std::string id = assignment.substr(0, eq);
   const std::string value = assignment.substr(eq + 1);
   const DescriptionEntry* e = FindParameter(description, id);
   if (!e) {
-    *error = "no parameter '" + id + "'";
+    *error = "no parameter " + Quoted(id);
     return false;
   }
   const std::string& type = e->type.Str();
   auto refuse = [&](const char* expected) {
-    *error = "parameter " + e->symbol.Str() + " (" + type + ") cannot take '" + value + "'" + expected;
+    *error = "parameter " + e->symbol.Str() + " (" + type + ") cannot take " + Quoted(value) + expected;
     return false;
   };
   // Refused as the attribute editor refuses it: the id, the symbol, the value and what is allowed.
   auto outside = [&](const std::vector<Float>& numbers) {
     const std::string problem = valueProblem(*e, numbers);
     if (problem.empty()) return false;
-    *error = "parameter " + e->symbol.Str() + " (" + std::to_string(e->id) + ") cannot take '" + value +
-             "': " + problem + "; allowed " + AllowedValues(*e);
+    *error = "parameter " + e->symbol.Str() + " (" + std::to_string(e->id) + ") cannot take " + Quoted(value) + ": " +
+             problem + "; allowed " + AllowedValues(*e);
     return true;
   };
   if (type == "LONG" || type == "CYCLE") {

@@ -11,11 +11,11 @@ const DescriptionEntry* FindParameter(const Description& description, const std:
 
 // Sets "ID=VALUE" in bc: LONG and CYCLE take an Int32, REAL a Float, BOOL 0 or 1, VECTOR x,y,z,
 // STRING any text, SPLINE its knots (curveKnots.h). Numbers are taken in the unit the parameter is
-// shown in (degrees for angles) and stored in the object's (radians). Links, buttons and layout items
-// cannot be set. Refuses, as the host's attribute editor does, a number that is not finite or lies
-// outside the description's MIN..MAX (each component of a vector), a choice that is not one of its
-// items, and knots that are not finite, do not rise in x or are not as many as the curve's. False
-// with a one-line reason.
+// shown in (degrees for angles) and stored in the object's (radians); a number with a blank before or
+// after it is refused. Links, buttons and layout items cannot be set. Refuses, as the host's attribute
+// editor does, a number that is not finite or lies outside the description's MIN..MAX (each component
+// of a vector), a choice that is not one of its items, and knots that are not finite, do not rise in x
+// or are not as many as the curve's. False with a one-line reason.
 bool ApplyAssignment(const Description& description, BaseContainer& bc, const std::string& assignment,
                      std::string* error);
 // ApplyAssignment for each in order; stops at the first refused one.

@@ -34,7 +34,7 @@ class CustomDataEx {
   T* GetData() const { return data; }
   Int32 GetSlot() const { return slot; }
 
-  // The lowest free slot, given count 1; -1 when all N are in use.
+  // The lowest free slot, given count 1; -1 when all N are in use (counted for the calling thread).
   static Int32 AllocSlot() {
     CoreLockGuard guard(slotLock);
     for (Int32 i = firstFree; i < N; ++i) {
@@ -45,8 +45,13 @@ class CustomDataEx {
       }
     }
     firstFree = N;
+    ++refusedOnThisThread;
     return -1;
   }
+  // How many slot requests of the calling thread found the table full so far: a caller that compares
+  // it before and after its work knows whether a curve of its own went without a slot, whatever
+  // other threads met meanwhile.
+  static UInt32 RefusedOnThisThread() { return refusedOnThisThread; }
   static void AddRef(Int32 s) {
     if (s < 0 || s >= N) return;
     CoreLockGuard guard(slotLock);
@@ -102,4 +107,5 @@ class CustomDataEx {
   // Every slot below it is in use, so the search for the lowest free one starts there.
   inline static Int32 firstFree = 0;
   inline static CoreLock slotLock;
+  inline static thread_local UInt32 refusedOnThisThread = 0;
 };

@@ -24,7 +24,13 @@ struct CurveDefineText {
   Int32 length = 0;
 };
 
-class SplineDataEx : public CustomDataEx<SplineData, 500> {
+// The size of the curve use-count table. A head build holds its record's curves (252 slots) and a
+// few temporary ones, and a rig that reads the head's record during the build may hold as many
+// again: the table holds eight such builds at once, for a host that evaluates generators on
+// several threads.
+constexpr Int32 kCurveSlotCount = 4096;
+
+class SplineDataEx : public CustomDataEx<SplineData, kCurveSlotCount> {
  public:
   SplineDataEx() = default;
   SplineDataEx(const SplineDataEx&) = default;

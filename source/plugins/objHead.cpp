@@ -210,10 +210,14 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
   PolygonObject* poly = PolygonObject::Alloc(0, 0);
   if (!poly) return nullptr;
   Bool ok = false;
+  // A curve that finds the shared table full is left empty (flat): a record read so is not built,
+  // and neither that nor a build whose temporary curves find no slot fails without a word.
+  const UInt32 refusedBefore = SplineDataEx::RefusedOnThisThread();
   {
     HeadParamSet record(0);
     ReadParams(op, record);
-    if (DecidingStageListHoldsAnItem(*dataOf(op)) && record.Validate(false, nullptr)) {
+    const Bool curvesRead = SplineDataEx::RefusedOnThisThread() == refusedBefore;
+    if (curvesRead && DecidingStageListHoldsAnItem(*dataOf(op)) && record.Validate(false, nullptr)) {
       HeadObject builder(poly, record);
       if (builder.Build()) {
         lastEffectiveVCEyeSktOu = builder.paramSet.general.effectiveVCEyeSktOu;
@@ -228,6 +232,10 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
     }
   }  // the builder and the record end here, before their object may be freed
   if (!ok) {
+    if (SplineDataEx::RefusedOnThisThread() != refusedBefore)
+      GeConsoleOut(String("Quorventa: " + op->GetName().Str() + " was not built: all " +
+                          std::to_string(SplineDataEx::kSlotCount) +
+                          " curve slots are held by builds running at the same time."));
     BaseObject* failed = poly;
     BaseObject::Free(failed);
     return nullptr;

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "support/fileText.h"
 #include "support/hostProgram.h"
+#include "support/moduleCopy.h"
 #include "support/testFolder.h"
 
 namespace fs = std::filesystem;
@@ -42,6 +44,11 @@ TEST(HostProgram, ExitCodes) {
       {"eyeball --json --obj ''", 2, "--obj needs a file name, not an empty one"},
       {"rig --obj ''", 2, "--obj needs a file name, not an empty one"},
       {"head --stage-limit 200", 2, "--stage-limit cannot take '200'"},
+      {"press head OHEAD_FIX extra", 2, "quorventa-host: unexpected 'extra'\nusage:"},
+      {"press head", 2, "quorventa-host: press needs an object and a button\nusage:"},
+      {"params head extra", 2, "quorventa-host: unexpected 'extra'\nusage:"},
+      {"head --stage-limit ' 3'", 2, "--stage-limit cannot take ' 3'"},
+      {"head --stage-limit '3 '", 2, "--stage-limit cannot take '3 '"},
   };
   for (const Case& c : cases) {
     const ProgramRun r = RunHostProgram(c.args);
@@ -59,6 +66,60 @@ TEST(HostProgram, DamagedModuleIsRefused) {
   EXPECT_EQ(r.exitCode, 1) << r.output;
   EXPECT_TRUE(Contains(r.output, "quorventa-host: cannot load module: " + file.string() + " is damaged/truncated"))
       << r.output;
+}
+
+// A named pipe in the module's place would make the program wait for a writer for ever; it is
+// refused at once, as anything but a regular file is.
+TEST(HostProgram, AModuleThatIsNoRegularFileIsRefusedAtOnce) {
+  const TestFolder folder("host_program");
+  const fs::path pipe = folder.path() / "m.xdl64";
+  ASSERT_EQ(RunShellCommand("mkfifo " + pipe.string()).exitCode, 0);
+  const ProgramRun r =
+      RunShellCommand("timeout 60 " + std::string(QV_HOST_PROGRAM) + " --module " + pipe.string() + " info 2>&1");
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_EQ(r.output,
+            "quorventa-host: cannot load module: " + pipe.string() + " is not a regular file (a named pipe)\n");
+}
+
+// A plug-in folder whose resources are incomplete: the start-up call that fails names the folder or
+// file that is missing, or the line it could not read.
+TEST(HostProgram, AMissingResourceFolderOrFileIsNamed) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& res)> damage;
+    const char* call;
+    const char* problem;  // after the plug-in folder
+  } cases[] = {
+      {"no res folder", [](const fs::path& res) { fs::remove_all(res); }, "module_main(6, message 1: load resources)",
+       "the folder PLUGIN/res is missing"},
+      {"no strings folder", [](const fs::path& res) { fs::remove_all(res / "strings"); },
+       "module_main(6, message 1: load resources)", "the folder PLUGIN/res/strings is missing"},
+      {"no string table", [](const fs::path& res) { fs::remove(res / "strings" / "strings.str"); },
+       "module_main(6, message 1: load resources)", "PLUGIN/res/strings/strings.str is missing"},
+      {"a folder for the string table",
+       [](const fs::path& res) {
+         fs::remove(res / "strings" / "strings.str");
+         fs::create_directory(res / "strings" / "strings.str");
+       },
+       "module_main(6, message 1: load resources)", "PLUGIN/res/strings/strings.str is a folder"},
+      {"a malformed string",
+       [](const fs::path& res) { WriteFileText(res / "strings" / "strings.str", "1 \"a\"\nx\n"); },
+       "module_main(6, message 1: load resources)", "PLUGIN/res/strings/strings.str line 2: not <id> \"<text>\""},
+      {"no description folder", [](const fs::path& res) { fs::remove_all(res / "description"); },
+       "module_main(2, start) answered 0", "the folder PLUGIN/res/description is missing"},
+      {"no head description", [](const fs::path& res) { fs::remove(res / "description" / "Ohead.res"); },
+       "module_main(2, start) answered 0", "PLUGIN/res/description/Ohead.res is missing"},
+  };
+  for (const Case& c : cases) {
+    const ModuleCopy copy("host_program");
+    c.damage(copy.Folder() / "res");
+    const ProgramRun r = RunHostProgram("--module " + copy.Module() + " info");
+    std::string problem = c.problem;
+    problem.replace(problem.find("PLUGIN"), 6, copy.Folder().string());
+    EXPECT_EQ(r.exitCode, 1) << c.name << ": " << r.output;
+    EXPECT_TRUE(Contains(r.output, std::string("quorventa-host: ") + c.call)) << c.name << ": " << r.output;
+    EXPECT_TRUE(Contains(r.output, ": " + problem + "\n")) << c.name << ": " << r.output;
+  }
 }
 
 // A bare module name is the file in the current folder, not one on the system loader's search path.
@@ -116,8 +177,8 @@ TEST(HostProgram, ObjOutputReplacesTheEarlierFileWhenComplete) {
     fs::remove(other);
     c.arrange(out, other, earlier);
     const fs::perms before = fs::exists(out) ? fs::status(out).permissions() : fs::perms::none;
-    const ProgramRun r = RunShellCommand(std::string("(") + c.limit + QV_HOST_PROGRAM + " eyeball --obj " +
-                                         out.string() + ") 2>&1");
+    const ProgramRun r =
+        RunShellCommand(std::string("(") + c.limit + QV_HOST_PROGRAM + " eyeball --obj " + out.string() + ") 2>&1");
     EXPECT_FALSE(fs::exists(out.string() + ".partial"));
     if (*c.limit) {
       EXPECT_EQ(r.exitCode, 1) << r.output;

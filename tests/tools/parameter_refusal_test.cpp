@@ -123,3 +123,22 @@ TEST(ParameterRefusal, RigAndExport) {
       {"export --set cmDefTempleRto=inf", "cmDefTempleRto (1001) cannot take 'inf': not a finite number"},
   });
 }
+
+// A refusal echoes what was typed on one line: a line feed, a tab or another control character in
+// it is written as an escape. A number with a blank before or after it is no clean number and is
+// refused either way, in every place a number is typed.
+TEST(ParameterRefusal, EchoedValuesStayOnOneLineAndBlanksAroundNumbersAreRefused) {
+  expectRefusals({
+      {"eyeball --set \"1000=$(printf '3\\n4')\"", "OEYEBALL_RING_SEGMENTS (LONG) cannot take '3\\n4' (an integer)"},
+      {"eyeball --set \"1002=$(printf '1\\t2')\"", "OEYEBALL_DIAMETER (REAL) cannot take '1\\t2' (a number)"},
+      {"eyeball --set \"$(printf 'x\\033y')=1\"", "no parameter 'x\\x1by'"},
+      {"eyeball --set 'a\\b'", "'a\\\\b' is not ID=VALUE"},
+      {"eyeball --set '1000= 3'", "OEYEBALL_RING_SEGMENTS (LONG) cannot take ' 3' (an integer)"},
+      {"eyeball --set '1000=3 '", "OEYEBALL_RING_SEGMENTS (LONG) cannot take '3 ' (an integer)"},
+      {"eyeball --set '1002= 3'", "OEYEBALL_DIAMETER (REAL) cannot take ' 3' (a number)"},
+      {"eyeball --set '1002=3 '", "OEYEBALL_DIAMETER (REAL) cannot take '3 ' (a number)"},
+      {"head --set 'OHEAD_HEAD_SIZE=14, 20,20'", "OHEAD_HEAD_SIZE (VECTOR) cannot take '14, 20,20' (x,y,z)"},
+      {"head --set ' 1000=14,20,20'", "no parameter ' 1000'"},
+      {"eyeball --set 1000=3 --set 1002=3", ""},
+  });
+}

@@ -154,7 +154,7 @@ TEST_F(HeadParamSetTest, CopyingEmptySlotsChangesNoCount) {
   for (const SplineDataDC* c : TabledCurves(copy)) EXPECT_EQ(c->GetSlot(), -1);
 }
 
-// With all 500 use-count slots taken, the defaults leave the curves empty and the record is
+// With every use-count slot taken, the defaults leave the curves empty and the record is
 // otherwise complete.
 TEST_F(HeadParamSetTest, AFullUseCountTableLeavesTheCurvesEmpty) {
   std::vector<SplineDataDC> held(SplineDataEx::kSlotCount);

@@ -271,11 +271,18 @@ TEST_F(HeadBuildDetailsTest, LowerNeckFrontLines) {
 }  // namespace
 
 namespace {
-// The eye surround's smoothing lays three temporary curves, each taking a curve slot. With a
-// second record alive the two records hold every slot: stage 90 then fails before it moves a point
-// and the build says so, instead of handing out a head without its smoothed surround.
+// The eye surround's smoothing lays three temporary curves, each taking a curve slot. With other
+// builds holding every slot but those of the build's record: stage 90 then fails before it moves a
+// point and the build says so, instead of handing out a head without its smoothed surround.
 TEST_F(HeadBuildDetailsTest, NoCurveSlotForTheSmoothingFailsTheBuildAtStage90) {
-  const HeadParamSet other(1);
+  Int32 recordSlots = 0;
+  {
+    const HeadParamSet probe(1);
+    for (Int32 s = 0; s < SplineDataEx::kSlotCount; ++s) recordSlots += SplineDataEx::UseCount(s) > 0 ? 1 : 0;
+  }
+  std::vector<SplineDataDC> others(static_cast<size_t>(SplineDataEx::kSlotCount - recordSlots));
+  const Vector origin(0.0, 0.0, 0.0);
+  for (SplineDataDC& h : others) ASSERT_TRUE(h.SetFromPoints(1, &origin, false));
   const Built before = Build(89);
   ASSERT_TRUE(before.ok);
   const Built b = Build(90);

@@ -335,7 +335,7 @@ TEST_F(HeadBuildTest, ParametersThatBreakALineOrTheMeshFailTheBuild) {
 }
 
 // No other record is alive during these builds: the eye surround's smoothing takes three curve
-// slots of its own, and two records with their curves hold every slot there is.
+// slots of its own besides the record's.
 class HeadBuildAloneTest : public LeakCheckedTest {};
 
 TEST_F(HeadBuildAloneTest, AllStagesRunWithTheDefaultLimit) {

@@ -1,0 +1,122 @@
+// Heads built at the same moment, as by a host that evaluates generators on several threads: the
+// shared curve table holds eight head builds with their rigs, every build gives the same mesh, and a
+// build that finds the table full says so on the host console instead of failing without a word.
+#include <gtest/gtest.h>
+
+#include <latch>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "headRigFixture.h"
+#include "support/meshCheck.h"
+#include "support/meshFixture.h"
+
+namespace {
+constexpr int kThreads = 8;
+
+// A rig of its own in a document of its own, laid out once; its head is built on demand, and the
+// build tells the rig, which reads the head's record again meanwhile.
+class OwnRig {
+ public:
+  OwnRig() : doc_(BaseDocument::Alloc()) {
+    rig_ = doc_ ? BaseObject::Alloc(ID_OHEADBLD) : nullptr;
+    if (!rig_) return;
+    doc_->InsertObject(rig_, nullptr, nullptr);
+    auto* data = static_cast<ObjHeadBld*>(rig_->GetNodeData());
+    data->Execute(rig_, doc_, nullptr, ObjHeadBld::kExecutionPriority, EXECUTIONFLAGS::NONE);
+    head_ = rig_->GetDataInstance()->GetObjectLink(OHEADBLD_LINK_HEAD, doc_);
+  }
+  ~OwnRig() { BaseDocument::Free(doc_); }
+  OwnRig(const OwnRig&) = delete;
+  OwnRig& operator=(const OwnRig&) = delete;
+
+  // The head's mesh as its generate call gives it; nullopt when it gives none.
+  std::optional<MeshSnapshot> BuildHead() const {
+    if (!head_) return std::nullopt;
+    HierarchyHelp hh;
+    OwnedObject result{static_cast<ObjectData*>(head_->GetNodeData())->GetVirtualObjects(head_, &hh)};
+    if (!result.poly()) return std::nullopt;
+    return TakeSnapshot(result.poly());
+  }
+
+ private:
+  BaseDocument* doc_;
+  BaseObject* rig_ = nullptr;
+  BaseObject* head_ = nullptr;
+};
+
+// Takes count curve slots until it goes away, as other builds would.
+std::vector<SplineDataDC> HoldSlots(Int32 count) {
+  std::vector<SplineDataDC> held(static_cast<size_t>(count));
+  const Vector point(0.0, 0.0, 0.0);
+  for (SplineDataDC& h : held) EXPECT_TRUE(h.SetFromPoints(1, &point, false));
+  return held;
+}
+
+Int32 SlotsInUse() {
+  Int32 used = 0;
+  for (Int32 s = 0; s < SplineDataEx::kSlotCount; ++s) used += SplineDataEx::UseCount(s) > 0 ? 1 : 0;
+  return used;
+}
+
+using HeadBuildsAtOnce = HeadRig;
+
+TEST_F(HeadBuildsAtOnce, EightThreadsBuildTheSameHeadWithTheirRigs) {
+  std::optional<MeshSnapshot> expected;
+  {
+    const OwnRig rig;
+    expected = rig.BuildHead();
+  }
+  ASSERT_TRUE(expected.has_value());
+  ASSERT_GT(expected->polygons.size(), 0u);
+
+  std::vector<std::optional<MeshSnapshot>> built(kThreads);
+  std::latch ready(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      const OwnRig rig;
+      ready.arrive_and_wait();  // the builds start together
+      built[static_cast<size_t>(t)] = rig.BuildHead();
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (int t = 0; t < kThreads; ++t) {
+    ASSERT_TRUE(built[static_cast<size_t>(t)].has_value()) << "thread " << t << " built no head";
+    EXPECT_TRUE(*built[static_cast<size_t>(t)] == *expected) << "thread " << t << " built another mesh";
+  }
+  EXPECT_EQ(SlotsInUse(), 0) << "every build gave its curves back";
+}
+
+// One eighth of the table is enough for a head build with its rig, so eight fit at once.
+TEST_F(HeadBuildsAtOnce, AnEighthOfTheCurveTableHoldsAHeadBuildWithItsRig) {
+  const OwnRig rig;
+  const std::optional<MeshSnapshot> expected = rig.BuildHead();
+  ASSERT_TRUE(expected.has_value());
+  const std::vector<SplineDataDC> others = HoldSlots(SplineDataEx::kSlotCount - SplineDataEx::kSlotCount / 8);
+  const std::optional<MeshSnapshot> crowded = rig.BuildHead();
+  ASSERT_TRUE(crowded.has_value());
+  EXPECT_TRUE(*crowded == *expected);
+}
+
+TEST_F(HeadBuildsAtOnce, ABuildThatFindsTheCurveTableFullSaysSoOnTheConsole) {
+  const OwnRig rig;
+  const std::string message = "Quorventa: Head was not built: all " + std::to_string(SplineDataEx::kSlotCount) +
+                              " curve slots are held by builds running at the same time.\n";
+  // Too few slots for the record it reads, and for the temporary curves of the build after a
+  // complete read: both are refused in words, neither builds with curves left flat.
+  for (const Int32 free : {10, 252}) {
+    std::optional<std::vector<SplineDataDC>> others(HoldSlots(SplineDataEx::kSlotCount - free));
+    ::testing::internal::CaptureStderr();
+    const std::optional<MeshSnapshot> refused = rig.BuildHead();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), message) << free << " free slots";
+    EXPECT_FALSE(refused.has_value()) << free << " free slots";
+    others.reset();
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(rig.BuildHead().has_value()) << "built once the slots are free again";
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  }
+}
+}  // namespace
