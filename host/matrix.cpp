@@ -21,31 +21,33 @@ Matrix HPBToMatrix(const Vector& hpb) {
   const Float ch = std::cos(hpb.x), sh = std::sin(hpb.x);
   const Float cp = std::cos(hpb.y), sp = std::sin(hpb.y);
   const Float cb = std::cos(hpb.z), sb = std::sin(hpb.z);
-  // RotY(h) * RotX(p) * RotZ(b), columns are the images of the unit axes.
+  // Heading * pitch * bank; the columns are the images of the unit axes. On their own, heading
+  // maps x to (ch, 0, sh) and z to (-sh, 0, ch), pitch y to (0, cp, -sp) and z to (0, sp, cp),
+  // bank x to (cb, -sb, 0) and y to (sb, cb, 0).
   Matrix m;
-  m.v1 = Vector(ch * cb + sh * sp * sb, cp * sb, -sh * cb + ch * sp * sb);
-  m.v2 = Vector(-ch * sb + sh * sp * cb, cp * cb, sh * sb + ch * sp * cb);
-  m.v3 = Vector(sh * cp, -sp, ch * cp);
+  m.v1 = Vector(ch * cb - sh * sp * sb, -cp * sb, sh * cb + ch * sp * sb);
+  m.v2 = Vector(ch * sb + sh * sp * cb, cp * cb, sh * sb - ch * sp * cb);
+  m.v3 = Vector(-sh * cp, sp, ch * cp);
   return m;
 }
 
 Vector VectorToHPB(const Vector& d) {
   if (d.x == 0.0 && d.z == 0.0) {
     if (d.y == 0.0) return Vector();
-    return Vector(0.0, d.y > 0.0 ? -M_PI / 2 : M_PI / 2, 0.0);
+    return Vector(0.0, d.y > 0.0 ? M_PI / 2 : -M_PI / 2, 0.0);
   }
-  const Float h = std::atan2(d.x, d.z);
-  const Float p = std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z));
+  const Float h = std::atan2(-d.x, d.z);
+  const Float p = std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z));
   return Vector(h, p, 0.0);
 }
 
 Vector MatrixToHPB(const Matrix& m) {
   const Vector z = m.v3.GetNormalized();
   const Vector hp = VectorToHPB(z);
-  // Bank: the angle of the x axis against the x axis of the (H, P, 0) frame.
+  // Bank: the turn of the x axis from the x axis of the (H, P, 0) frame toward its -y.
   const Matrix frame = HPBToMatrix(hp);
   const Vector x = m.v1.GetNormalized();
-  const Float b = std::atan2(Dot(x, frame.v2), Dot(x, frame.v1));
+  const Float b = std::atan2(-Dot(x, frame.v2), Dot(x, frame.v1));
   return Vector(hp.x, hp.y, b);
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // A 3x4 affine matrix: offset and three axes. M * p = off + v1*p.x + v2*p.y + v3*p.z.
 //
-// Object rotations are heading, pitch, bank (H, P, B) applied in that order of nesting:
-// the rotation matrix is RotY(H) * RotX(P) * RotZ(B), so an object with rotation (H, P, 0)
-// has its z axis along (sin H cos P, -sin P, cos H cos P). VectorToHPB inverts exactly that.
+// Rotations follow the host's left-handed convention (y up, x right, z into the picture, the front
+// of a model toward -z): seen from the origin looking out along an axis, a positive angle turns
+// clockwise. Heading turns about y, +z toward -x; pitch about x, +y toward -z (and +z toward +y,
+// so a positive pitch looks up); bank about z, +x toward -y. An object's rotation (H, P, B) nests
+// them as heading * pitch * bank, so rotation (H, P, 0) puts its z axis along
+// (-sin H cos P, sin P, cos H cos P). HPBToMatrix, MatrixToHPB and VectorToHPB are each other's
+// inverses under this convention.
 #include "host/types.h"
 #include "host/vector.h"
 

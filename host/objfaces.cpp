@@ -119,7 +119,7 @@ void AddTag(const std::vector<Int32>& selected, Int32 tag, Int32 count, FaceOf f
 }
 }  // namespace
 
-FaceOrder::FaceOrder(const ObjectFaces& faces) {
+FaceOrder::FaceOrder(const ObjectFaces& faces, std::string untaggedLine) {
   const PolygonObject& op = faces.object();
   const Int32 count = op.GetPolygonCount();
   std::vector<const SelectionTag*> tags;
@@ -156,7 +156,7 @@ FaceOrder::FaceOrder(const ObjectFaces& faces) {
   std::vector<std::string> tagWords;
   for (const SelectionTag* tag : tags) tagWords.push_back(ObjWord(tag->GetName(), "selection"));
   for (size_t s = 0; s < sets.size(); ++s) {
-    std::string line;
+    std::string line = untaggedLine;
     if (!tags.empty()) {
       std::vector<Int32> inSet;
       for (size_t k = s; k > 0; k = static_cast<size_t>(sets[k].parent)) inSet.push_back(sets[k].tag);

@@ -97,12 +97,13 @@ class ObjectFaces {
 class FaceOrder {
  public:
   struct Group {
-    std::string line;  // "g names\n"; empty for an object without selection tags
+    std::string line;  // "g names\n"; for an object without selection tags, the line it was given
     Int32 first = -1;  // the polygon of the group's first face
   };
 
-  // Groups by op's polygon-selection tags; an object without any gets one group without a line.
-  explicit FaceOrder(const ObjectFaces& faces);
+  // Groups by op's polygon-selection tags; an object without any gets one group with untaggedLine
+  // (empty: no line).
+  explicit FaceOrder(const ObjectFaces& faces, std::string untaggedLine = {});
 
   const std::vector<Group>& groups() const { return groups_; }
   // The polygon of the next face of the same group, -1 after the last.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "host/basefile.h"
 #include "host/objfaces.h"
@@ -206,7 +207,12 @@ Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const File
   Int64 base = 0;
   for (size_t e = 0; e < entries.size(); ++e) {
     const Int32 points = entries[e].object->GetPointCount();
-    plans.push_back({&entries[e], &faces[e], FaceOrder(faces[e]), base, base + points <= ObjText::kLastCornerIndex});
+    // Among several objects, one without selection tags gets a group of its own: a reader that
+    // carries the group across "o" lines would otherwise file its faces under the last one before.
+    std::string ownGroup;
+    if (entries.size() > 1) ownGroup = "g " + ObjWord(entries[e].name, "object") + "\n";
+    plans.push_back({&entries[e], &faces[e], FaceOrder(faces[e], std::move(ownGroup)), base,
+                     base + points <= ObjText::kLastCornerIndex});
     AddPieces(plans.back(), static_cast<Int32>(e), split, pieces);
     base += points;
   }

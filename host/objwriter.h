@@ -13,7 +13,9 @@
 // tags is written under one "g" line naming all of them (OBJ's way of putting an element in several
 // groups), a face in none under "g default". Groups come in the order of their first face, and
 // within a group the faces keep polygon order. Names have whitespace turned into '_'. An object
-// without such tags gets no "g" line. Coordinates are written as they are, non-finite ones too.
+// without such tags gets a group named after the object when the file holds several objects (so no
+// object's faces fall under the group the object before it left open), and no "g" line in a file
+// of its own. Coordinates are written as they are, non-finite ones too.
 #include <vector>
 
 #include "host/filename.h"
@@ -43,5 +45,5 @@ struct WavefrontObjSplit {
   Int32 facesPerPiece = 1024;
   Int32 threads = -1;
 };
-HOST_API Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const Filename& file,
-                                String* reason, const WavefrontObjSplit& split);
+HOST_API Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const Filename& file, String* reason,
+                                const WavefrontObjSplit& split);

@@ -6,7 +6,8 @@ constexpr Int32 Opolygon = 5100;
 constexpr Int32 Ocamera = 5103;
 constexpr Int32 Onull = 5140;
 // Helper object types the host makes without a class of its own, like Onull; the head rig builds
-// its root and its holder from them. What their parameters mean is the host's.
+// its root and its holder from them. The holder shows what is generated under it mirrored
+// (holdermirror.h); the root's parameters mean nothing to the stand-in.
 constexpr Int32 Origroot = 1007455;
 constexpr Int32 Origholder = 5142;
 constexpr Int32 Tphong = 5612;

@@ -13,6 +13,7 @@
 #include "commandScene.h"
 #include "commands.h"
 #include "host/generate.h"
+#include "host/shownobjects.h"
 #include "json.h"
 #include "numberText.h"
 #include "objOutput.h"
@@ -92,12 +93,11 @@ BaseObject* member(const PluginScene& scene, const char* linkSymbol) {
   return e ? scene.Object()->GetDataInstance()->GetObjectLink(e->id, scene.Document()) : nullptr;
 }
 
-// Every generator's object with the generator's world matrix and name, in scene order.
-std::vector<WavefrontObjEntry> generatedObjects(const BaseDocument* doc) {
+// What the scene shows of every generator (the head whole, by its holder), named after the
+// generator, in scene order.
+std::vector<WavefrontObjEntry> shownEntries(const ShownObjects& shown) {
   std::vector<WavefrontObjEntry> out;
-  for (const BaseObject* op : doc->CollectObjects())
-    if (const auto* poly = dynamic_cast<const PolygonObject*>(op->GetCache()))
-      out.push_back({poly, op->GetMg(), op->GetName()});
+  for (const ShownObjects::Entry& e : shown.Entries()) out.push_back({e.mesh, e.world, e.generator->GetName()});
   return out;
 }
 }  // namespace
@@ -138,6 +138,8 @@ int RunRig(HostSession&, const std::vector<std::string>& args) {
                          "nothing was generated for" + missing +
                              " (see `quorventa-host head` or `eyeball` with the same settings for the reason)",
                          kExitModuleFailed);
-  if (!a.objFile.empty() && !WriteObjFile("rig", generatedObjects(doc), a.objFile)) return kExitModuleFailed;
-  return kExitOk;
+  if (a.objFile.empty()) return kExitOk;
+  const ShownObjects shown(doc);
+  if (!shown.Complete()) return CommandFailed("rig", "out of memory while mirroring the head", kExitModuleFailed);
+  return WriteObjFile("rig", shownEntries(shown), a.objFile) ? kExitOk : kExitModuleFailed;
 }

@@ -23,12 +23,13 @@ const Command kCommands[] = {
     {"press", RunPress, "OBJECT BUTTON [--answer yes|no] [--set ID=VALUE]... [--json]",
      "          press a button and show the dialogs and the changed parameters\n"},
     {"head", RunHead, "[--set ID=VALUE]... [--stage-limit N] [--obj FILE] [--json]",
-     "          generate a head up to build stage N and show it (or write it as OBJ)\n"},
+     "          generate a head up to build stage N and show it (or write it as OBJ): the half\n"
+     "          at x >= 0 that the generator makes\n"},
     {"export", RunExport, "[--set ID=VALUE]...",
      "          export a head's parameters as header files beside the module\n"},
     {"rig", RunRig, "[--set ID=VALUE]... [--head-set ID=VALUE]... [--eye-set ID=VALUE]... [--obj FILE] [--json]",
      "          add a head rig to an empty scene, evaluate it and show every object (or write\n"
-     "          the generated head and eyes as one OBJ)\n"},
+     "          the scene as one OBJ: both eyes and the whole head, mirrored by its holder)\n"},
     {"params", RunParams, "eyeball|head|rig [--json]",
      "          list every parameter of the object: id, symbol, type, group, label, unit, default,\n"
      "          limits or items\n"},

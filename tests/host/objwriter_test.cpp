@@ -107,11 +107,43 @@ TEST(WavefrontObj, RoundTrip) {
   for (size_t i = 0; i < headPoints.size(); ++i) EXPECT_EQ(file.vertices[i], world * headPoints[i]) << i;
   for (int i = 0; i < 4; ++i) EXPECT_EQ(file.vertices[6 + static_cast<size_t>(i)], Vector(i, 0, 0));
   const std::vector<ObjFace> expected = {
-      {"", {1, 2, 5, 3, 4}},  // the pentagon along its outline 0, 1, 4, 2, 3
-      {"", {6, 3, 5}},        // the hidden (3, 2, 5) is left out
+      {"Head_part", {1, 2, 5, 3, 4}},  // the pentagon along its outline 0, 1, 4, 2, 3
+      {"Head_part", {6, 3, 5}},        // the hidden (3, 2, 5) is left out
       {"Iris", {7, 8, 9}},   {"Iris Pupil_Core", {7, 9, 10}}, {"default", {8, 7, 10}},
   };
   EXPECT_EQ(file.faces, expected);
+}
+
+// Among several objects each one's faces come under a group of its own, one without selection tags
+// under a group named after it: a reader that carries the group across "o" lines files no object's
+// faces under the object before. A file of one untagged object has no "g" line.
+TEST(WavefrontObj, EveryObjectAmongSeveralHasAGroupOfItsOwn) {
+  PolygonObjectPtr eye = MakeMesh(LinePoints(4), {{0, 1, 2}, {0, 2, 3}});
+  AddSelectionTag(eye.get(), "Cornea", {1});
+  PolygonObjectPtr head = MakeMesh(LinePoints(3), {{0, 1, 2}});
+  PolygonObjectPtr empty = MakeMesh({}, {});
+  PolygonObjectPtr neck = MakeMesh(LinePoints(4), {{0, 1, 2, 3}});
+  const TestFolder folder("objwriter");
+  const std::string path = (folder.path() / "groups.obj").string();
+  ASSERT_TRUE(WriteWavefrontObj({{eye.get(), Matrix(), "Eye"},
+                                 {head.get(), Matrix(), "Head"},
+                                 {empty.get(), Matrix(), "Empty"},
+                                 {neck.get(), Matrix(), "Neck part"}},
+                                Filename(path.c_str())));
+  // Each face with its object and the group a carrying reader puts it in.
+  std::vector<std::string> faces;
+  std::istringstream in(ReadFileText(path));
+  std::string object, group;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("o ", 0) == 0) object = line.substr(2);
+    if (line.rfind("g ", 0) == 0) group = line.substr(2);
+    if (line.rfind("f ", 0) == 0) faces.push_back(object + ": " + group);
+  }
+  EXPECT_EQ(faces, (std::vector<std::string>{"Eye: default", "Eye: Cornea", "Head: Head", "Neck_part: Neck_part"}));
+
+  const std::string alone = (folder.path() / "alone.obj").string();
+  ASSERT_TRUE(WriteWavefrontObj({{head.get(), Matrix(), "Head"}}, Filename(alone.c_str())));
+  EXPECT_EQ(LinesStartingWith(ReadFileText(alone), "g "), std::vector<std::string>{});
 }
 
 TEST(WavefrontObj, FailuresGiveAReason) {

@@ -180,7 +180,7 @@ struct MappingCase {
 const MappingCase kMappingCases[] = {
     {"both at rest", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {1, 1, 1}, {1, 2, 3}, {1, 2, 3}},
     {"both moved", {1, 2, 3}, {0, 0, 0}, {1, 1, 1}, {10, 0, 0}, {2, 2, 2}, {1, 1, 1}, {11, 0, -1}},
-    // Heading pi/2 turns the wrapped object's z axis onto world x.
+    // Heading pi/2 turns the wrapped object's z axis onto world -x.
     {"wrapped turned",
      {0, 0, 0},
      {std::numbers::pi / 2, 0, 0},
@@ -188,7 +188,7 @@ const MappingCase kMappingCases[] = {
      {10, 0, 0},
      {1, 1, 1},
      {1, 0, 0},
-     {0, 0, 11}},
+     {0, 0, -11}},
     // A singular wrapped matrix maps like the identity: the result is p in world space.
     {"wrapped singular", {5, 5, 5}, {0, 0, 0}, {0, 1, 1}, {10, 0, 0}, {2, 2, 2}, {1, 1, 1}, {12, 2, 2}},
 };

@@ -89,6 +89,52 @@ TEST_F(HeadRig, TheTurnTakesTheTargetAndTheCentreAsTheyStand) {
   }
 }
 
+// Turned by the rig in the host's convention, each eye's axis (local +y, where its cornea stands)
+// points out of the face, toward -z, and a little toward the middle: the two lines of sight meet in
+// the middle plane 200 units in front of the eyes. A target moved sideways or up turns both eyes
+// that way.
+TEST_F(HeadRig, EyesLookOutOfTheFaceAndFollowTheTarget) {
+  ASSERT_EQ(execute(), EXECUTIONRESULT::OK);
+  const RigMembers m = members();
+  struct Gaze {
+    Vector pos, neg;  // the axes of the eyes at +x and at -x
+  };
+  const auto gazeAt = [&](const Vector& target) {
+    bc()->SetVector(OHEADBLD_GAZE_TARGET, target);
+    EXPECT_EQ(execute(), EXECUTIONRESULT::OK);
+    return Gaze{m.eyePos->GetMg().v2.GetNormalized(), m.eyeNeg->GetMg().v2.GetNormalized()};
+  };
+  const Gaze ahead = gazeAt(Vector(0.0, 0.0, 200.0));
+  EXPECT_LT(ahead.pos.z, -0.99);
+  EXPECT_LT(ahead.neg.z, -0.99);
+  EXPECT_LT(ahead.pos.x, 0.0);
+  EXPECT_GT(ahead.neg.x, 0.0);
+  EXPECT_NEAR(ahead.pos.x, -ahead.neg.x, 1e-15);
+  const Vector c = m.eyePos->GetMg().off;
+  const Float toMiddle = -c.x / ahead.pos.x;
+  EXPECT_NEAR(toMiddle * ahead.pos.z, -200.0, 1e-9) << "where the line of sight crosses x = 0";
+
+  const struct {
+    const char* what;
+    Vector target;
+    Float Vector::*along;
+    Float sign;
+  } moves[] = {
+      {"toward +x", {50.0, 0.0, 200.0}, &Vector::x, 1.0},
+      {"toward -x", {-50.0, 0.0, 200.0}, &Vector::x, -1.0},
+      {"up", {0.0, 50.0, 200.0}, &Vector::y, 1.0},
+      {"down", {0.0, -50.0, 200.0}, &Vector::y, -1.0},
+  };
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.what);
+    const Gaze g = gazeAt(move.target);
+    EXPECT_GT(move.sign * (g.pos.*move.along - ahead.pos.*move.along), 0.1);
+    EXPECT_GT(move.sign * (g.neg.*move.along - ahead.neg.*move.along), 0.1);
+    EXPECT_LT(g.pos.z, -0.9);
+    EXPECT_LT(g.neg.z, -0.9);
+  }
+}
+
 TEST_F(HeadRig, AHeadWithInvalidParametersLeavesTheEyesWhereTheyAre) {
   ASSERT_EQ(execute(), EXECUTIONRESULT::OK);
   const RigMembers m = members();
@@ -202,6 +248,8 @@ TEST_F(HeadRig, FrameHeadPutsTheEditorCameraInFrontOfTheHead) {
   EXPECT_TRUE(press(OHEADBLD_FRAME_HEAD));
   EXPECT_EQ(camera->GetRelPos(), Vector(20.0, -3.0, -30.0));
   EXPECT_EQ(camera->GetRelRot(), VectorToHPB(Vector(-20.0, 0.0, 30.0)));
+  EXPECT_NEAR(camera->GetRelRot().x, std::atan2(20.0, 30.0), 1e-15) << "turning +z toward -x is a positive heading";
+  EXPECT_NEAR((HPBToMatrix(camera->GetRelRot()).v3 - Vector(-20.0, 0.0, 30.0).GetNormalized()).GetLength(), 0.0, 1e-15);
 
   // A moved and turned head: the camera stands at the same place relative to the head and looks
   // along the head's own (-20, 0, 30), so through the head at its (0, -3, 0).
