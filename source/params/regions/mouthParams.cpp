@@ -148,7 +148,7 @@ constexpr RatioBlock kRatioBlocks[] = {
 using namespace headerItem;
 constexpr HeaderItem kHeader[] = {
     Banner(),
-    Heading("口元", "Mouth"),
+    Heading("口元", "Mouth area"),
     Defines("cmW_DefMouth", "cmD_DefMouth").Joined(),
     Heading("唇", "Lips"),
     Defines("cmW_DefLips", "cmL_DefLipsOuToCrotch").Joined(),
