@@ -16,7 +16,7 @@ constexpr Float kDefaultEyeball = 1.6;
 // clang-format off
 constexpr FieldRow kFields[] = {
     {PARAM_FIELD(E, cmL_DefBrowBtmToEyeBL), 1041, S::AsIs, 2.3, F::Plain, 1, 3, "額底部から目の中央までの長さ(Y)", "Eye centre distance (Y) below the forehead bottom"},
-    {PARAM_FIELD(E, cmW_DefEyeIn), 1042, S::Half, 1.5, F::Half, 3, 1, "目の内側（目頭）の幅(X)", "Full width (X) between the inner eye corners"},
+    {PARAM_FIELD(E, cmW_DefEyeIn), 1042, S::Half, 1.5, F::Half, 3, 1, "目の内側（目頭）の幅(X)", "Inner eye corners full width (X)"},
     {PARAM_FIELD(E, cmR_DefEyeball), 1043, S::Half, kDefaultEyeball, F::Half, 3, 1, "眼球の半径", "Eyeball diameter"},
     {PARAM_FIELD(E, cmH_Eyeball), 1044, S::AsIs, 0.2, F::Plain, 4, 3, "眼球の高さ(Y)", "Eyeball height (Y)"},
     {PARAM_FIELD(E, cmD_DefEyeball), 1045, S::AsIs, 0.7, F::Plain, 3, 3, "眼球の高さ(Z)", "Eyeball depth (Z)"},
