@@ -97,8 +97,8 @@ bool parseFloat(std::string_view s, Float& out) {
   return true;
 }
 
-const char* const kTypes[] = {"LONG",   "REAL",   "BOOL",  "VECTOR",    "STRING", "LINK",
-                              "SPLINE", "BUTTON", "CYCLE", "SEPARATOR", "GROUP"};
+const char* const kTypes[] = {"LONG", "REAL",   "BOOL",   "VECTOR", "STRING",
+                              "LINK", "SPLINE", "BUTTON", "CYCLE",  "SEPARATOR"};
 }  // namespace
 
 Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::string* error) {
@@ -119,6 +119,8 @@ Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::s
   int lineNo = 0;
   bool headerSeen = false;
   std::vector<std::string> words;
+  std::vector<std::string> groups;  // open groups, outermost first
+  std::vector<int> groupLines;      // the line that opened each
   while (std::getline(in, line)) {
     ++lineNo;
     if (!splitWords(line, words)) return fail("line " + std::to_string(lineNo) + ": unbalanced quote");
@@ -127,6 +129,20 @@ Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::s
       if (words.size() != 2 || words[0] != "DESCRIPTION") return fail("first item must be DESCRIPTION <name>");
       t.name = String(words[1]);
       headerSeen = true;
+      continue;
+    }
+    if (words[0] == "GROUP") {
+      if (words.size() != 2 || words[1].empty())
+        return fail("line " + std::to_string(lineNo) + ": expected GROUP <name>");
+      groups.push_back(std::move(words[1]));
+      groupLines.push_back(lineNo);
+      continue;
+    }
+    if (words[0] == "END") {
+      if (words.size() != 1) return fail("line " + std::to_string(lineNo) + ": expected END alone");
+      if (groups.empty()) return fail("line " + std::to_string(lineNo) + ": END without an open GROUP");
+      groups.pop_back();
+      groupLines.pop_back();
       continue;
     }
     bool knownType = false;
@@ -146,9 +162,12 @@ Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::s
       e.attributes[std::move(words[k])] = std::move(words[k + 1]);
     }
     e.settings.SetString(DESC_NAME, e.symbol);
+    e.group = groups;
     t.entries.push_back(std::move(e));
   }
   if (!headerSeen) return fail("empty description");
+  if (!groups.empty())
+    return fail("GROUP " + groups.back() + " opened on line " + std::to_string(groupLines.back()) + " is not closed");
   out = std::move(t);
   return true;
 }

@@ -1,12 +1,20 @@
 #pragma once
 // Descriptions: the parameters a plug-in type shows, loaded from the module's description files.
 //
-// File format (res/description/<name>.res, UTF-8, one item per line, '#' starts a comment):
+// File format (res/description/<name>.res, UTF-8, one item per line, '#' starts a comment, blanks
+// before an item are ignored):
 //   DESCRIPTION <name>
 //   <TYPE> <id> <SYMBOL> [<KEY> <value>]...
-// TYPE is one of LONG REAL BOOL VECTOR STRING LINK SPLINE BUTTON CYCLE SEPARATOR GROUP.
+//   GROUP <name>
+//   END
+// TYPE is one of LONG REAL BOOL VECTOR STRING LINK SPLINE BUTTON CYCLE SEPARATOR.
 // Values without blanks; a value may be quoted ("...") to hold blanks. The keys MIN MAX STEP
 // become the Float settings DESC_MIN DESC_MAX DESC_STEP; every key stays readable as text.
+// Keys the host program reads: NAME (the label), UNIT (LENGTH in scene units, RATIO, DEGREE for
+// an angle kept in radians, whose MIN and MAX are radians, COUNT), ITEMS, ACCEPT.
+// GROUP opens a group (a non-empty name) inside the groups open at its line and END closes the
+// innermost one; groups are no entries, they are the entries' `group`. An END without an open
+// group, or a group still open at the end of the file, makes the file malformed.
 #include <map>
 #include <memory>
 #include <string>

@@ -25,6 +25,10 @@ enum class Storage : std::uint8_t { AsIs, Half, Radians };
 // None for a field with an id of its own.
 enum class VectorPart : std::int8_t { None = -1, X = 0, Y = 1, Z = 2 };
 
+// What a Float or Vector field measures as the object shows it: a length in scene units, or a
+// ratio (fractions, exponents, factors). Angles (Storage::Radians) and Int32 counts need no row.
+enum class Measure : std::uint8_t { Length, Ratio };
+
 // How the parameter mapping uses a field's id: read and written, or only read (a second field that
 // is filled from an id another field writes).
 enum class Mapping : std::uint8_t { ReadWrite, ReadOnly };
@@ -139,6 +143,10 @@ struct FieldRow {
   std::uint8_t tabsAfterName;
   std::uint8_t tabsAfterValue;
   const char* comment;  // UTF-8; null: the line ends after the value, without tabs or "//"
+  // The object's English label: the point or value the field moves and along which axis, in what
+  // the object shows (a stored half by its full size). Null only for a field without an id.
+  const char* label = nullptr;
+  Measure measure = Measure::Length;
   // The rare cases, set through the modifiers below.
   VectorPart part = VectorPart::None;
   Mapping mapping = Mapping::ReadWrite;
@@ -228,6 +236,9 @@ struct HeaderItem {
   const char* first;  // Defines: the first field; Curve: the curve's pattern
   const char* last;   // Defines: the last field (rows without a define line in between are skipped)
   Bool joined = false;
+  // The English name of a section, sub-section or heading (the object's group), or of a curve
+  // block's curve; a "%d" in it takes number. Null for a curve block named by its group alone.
+  const char* english = nullptr;
 
   constexpr HeaderItem Joined() const {
     HeaderItem i = *this;
@@ -248,14 +259,15 @@ inline constexpr std::size_t kItemCount<std::array<HeaderItem, N>> = N;
 namespace headerItem {
 // The banner with the region's title followed by "パラメータ".
 constexpr HeaderItem Banner() { return {HeaderItem::Kind::Banner, nullptr, 0, nullptr, nullptr}; }
-constexpr HeaderItem Section(const char* title, Int32 number = 0) {
-  return {HeaderItem::Kind::Section, title, number, nullptr, nullptr};
+// Each title comes with its English name (see HeaderItem::english).
+constexpr HeaderItem Section(const char* title, const char* english, Int32 number = 0) {
+  return {HeaderItem::Kind::Section, title, number, nullptr, nullptr, false, english};
 }
-constexpr HeaderItem SubSection(const char* title, Int32 number = 0) {
-  return {HeaderItem::Kind::SubSection, title, number, nullptr, nullptr};
+constexpr HeaderItem SubSection(const char* title, const char* english, Int32 number = 0) {
+  return {HeaderItem::Kind::SubSection, title, number, nullptr, nullptr, false, english};
 }
-constexpr HeaderItem Heading(const char* title, Int32 number = 0) {
-  return {HeaderItem::Kind::Heading, title, number, nullptr, nullptr};
+constexpr HeaderItem Heading(const char* title, const char* english, Int32 number = 0) {
+  return {HeaderItem::Kind::Heading, title, number, nullptr, nullptr, false, english};
 }
 constexpr HeaderItem EmptyLine() { return {HeaderItem::Kind::EmptyLine, nullptr, 0, nullptr, nullptr}; }
 // The define lines of the fields first to last, in table order.
@@ -264,9 +276,9 @@ constexpr HeaderItem Defines(const char* first, const char* last) {
 }
 constexpr HeaderItem Define(const char* field) { return Defines(field, field); }
 // The curve block of the curve (pattern, number) under its heading (null: the block alone), with
-// the line feed after the block.
-constexpr HeaderItem CurveBlock(const char* heading, const char* pattern, Int32 number = 0) {
-  return {HeaderItem::Kind::Curve, heading, number, pattern, nullptr};
+// the line feed after the block; english names the curve (null: its group names it).
+constexpr HeaderItem CurveBlock(const char* heading, const char* english, const char* pattern, Int32 number = 0) {
+  return {HeaderItem::Kind::Curve, heading, number, pattern, nullptr, false, english};
 }
 // A line given literally (without its line feed, which the writer adds).
 constexpr HeaderItem FixedLine(const char* text) { return {HeaderItem::Kind::Fixed, text, 0, nullptr, nullptr}; }
@@ -274,15 +286,18 @@ constexpr HeaderItem FixedLine(const char* text) { return {HeaderItem::Kind::Fix
 // One curve of a curve group: the heading of its block and its pattern.
 struct GroupCurve {
   const char* heading;
+  const char* english;
   const char* pattern;
 };
 // The header items of one row or column of a curve family: a subsection titled title (number takes
 // its "%d"), then the curve block of each curve (pattern, number) under its heading.
 template <std::size_t N>
-constexpr std::array<HeaderItem, N + 1> CurveGroup(const char* title, Int32 number, const GroupCurve (&curves)[N]) {
+constexpr std::array<HeaderItem, N + 1> CurveGroup(const char* title, const char* english, Int32 number,
+                                                   const GroupCurve (&curves)[N]) {
   std::array<HeaderItem, N + 1> items{};
-  items[0] = SubSection(title, number);
-  for (std::size_t k = 0; k < N; ++k) items[k + 1] = CurveBlock(curves[k].heading, curves[k].pattern, number);
+  items[0] = SubSection(title, english, number);
+  for (std::size_t k = 0; k < N; ++k)
+    items[k + 1] = CurveBlock(curves[k].heading, curves[k].english, curves[k].pattern, number);
   return items;
 }
 
@@ -304,9 +319,10 @@ constexpr auto HeaderList(const Parts&... parts) {
 
 // Everything the tables say about one region record.
 struct RegionTable {
-  Int32 number;       // its place in HeadParamSet (1-15), also the number of its header file
-  const char* word;   // "General", ...: part of the record's type name and of its file name
-  const char* title;  // UTF-8; the banner shows it followed by "パラメータ"
+  Int32 number;         // its place in HeadParamSet (1-15), also the number of its header file
+  const char* word;     // "General", ...: part of the record's type name and of its file name
+  const char* title;    // UTF-8; the banner shows it followed by "パラメータ"
+  const char* english;  // the region's English name, the object's outermost group
   std::span<const FieldRow> fields;
   std::span<const CurveRow> curves;
   std::span<const HeaderItem> header;

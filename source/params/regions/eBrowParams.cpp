@@ -16,14 +16,14 @@ constexpr CurveRow kCurves[] = {
 using namespace headerItem;
 constexpr HeaderItem kHeader[] = {
     Banner(),
-    Section("眉上曲線"),
-    CurveBlock("LX", "cmDefEyebrowLXC_"),
-    CurveBlock("XY", "cmDefEyebrowXYC_"),
-    CurveBlock("XZ", "cmDefEyebrowXZC_"),
+    Section("眉上曲線", "Eyebrow top line"),
+    CurveBlock("LX", nullptr, "cmDefEyebrowLXC_"),
+    CurveBlock("XY", nullptr, "cmDefEyebrowXYC_"),
+    CurveBlock("XZ", nullptr, "cmDefEyebrowXZC_"),
 };
 }  // namespace
 
-constinit const RegionTable EBrowParams::kTable = {2, "EBrow", "眉部", {}, kCurves, kHeader};
+constinit const RegionTable EBrowParams::kTable = {2, "EBrow", "眉部", "Eyebrow", {}, kCurves, kHeader};
 
 void EBrowParams::SetDefaults() { ApplyDefaults(kTable, this); }
 

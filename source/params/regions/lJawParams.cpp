@@ -10,22 +10,22 @@ using F = ValueForm;
 // The lower-edge sums have no rows.
 // clang-format off
 constexpr FieldRow kFields[] = {
-    {PARAM_FIELD(J, cmW_DefLJawRoot), 1376, S::AsIs, -0.2, F::Plain, 3, 3, "幅(X)（楕円体極点からの相対）"},
-    {PARAM_FIELD(J, cmH_DefLJawRoot), 1377, S::AsIs, -2.5, F::Plain, 3, 3, "高さ(Y)（楕円体極点からの相対）"},
-    {PARAM_FIELD(J, cmD_DefLJawRoot), 1378, S::AsIs, 0.75, F::Plain, 3, 3, "高さ(Z)（楕円体極点からの相対）"},
-    {PARAM_FIELD(J, cmW_DefLJawCorner), 1379, S::AsIs, -1.8, F::Plain, 2, 3, "幅(X)（付け根からの相対）"},
-    {PARAM_FIELD(J, cmH_DefLJawCorner), 1380, S::AsIs, -5.3, F::Plain, 2, 3, "高さ(Y)（付け根からの相対）"},
-    {PARAM_FIELD(J, cmD_DefLJawCorner), 1381, S::AsIs, 1.2, F::Plain, 2, 3, "高さ(Z)（付け根からの相対）"},
-    {PARAM_FIELD(J, cmD_LJawCorpusLwrPt1), 1382, S::AsIs, 0.8, F::Plain, 1, 3, "下顎体部下縁1点から2点間の高さ(Z)"},
-    {PARAM_FIELD(J, cmD_LJawCorpusLwrPt2), 1383, S::AsIs, 1.2, F::Plain, 1, 3, "下顎体部下縁2点から3点間の高さ(Z)"},
-    {PARAM_FIELD(J, cmD_LJawCorpusLwrPt3), 1384, S::AsIs, 0.9, F::Plain, 1, 3, "下顎体部下縁3点から4点間の高さ(Z)"},
-    {PARAM_FIELD(J, cmD_LJawCorpusLwrPt4), 1385, S::AsIs, 1.0, F::Plain, 1, 3, "下顎体部下縁4点から5点間の高さ(Z)"},
-    {PARAM_FIELD(J, cmD_LJawBtmMdPtOfs), 1386, S::AsIs, -0.5, F::Plain, 2, 3, "下顎部下底中央線中間点調整（下顎体部下縁中間点からの相対）"},
-    {PARAM_FIELD(J, cmT_DefChin), 1387, S::AsIs, 0.5, F::Plain, 4, 3, "厚み(Y)"},
-    {PARAM_FIELD(J, cmW_DefChinTop), 1388, S::Half, 1.5, F::Half, 3, 1, "上部の幅(X)"},
-    {PARAM_FIELD(J, cmW_DefChinBtm), 1389, S::Half, 2.1, F::Half, 3, 1, "下部の幅(X)"},
-    {PARAM_FIELD(J, cmD_DefChinBtm), 1390, S::AsIs, -1.0, F::Plain, 3, 3, "下部の高さ(Z)"},
-    {PARAM_FIELD(J, cmD_DefChinBtmTip), 1391, S::AsIs, -0.6, F::Plain, 2, 3, "下部先端の高さ(Z)"},
+    {PARAM_FIELD(J, cmW_DefLJawRoot), 1376, S::AsIs, -0.2, F::Plain, 3, 3, "幅(X)（楕円体極点からの相対）", "Jaw root width (X) from the ellipsoid pole"},
+    {PARAM_FIELD(J, cmH_DefLJawRoot), 1377, S::AsIs, -2.5, F::Plain, 3, 3, "高さ(Y)（楕円体極点からの相対）", "Jaw root height (Y) from the ellipsoid pole"},
+    {PARAM_FIELD(J, cmD_DefLJawRoot), 1378, S::AsIs, 0.75, F::Plain, 3, 3, "高さ(Z)（楕円体極点からの相対）", "Jaw root depth (Z) from the ellipsoid pole"},
+    {PARAM_FIELD(J, cmW_DefLJawCorner), 1379, S::AsIs, -1.8, F::Plain, 2, 3, "幅(X)（付け根からの相対）", "Jaw angle width (X) from the jaw root"},
+    {PARAM_FIELD(J, cmH_DefLJawCorner), 1380, S::AsIs, -5.3, F::Plain, 2, 3, "高さ(Y)（付け根からの相対）", "Jaw angle height (Y) from the jaw root"},
+    {PARAM_FIELD(J, cmD_DefLJawCorner), 1381, S::AsIs, 1.2, F::Plain, 2, 3, "高さ(Z)（付け根からの相対）", "Jaw angle depth (Z) from the jaw root"},
+    {PARAM_FIELD(J, cmD_LJawCorpusLwrPt1), 1382, S::AsIs, 0.8, F::Plain, 1, 3, "下顎体部下縁1点から2点間の高さ(Z)", "Jaw body lower edge points 1-2 depth (Z) share", Measure::Ratio},
+    {PARAM_FIELD(J, cmD_LJawCorpusLwrPt2), 1383, S::AsIs, 1.2, F::Plain, 1, 3, "下顎体部下縁2点から3点間の高さ(Z)", "Jaw body lower edge points 2-3 depth (Z) share", Measure::Ratio},
+    {PARAM_FIELD(J, cmD_LJawCorpusLwrPt3), 1384, S::AsIs, 0.9, F::Plain, 1, 3, "下顎体部下縁3点から4点間の高さ(Z)", "Jaw body lower edge points 3-4 depth (Z) share", Measure::Ratio},
+    {PARAM_FIELD(J, cmD_LJawCorpusLwrPt4), 1385, S::AsIs, 1.0, F::Plain, 1, 3, "下顎体部下縁4点から5点間の高さ(Z)", "Jaw body lower edge points 4-5 depth (Z) share", Measure::Ratio},
+    {PARAM_FIELD(J, cmD_LJawBtmMdPtOfs), 1386, S::AsIs, -0.5, F::Plain, 2, 3, "下顎部下底中央線中間点調整（下顎体部下縁中間点からの相対）", "Jaw bottom centre line middle point adjustment"},
+    {PARAM_FIELD(J, cmT_DefChin), 1387, S::AsIs, 0.5, F::Plain, 4, 3, "厚み(Y)", "Chin thickness (Y)"},
+    {PARAM_FIELD(J, cmW_DefChinTop), 1388, S::Half, 1.5, F::Half, 3, 1, "上部の幅(X)", "Chin top full width (X)"},
+    {PARAM_FIELD(J, cmW_DefChinBtm), 1389, S::Half, 2.1, F::Half, 3, 1, "下部の幅(X)", "Chin bottom full width (X)"},
+    {PARAM_FIELD(J, cmD_DefChinBtm), 1390, S::AsIs, -1.0, F::Plain, 3, 3, "下部の高さ(Z)", "Chin bottom depth (Z)"},
+    {PARAM_FIELD(J, cmD_DefChinBtmTip), 1391, S::AsIs, -0.6, F::Plain, 2, 3, "下部先端の高さ(Z)", "Chin bottom tip depth (Z)"},
 };
 
 // U curves have 3 knots, V curves 5.
@@ -73,41 +73,41 @@ constexpr Float kDefaultCorpusLwrTotal = 3.9;
 using namespace headerItem;
 // The curves of one face row Uk (XY and XZ for U6 and U7, LX and LZ below them) and of one face
 // column Vk.
-constexpr GroupCurve kFaceRowXY[] = {{"XY曲線", "cmDefFaceU%dXYC_"}, {"XZ曲線", "cmDefFaceU%dXZC_"}};
-constexpr GroupCurve kFaceRowL[] = {{"LX曲線", "cmDefFaceU%dLXC_"}, {"LZ曲線", "cmDefFaceU%dLZC_"}};
-constexpr GroupCurve kFaceColumn[] = {{"LP曲線", "cmDefFaceV%dLPC_"}, {"LZ曲線", "cmDefFaceV%dLZC_"}};
+constexpr GroupCurve kFaceRowXY[] = {{"XY曲線", nullptr, "cmDefFaceU%dXYC_"}, {"XZ曲線", nullptr, "cmDefFaceU%dXZC_"}};
+constexpr GroupCurve kFaceRowL[] = {{"LX曲線", nullptr, "cmDefFaceU%dLXC_"}, {"LZ曲線", nullptr, "cmDefFaceU%dLZC_"}};
+constexpr GroupCurve kFaceColumn[] = {{"LP曲線", nullptr, "cmDefFaceV%dLPC_"}, {"LZ曲線", nullptr, "cmDefFaceV%dLZC_"}};
 // clang-format off
 constexpr auto kHeader = HeaderList(
     Banner(),
-    Heading("付け根"),
+    Heading("付け根", "Jaw root"),
     Defines("cmW_DefLJawRoot", "cmD_DefLJawRoot").Joined(),
-    Heading("下顎角"),
+    Heading("下顎角", "Jaw angle"),
     Defines("cmW_DefLJawCorner", "cmD_DefLJawCorner").Joined(),
-    Heading("下顎体部下縁（下顎体部下縁1点から5点間のZ軸長に対する総和割合）"),
+    Heading("下顎体部下縁（下顎体部下縁1点から5点間のZ軸長に対する総和割合）", "Lower edge of the jaw body (shares of its Z length)"),
     Defines("cmD_LJawCorpusLwrPt1", "cmD_LJawCorpusLwrPt4").Joined(),
     EmptyLine(),
     Define("cmD_LJawBtmMdPtOfs").Joined(),
-    Heading("顎先"),
+    Heading("顎先", "Chin"),
     Defines("cmT_DefChin", "cmD_DefChinBtmTip").Joined(),
-    Section("顔部U曲線"),
-    CurveGroup("顔部U%d曲線", 6, kFaceRowXY),
-    CurveGroup("顔部U%d曲線", 7, kFaceRowXY),
-    CurveGroup("顔部U%d曲線", 8, kFaceRowL),
-    CurveGroup("顔部U%d曲線", 9, kFaceRowL),
-    CurveGroup("顔部U%d曲線", 10, kFaceRowL),
-    CurveGroup("顔部U%d曲線", 11, kFaceRowL),
+    Section("顔部U曲線", "Face U curves"),
+    CurveGroup("顔部U%d曲線", "Face row U%d", 6, kFaceRowXY),
+    CurveGroup("顔部U%d曲線", "Face row U%d", 7, kFaceRowXY),
+    CurveGroup("顔部U%d曲線", "Face row U%d", 8, kFaceRowL),
+    CurveGroup("顔部U%d曲線", "Face row U%d", 9, kFaceRowL),
+    CurveGroup("顔部U%d曲線", "Face row U%d", 10, kFaceRowL),
+    CurveGroup("顔部U%d曲線", "Face row U%d", 11, kFaceRowL),
     // U12 has only its LZ curve.
-    SubSection("顔部U%d曲線", 12),
-    CurveBlock("LZ曲線", "cmDefFaceU%dLZC_", 12),
-    Section("顔部V曲線"),
-    CurveGroup("顔部V%d曲線", 2, kFaceColumn),
-    CurveGroup("顔部V%d曲線", 3, kFaceColumn),
-    CurveGroup("顔部V%d曲線", 4, kFaceColumn),
-    CurveGroup("顔部V%d曲線", 5, kFaceColumn));
+    SubSection("顔部U%d曲線", "Face row U%d", 12),
+    CurveBlock("LZ曲線", nullptr, "cmDefFaceU%dLZC_", 12),
+    Section("顔部V曲線", "Face V curves"),
+    CurveGroup("顔部V%d曲線", "Face column V%d", 2, kFaceColumn),
+    CurveGroup("顔部V%d曲線", "Face column V%d", 3, kFaceColumn),
+    CurveGroup("顔部V%d曲線", "Face column V%d", 4, kFaceColumn),
+    CurveGroup("顔部V%d曲線", "Face column V%d", 5, kFaceColumn));
 // clang-format on
 }  // namespace
 
-constinit const RegionTable LJawParams::kTable = {11, "LJaw", "下顎部", kFields, kCurves, kHeader};
+constinit const RegionTable LJawParams::kTable = {11, "LJaw", "下顎部", "Lower jaw", kFields, kCurves, kHeader};
 
 void LJawParams::SetDefaults() {
   ApplyDefaults(kTable, this);

@@ -10,23 +10,23 @@ using F = ValueForm;
 // clang-format off
 // The wing curves that start flat.
 constexpr FieldRow kFields[] = {
-    {PARAM_FIELD(W, cmW_DefNoseWingY0Z6), 1219, S::Half, 1.2, F::Half, 2, 1, "幅(X)"},
-    {PARAM_FIELD(W, cmH_DefNoseWingY0Z6), 1220, S::AsIs, -0.25, F::Plain, 2, 3, "高さ(Y)（鼻尖からの相対）"},
-    {PARAM_FIELD(W, cmD_DefNoseWingY0Z6), 1221, S::AsIs, 0.2, F::Plain, 2, 3, "高さ(Z)（相対）"},
-    {PARAM_FIELD(W, cmD_DefNoseWingY1Z3), 1222, S::AsIs, 0.7, F::Plain, 2, 3, "高さ(Z)（鼻翼Y0:Z6からの相対）"},
-    {PARAM_FIELD(W, cmL_NoseWingY1Z5), 1223, S::AsIs, 0.15, F::Plain, 2, 3, "長さ（Y0:Z6から鼻尖外側までの線上における長さ）"},
-    {PARAM_FIELD(W, cmD_DefNoseWingY3Z3), 1224, S::AsIs, 1.0, F::Plain, 2, 3, "高さ(Z)（鼻翼Y0:Z6からの相対）"},
-    {PARAM_FIELD(W, cmW_DefNoseWingY3Z5), 1225, S::AsIs, 0.3, F::Plain, 2, 3, "幅(X)（相対）"},
-    {PARAM_FIELD(W, cmD_DefNoseWingY3Z5), 1226, S::AsIs, 0.15, F::Plain, 2, 3, "高さ(Z)（鼻翼Y3:Z6からの相対）"},
-    {PARAM_FIELD(W, cmW_DefNoseWingY3Z6), 1227, S::AsIs, 0.2, F::Plain, 2, 3, "幅(X)（相対）"},
-    {PARAM_FIELD(W, cmH_DefNoseWingY3Z6), 1228, S::AsIs, 0.41, F::Plain, 2, 3, "高さ(Y)（鼻翼Y5:Z6からの相対）"},
-    {PARAM_FIELD(W, cmD_DefNoseWingY4Z3), 1229, S::AsIs, 1.0, F::Plain, 2, 3, "高さ(Z)（鼻翼Y5:Z6からの相対）"},
-    {PARAM_FIELD(W, cmW_DefNoseWingY4Z5), 1230, S::AsIs, 0.2, F::Plain, 2, 3, "幅(X)（鼻翼Y4:Z6からの相対）"},
-    {PARAM_FIELD(W, cmH_DefNoseWingY4Z5), 1231, S::AsIs, 0.2, F::Plain, 2, 3, "高さ(Y)（鼻翼Y4:Z6からの相対）"},
-    {PARAM_FIELD(W, cmD_DefNoseWingY4Z5), 1232, S::AsIs, 0.08, F::Plain, 2, 3, "高さ(Z)（鼻翼Y4:Z6からの相対）"},
-    {PARAM_FIELD(W, cmW_DefNoseWingY5Z6), 1233, S::Half, 1.1, F::Half, 2, 1, "幅(X)"},
-    {PARAM_FIELD(W, cmH_DefNoseWingY5Z6), 1234, S::AsIs, -0.05, F::Plain, 2, 3, "高さ(Y)（相対）"},
-    {PARAM_FIELD(W, cmD_DefNoseWingY5Z6), 1235, S::AsIs, 0.4, F::Plain, 2, 3, "高さ(Z)（相対）"},
+    {PARAM_FIELD(W, cmW_DefNoseWingY0Z6), 1219, S::Half, 1.2, F::Half, 2, 1, "幅(X)", "Nose wing Y0:Z6 full width (X)"},
+    {PARAM_FIELD(W, cmH_DefNoseWingY0Z6), 1220, S::AsIs, -0.25, F::Plain, 2, 3, "高さ(Y)（鼻尖からの相対）", "Nose wing Y0:Z6 height (Y) from the nose tip"},
+    {PARAM_FIELD(W, cmD_DefNoseWingY0Z6), 1221, S::AsIs, 0.2, F::Plain, 2, 3, "高さ(Z)（相対）", "Nose wing Y0:Z6 depth (Z), relative"},
+    {PARAM_FIELD(W, cmD_DefNoseWingY1Z3), 1222, S::AsIs, 0.7, F::Plain, 2, 3, "高さ(Z)（鼻翼Y0:Z6からの相対）", "Nose wing Y1:Z3 depth (Z) from wing Y0:Z6"},
+    {PARAM_FIELD(W, cmL_NoseWingY1Z5), 1223, S::AsIs, 0.15, F::Plain, 2, 3, "長さ（Y0:Z6から鼻尖外側までの線上における長さ）", "Nose wing Y1:Z5 length along the line from Y0:Z6 to the outer nose tip"},
+    {PARAM_FIELD(W, cmD_DefNoseWingY3Z3), 1224, S::AsIs, 1.0, F::Plain, 2, 3, "高さ(Z)（鼻翼Y0:Z6からの相対）", "Nose wing Y3:Z3 depth (Z) from wing Y0:Z6"},
+    {PARAM_FIELD(W, cmW_DefNoseWingY3Z5), 1225, S::AsIs, 0.3, F::Plain, 2, 3, "幅(X)（相対）", "Nose wing Y3:Z5 width (X), relative"},
+    {PARAM_FIELD(W, cmD_DefNoseWingY3Z5), 1226, S::AsIs, 0.15, F::Plain, 2, 3, "高さ(Z)（鼻翼Y3:Z6からの相対）", "Nose wing Y3:Z5 depth (Z) from wing Y3:Z6"},
+    {PARAM_FIELD(W, cmW_DefNoseWingY3Z6), 1227, S::AsIs, 0.2, F::Plain, 2, 3, "幅(X)（相対）", "Nose wing Y3:Z6 width (X), relative"},
+    {PARAM_FIELD(W, cmH_DefNoseWingY3Z6), 1228, S::AsIs, 0.41, F::Plain, 2, 3, "高さ(Y)（鼻翼Y5:Z6からの相対）", "Nose wing Y3:Z6 height (Y) from wing Y5:Z6"},
+    {PARAM_FIELD(W, cmD_DefNoseWingY4Z3), 1229, S::AsIs, 1.0, F::Plain, 2, 3, "高さ(Z)（鼻翼Y5:Z6からの相対）", "Nose wing Y4:Z3 depth (Z) from wing Y5:Z6"},
+    {PARAM_FIELD(W, cmW_DefNoseWingY4Z5), 1230, S::AsIs, 0.2, F::Plain, 2, 3, "幅(X)（鼻翼Y4:Z6からの相対）", "Nose wing Y4:Z5 width (X) from wing Y4:Z6"},
+    {PARAM_FIELD(W, cmH_DefNoseWingY4Z5), 1231, S::AsIs, 0.2, F::Plain, 2, 3, "高さ(Y)（鼻翼Y4:Z6からの相対）", "Nose wing Y4:Z5 height (Y) from wing Y4:Z6"},
+    {PARAM_FIELD(W, cmD_DefNoseWingY4Z5), 1232, S::AsIs, 0.08, F::Plain, 2, 3, "高さ(Z)（鼻翼Y4:Z6からの相対）", "Nose wing Y4:Z5 depth (Z) from wing Y4:Z6"},
+    {PARAM_FIELD(W, cmW_DefNoseWingY5Z6), 1233, S::Half, 1.1, F::Half, 2, 1, "幅(X)", "Nose wing Y5:Z6 full width (X)"},
+    {PARAM_FIELD(W, cmH_DefNoseWingY5Z6), 1234, S::AsIs, -0.05, F::Plain, 2, 3, "高さ(Y)（相対）", "Nose wing Y5:Z6 height (Y), relative"},
+    {PARAM_FIELD(W, cmD_DefNoseWingY5Z6), 1235, S::AsIs, 0.4, F::Plain, 2, 3, "高さ(Z)（相対）", "Nose wing Y5:Z6 depth (Z), relative"},
 };
 
 // Row k: LX 1236 + 3k, LPy 1237 + 3k, LPz 1238 + 3k.
@@ -68,46 +68,47 @@ constexpr CurveRow kCurves[] = {
 
 using namespace headerItem;
 // The curves of one wing row Yk.
-constexpr GroupCurve kWingRow[] = {
-    {"LX", "cmDefNoseWgY%d_LXC_"}, {"LPy", "cmDefNoseWgY%d_LPyC_"}, {"LPz", "cmDefNoseWgY%d_LPzC_"}};
+constexpr GroupCurve kWingRow[] = {{"LX", nullptr, "cmDefNoseWgY%d_LXC_"},
+                                   {"LPy", nullptr, "cmDefNoseWgY%d_LPyC_"},
+                                   {"LPz", nullptr, "cmDefNoseWgY%d_LPzC_"}};
 // clang-format off
 // There is no section for the wing row Y2.
 constexpr auto kHeader = HeaderList(
     Banner(),
-    Section("鼻翼Y0"),
-    Heading("Z6").Joined(),
+    Section("鼻翼Y0", "Nose wing row Y0"),
+    Heading("Z6", "Point Z6").Joined(),
     Defines("cmW_DefNoseWingY0Z6", "cmD_DefNoseWingY0Z6").Joined(),
-    Section("鼻翼Y1"),
-    Heading("Z3").Joined(),
+    Section("鼻翼Y1", "Nose wing row Y1"),
+    Heading("Z3", "Point Z3").Joined(),
     Define("cmD_DefNoseWingY1Z3").Joined(),
-    Heading("Z5").Joined(),
+    Heading("Z5", "Point Z5").Joined(),
     Define("cmL_NoseWingY1Z5").Joined(),
-    Section("鼻翼Y3"),
-    Heading("Z3").Joined(),
+    Section("鼻翼Y3", "Nose wing row Y3"),
+    Heading("Z3", "Point Z3").Joined(),
     Define("cmD_DefNoseWingY3Z3").Joined(),
-    Heading("Z5").Joined(),
+    Heading("Z5", "Point Z5").Joined(),
     Defines("cmW_DefNoseWingY3Z5", "cmD_DefNoseWingY3Z5").Joined(),
-    Heading("Z6").Joined(),
+    Heading("Z6", "Point Z6").Joined(),
     Defines("cmW_DefNoseWingY3Z6", "cmH_DefNoseWingY3Z6").Joined(),
-    Section("鼻翼Y4"),
-    Heading("Z3").Joined(),
+    Section("鼻翼Y4", "Nose wing row Y4"),
+    Heading("Z3", "Point Z3").Joined(),
     Define("cmD_DefNoseWingY4Z3").Joined(),
-    Heading("Z5").Joined(),
+    Heading("Z5", "Point Z5").Joined(),
     Defines("cmW_DefNoseWingY4Z5", "cmD_DefNoseWingY4Z5").Joined(),
-    Section("鼻翼Y5"),
-    Heading("Z6").Joined(),
+    Section("鼻翼Y5", "Nose wing row Y5"),
+    Heading("Z6", "Point Z6").Joined(),
     Defines("cmW_DefNoseWingY5Z6", "cmD_DefNoseWingY5Z6").Joined(),
-    Section("鼻翼Y0-5曲線"),
-    CurveGroup("Y%d曲線", 0, kWingRow),
-    CurveGroup("Y%d曲線", 1, kWingRow),
-    CurveGroup("Y%d曲線", 2, kWingRow),
-    CurveGroup("Y%d曲線", 3, kWingRow),
-    CurveGroup("Y%d曲線", 4, kWingRow),
-    CurveGroup("Y%d曲線", 5, kWingRow));
+    Section("鼻翼Y0-5曲線", "Nose wing curves"),
+    CurveGroup("Y%d曲線", "Wing row Y%d", 0, kWingRow),
+    CurveGroup("Y%d曲線", "Wing row Y%d", 1, kWingRow),
+    CurveGroup("Y%d曲線", "Wing row Y%d", 2, kWingRow),
+    CurveGroup("Y%d曲線", "Wing row Y%d", 3, kWingRow),
+    CurveGroup("Y%d曲線", "Wing row Y%d", 4, kWingRow),
+    CurveGroup("Y%d曲線", "Wing row Y%d", 5, kWingRow));
 // clang-format on
 }  // namespace
 
-constinit const RegionTable LNoseWParams::kTable = {8, "LNoseW", "鼻翼部", kFields, kCurves, kHeader};
+constinit const RegionTable LNoseWParams::kTable = {8, "LNoseW", "鼻翼部", "Nose wings", kFields, kCurves, kHeader};
 
 void LNoseWParams::SetDefaults() { ApplyDefaults(kTable, this); }
 

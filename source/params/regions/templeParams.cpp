@@ -9,12 +9,12 @@ using F = ValueForm;
 
 // clang-format off
 constexpr FieldRow kFields[] = {
-    {PARAM_FIELD(T, cmW_DefTempleFr), 1133, S::AsIs, 0.6, F::Plain, 3, 3, "幅(X)"},
-    {PARAM_FIELD(T, cmH_DefTempleFr), 1134, S::AsIs, 0.096, F::Plain, 3, 3, "高さ(Y)"},
-    {PARAM_FIELD(T, cmD_DefTempleFr), 1135, S::AsIs, -1.2, F::Plain, 3, 3, "高さ(Z)"},
-    {PARAM_FIELD(T, cmW_DefTempleMd), 1136, S::AsIs, 1.0, F::Plain, 3, 3, "幅(X)"},
-    {PARAM_FIELD(T, cmH_DefTempleMd), 1137, S::AsIs, 0.0, F::Plain, 3, 3, "高さ(Y)"},
-    FieldRow{PARAM_FIELD(T, cmD_DefTempleMd), 1138, S::AsIs, -1.6, F::Plain, 3, 3, "高さ(Z)"}.TabAfterDefine(),
+    {PARAM_FIELD(T, cmW_DefTempleFr), 1133, S::AsIs, 0.6, F::Plain, 3, 3, "幅(X)", "Temple front width (X) from the outer eye corner"},
+    {PARAM_FIELD(T, cmH_DefTempleFr), 1134, S::AsIs, 0.096, F::Plain, 3, 3, "高さ(Y)", "Temple front height (Y) from the outer eye corner"},
+    {PARAM_FIELD(T, cmD_DefTempleFr), 1135, S::AsIs, -1.2, F::Plain, 3, 3, "高さ(Z)", "Temple front depth (Z) from the outer eye corner"},
+    {PARAM_FIELD(T, cmW_DefTempleMd), 1136, S::AsIs, 1.0, F::Plain, 3, 3, "幅(X)", "Temple middle width (X) from the outer eye corner"},
+    {PARAM_FIELD(T, cmH_DefTempleMd), 1137, S::AsIs, 0.0, F::Plain, 3, 3, "高さ(Y)", "Temple middle height (Y) from the outer eye corner"},
+    FieldRow{PARAM_FIELD(T, cmD_DefTempleMd), 1138, S::AsIs, -1.6, F::Plain, 3, 3, "高さ(Z)", "Temple middle depth (Z) from the outer eye corner"}.TabAfterDefine(),
 };
 
 constexpr const char* kZX = "cmDefTempleU%dZXC_";
@@ -35,20 +35,20 @@ constexpr CurveRow kCurves[] = {
 using namespace headerItem;
 constexpr HeaderItem kHeader[] = {
     Banner(),
-    Heading("こめかみ前（目尻からの相対）"),
+    Heading("こめかみ前（目尻からの相対）", "Temple front"),
     Defines("cmW_DefTempleFr", "cmD_DefTempleFr").Joined(),
-    Heading("こめかみ中央（目尻からの相対）"),
+    Heading("こめかみ中央（目尻からの相対）", "Temple middle"),
     Defines("cmW_DefTempleMd", "cmD_DefTempleMd").Joined(),
-    CurveBlock("こめかみU%d(ZX)曲線", kZX, 1),
-    CurveBlock("こめかみU%d(ZY)曲線", kZY, 1),
-    CurveBlock("こめかみU%d(ZX)曲線", kZX, 2),
-    CurveBlock("こめかみU%d(ZY)曲線", kZY, 2),
-    CurveBlock("こめかみU%d(ZX)曲線", kZX, 3),
-    CurveBlock("こめかみU%d(ZY)曲線", kZY, 3),
+    CurveBlock("こめかみU%d(ZX)曲線", "Temple line U%d", kZX, 1),
+    CurveBlock("こめかみU%d(ZY)曲線", "Temple line U%d", kZY, 1),
+    CurveBlock("こめかみU%d(ZX)曲線", "Temple line U%d", kZX, 2),
+    CurveBlock("こめかみU%d(ZY)曲線", "Temple line U%d", kZY, 2),
+    CurveBlock("こめかみU%d(ZX)曲線", "Temple line U%d", kZX, 3),
+    CurveBlock("こめかみU%d(ZY)曲線", "Temple line U%d", kZY, 3),
 };
 }  // namespace
 
-constinit const RegionTable TempleParams::kTable = {4, "Temple", "こめかみ部", kFields, kCurves, kHeader};
+constinit const RegionTable TempleParams::kTable = {4, "Temple", "こめかみ部", "Temple", kFields, kCurves, kHeader};
 
 void TempleParams::SetDefaults() { ApplyDefaults(kTable, this); }
 

@@ -9,15 +9,15 @@ using F = ValueForm;
 
 // clang-format off
 constexpr FieldRow kFields[] = {
-    {PARAM_FIELD(U, cmL_DefNoseBtmToMouthC), 1254, S::AsIs, 2.0, F::Plain, 1, 3, "鼻下から口中央までの長さ(Y)"},
-    {PARAM_FIELD(U, cmW_DefPhiltrumHollow), 1255, S::AsIs, 0.224, F::Plain, 1, 3, "幅(X)"},
-    {PARAM_FIELD(U, cmH_DefPltrmHlwIn), 1256, S::AsIs, 0.128, F::Plain, 2, 3, "高さ(Y)（X0:Y4からの相対）"},
-    {PARAM_FIELD(U, cmD_DefPltrmHlwIn), 1257, S::AsIs, -0.05, F::Plain, 2, 3, "高さ(Z)（X0:Y4からの相対）"},
+    {PARAM_FIELD(U, cmL_DefNoseBtmToMouthC), 1254, S::AsIs, 2.0, F::Plain, 1, 3, "鼻下から口中央までの長さ(Y)", "Mouth centre distance (Y) below the nose"},
+    {PARAM_FIELD(U, cmW_DefPhiltrumHollow), 1255, S::AsIs, 0.224, F::Plain, 1, 3, "幅(X)", "Philtrum hollow width (X)"},
+    {PARAM_FIELD(U, cmH_DefPltrmHlwIn), 1256, S::AsIs, 0.128, F::Plain, 2, 3, "高さ(Y)（X0:Y4からの相対）", "Philtrum hollow inner height (Y) from X0:Y4"},
+    {PARAM_FIELD(U, cmD_DefPltrmHlwIn), 1257, S::AsIs, -0.05, F::Plain, 2, 3, "高さ(Z)（X0:Y4からの相対）", "Philtrum hollow inner depth (Z) from X0:Y4"},
     // Id 1258 is the inner philtrum curve's, which follows in the record.
-    {PARAM_FIELD(U, cmH_DefPltrmHlwOu), 1259, S::AsIs, 0.05, F::Plain, 2, 3, "高さ(Y)（X2:Y4からの相対）"},
-    {PARAM_FIELD(U, cmD_DefPltrmHlwOu), 1260, S::AsIs, -0.064, F::Plain, 2, 3, "高さ(Z)（X2:Y4からの相対）"},
-    {PARAM_FIELD(U, cmL_DefNasolabialExt), 1262, S::AsIs, 0.4, F::Plain, 1, 3, "ほうれい線の広がり(X)"},
-    {PARAM_FIELD(U, cmDefOuterNasolabial), 1263, S::AsIs, 0.3, F::Plain, 1, 3, "ほうれい線外側線の位置"},
+    {PARAM_FIELD(U, cmH_DefPltrmHlwOu), 1259, S::AsIs, 0.05, F::Plain, 2, 3, "高さ(Y)（X2:Y4からの相対）", "Philtrum hollow outer height (Y) from X2:Y4"},
+    {PARAM_FIELD(U, cmD_DefPltrmHlwOu), 1260, S::AsIs, -0.064, F::Plain, 2, 3, "高さ(Z)（X2:Y4からの相対）", "Philtrum hollow outer depth (Z) from X2:Y4"},
+    {PARAM_FIELD(U, cmL_DefNasolabialExt), 1262, S::AsIs, 0.4, F::Plain, 1, 3, "ほうれい線の広がり(X)", "Nasolabial line spread (X)"},
+    {PARAM_FIELD(U, cmDefOuterNasolabial), 1263, S::AsIs, 0.3, F::Plain, 1, 3, "ほうれい線外側線の位置", "Outer nasolabial line position", Measure::Ratio},
 };
 
 constexpr CurveRow kCurves[] = {
@@ -51,18 +51,19 @@ constexpr CurveRow kCurves[] = {
 
 using namespace headerItem;
 // The curves of one face row Uk and of one face column Vk.
-constexpr GroupCurve kFaceRow[] = {{"XY曲線", "cmDefFaceU%dXYC_"}, {"XZ曲線", "cmDefFaceU%dXZC_"}};
-constexpr GroupCurve kFaceColumn[] = {{"YX曲線", "cmDefFaceV%dUprYXC_"}, {"YZ曲線", "cmDefFaceV%dUprYZC_"}};
+constexpr GroupCurve kFaceRow[] = {{"XY曲線", nullptr, "cmDefFaceU%dXYC_"}, {"XZ曲線", nullptr, "cmDefFaceU%dXZC_"}};
+constexpr GroupCurve kFaceColumn[] = {{"YX曲線", nullptr, "cmDefFaceV%dUprYXC_"},
+                                      {"YZ曲線", nullptr, "cmDefFaceV%dUprYZC_"}};
 // clang-format off
 constexpr auto kHeader = HeaderList(
     Banner(),
     EmptyLine(),
     Define("cmL_DefNoseBtmToMouthC").Joined(),
-    Section("人中"),
-    Heading("へこみ").Joined(),
+    Section("人中", "Philtrum"),
+    Heading("へこみ", "Philtrum hollow").Joined(),
     Defines("cmW_DefPhiltrumHollow", "cmD_DefPltrmHlwOu").Joined(),
-    CurveBlock("内側 YZ曲線", "cmDefPltrmHlwInYZC_"),
-    CurveBlock("外側 YZ曲線", "cmDefPltrmHlwOuYZC_"),
+    CurveBlock("内側 YZ曲線", "Inner philtrum hollow", "cmDefPltrmHlwInYZC_"),
+    CurveBlock("外側 YZ曲線", "Outer philtrum hollow", "cmDefPltrmHlwOuYZC_"),
     EmptyLine(),  // then "//" and a line of 81 '/'
     FixedLine("//").Joined(),
     FixedLine("/////////////////////////////////////////////////////////////////////////////////").Joined(),
@@ -70,20 +71,20 @@ constexpr auto kHeader = HeaderList(
     Defines("cmL_DefNasolabialExt", "cmDefOuterNasolabial").Joined(),
     // The rest of the nasolabial line's comment, on a line of its own after twelve tabs.
     FixedLine("\t\t\t\t\t\t\t\t\t\t\t\t//\t（ほうれい線と水平顔中央線の交点から垂直水平顔中央線と水平顔中央線の交点間長の割合）").Joined(),
-    Section("顔部U曲線"),
-    CurveGroup("顔部U%d曲線", 3, kFaceRow),
-    CurveGroup("顔部U%d曲線", 4, kFaceRow),
-    CurveGroup("顔部U%d曲線", 5, kFaceRow),
-    Section("顔部V曲線"),
-    CurveGroup("顔部V%d曲線", 1, kFaceColumn),
-    CurveGroup("顔部V%d曲線", 2, kFaceColumn),
-    CurveGroup("顔部V%d曲線", 3, kFaceColumn),
-    CurveGroup("顔部V%d曲線", 4, kFaceColumn),
-    CurveGroup("顔部V%d曲線", 5, kFaceColumn));
+    Section("顔部U曲線", "Face U curves"),
+    CurveGroup("顔部U%d曲線", "Face row U%d", 3, kFaceRow),
+    CurveGroup("顔部U%d曲線", "Face row U%d", 4, kFaceRow),
+    CurveGroup("顔部U%d曲線", "Face row U%d", 5, kFaceRow),
+    Section("顔部V曲線", "Face V curves"),
+    CurveGroup("顔部V%d曲線", "Face column V%d", 1, kFaceColumn),
+    CurveGroup("顔部V%d曲線", "Face column V%d", 2, kFaceColumn),
+    CurveGroup("顔部V%d曲線", "Face column V%d", 3, kFaceColumn),
+    CurveGroup("顔部V%d曲線", "Face column V%d", 4, kFaceColumn),
+    CurveGroup("顔部V%d曲線", "Face column V%d", 5, kFaceColumn));
 // clang-format on
 }  // namespace
 
-constinit const RegionTable UJawParams::kTable = {9, "UJaw", "上顎部", kFields, kCurves, kHeader};
+constinit const RegionTable UJawParams::kTable = {9, "UJaw", "上顎部", "Upper jaw", kFields, kCurves, kHeader};
 
 void UJawParams::SetDefaults() { ApplyDefaults(kTable, this); }
 

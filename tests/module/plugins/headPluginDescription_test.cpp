@@ -59,7 +59,13 @@ TEST_F(HeadDescription, EveryIdIsDescribedOnceWithItsKind) {
                          : row.ref.kind == FieldKind::Int32 ? "LONG"
                                                             : "VECTOR";
       EXPECT_EQ(e->type.Str(), type) << row.name;
-      EXPECT_EQ(attribute(*e, "UNIT"), row.storage == Storage::Radians ? "DEGREE" : "") << row.name;
+      // Angles in degrees, counts for integers, no unit for a flag; lengths and ratios as the row says.
+      const char* unit = row.storage == Storage::Radians    ? "DEGREE"
+                         : row.ref.kind == FieldKind::Bool  ? ""
+                         : row.ref.kind == FieldKind::Int32 ? "COUNT"
+                         : row.measure == Measure::Ratio    ? "RATIO"
+                                                            : "LENGTH";
+      EXPECT_EQ(attribute(*e, "UNIT"), unit) << row.name;
       if (row.part == VectorPart::None && row.mapping == Mapping::ReadWrite) {
         EXPECT_EQ(e->symbol.Str(), row.name);
       }
@@ -177,10 +183,10 @@ TEST_F(HeadDescription, CarriesTheLimitsTable) {
     const char* min;
     const char* max;
     const char* unit;
-  } rows[] = {{1005, "0.1", "2", ""},
+  } rows[] = {{1005, "0.1", "2", "RATIO"},
               {1003, "0.12217304763960307", "0.5934119456780721", "DEGREE"},
-              {1282, "4.7", "6.5", ""},
-              {1045, "", "0.95", ""}};
+              {1282, "4.7", "6.5", "LENGTH"},
+              {1045, "", "0.95", "LENGTH"}};
   for (const Row& r : rows) {
     const DescriptionEntry* e = find(r.id);
     ASSERT_NE(e, nullptr) << r.id;
