@@ -201,8 +201,10 @@ void addControls(std::vector<Entry>& out) {
   out.push_back(
       {OHEAD_EXPORT_DEFAULTS, 0, line("BUTTON", OHEAD_EXPORT_DEFAULTS, "OHEAD_EXPORT_DEFAULTS", "Export Defaults")});
   out.push_back({OHEAD_RIG_LINK, 0, line("LINK", OHEAD_RIG_LINK, "OHEAD_RIG_LINK", "Head Rig", "ACCEPT OheadBld")});
+  // The spline editor's size in pixels, from a usable one to a large screen.
   out.push_back(
-      {OHEAD_SPLINE_GUI_SIZE, 0, line("LONG", OHEAD_SPLINE_GUI_SIZE, "OHEAD_SPLINE_GUI_SIZE", "Spline Editor Size")});
+      {OHEAD_SPLINE_GUI_SIZE, 0,
+       line("LONG", OHEAD_SPLINE_GUI_SIZE, "OHEAD_SPLINE_GUI_SIZE", "Spline Editor Size", "MIN 60 MAX 4000")});
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "buildRefusal.h"
 #include "headObject.h"
 #include "headParamMapping.h"
 #include "headerExport.h"
@@ -213,9 +214,20 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
   {
     HeadParamSet record(0);
     ReadParams(op, record);
-    if (DecidingStageListHoldsAnItem(*dataOf(op)) && record.Validate(false, nullptr)) {
+    // A record that breaks a rule is not built; the console tells the user which rule and what mends it.
+    std::string refusal;
+    if (record.Validate(false, nullptr, &refusal)) refusal = HeadBuildRefusal(record);
+    if (!refusal.empty()) GeConsoleOut(String("Quorventa: the head is not built: " + refusal + "."));
+    if (DecidingStageListHoldsAnItem(*dataOf(op)) && refusal.empty()) {
       HeadObject builder(poly, record);
-      if (builder.Build()) {
+      const Bool built = builder.Build();
+      // Values that pass every rule can still meet in a stage that cannot go on with them together.
+      if (!built && builder.failedStage >= 0)
+        GeConsoleOut(String("Quorventa: the head is not built: its build stops at stage " +
+                            std::to_string(builder.failedStage) +
+                            ", where values that each lie within their limits do not go together: change the "
+                            "last values set back toward their defaults (OHEAD_FIX does not mend this)."));
+      if (built) {
         lastEffectiveVCEyeSktOu = builder.paramSet.general.effectiveVCEyeSktOu;
         // Without the builder's own phong tag the result carries the generator's, if it has one.
         poly->KillTag(Tphong);

@@ -40,7 +40,7 @@ TEST(HeadProgram, RefusesWhatAUserCannotPick) {
                        "head --set 1196=1"};
   for (const char* args : bad) EXPECT_EQ(RunHostProgram(args).exitCode, 2) << args;
   // Inside its own limits, but too far below the brow for a head this low.
-  const ProgramRun invalid = RunHostProgram("head --set OHEAD_HEAD_SIZE=14.2,8,20 --set cmL_DefBrowBtmToEyeBL=4.5");
+  const ProgramRun invalid = RunHostProgram("head --set OHEAD_HEAD_SIZE=14.2,16,20 --set cmL_DefBrowBtmToEyeBL=4.5");
   EXPECT_EQ(invalid.exitCode, 1);
   EXPECT_TRUE(Contains(invalid.output, "OHEAD_FIX")) << invalid.output;
 }
@@ -76,8 +76,8 @@ TEST(HeadProgram, PressesTheHeadsButtons) {
     const char* expected;
   } cases[] = {
       // A brow distance inside its limits that a lower head cannot hold.
-      {"press head OHEAD_FIX --set OHEAD_HEAD_SIZE=14.2,8,20 --set cmL_DefBrowBtmToEyeBL=4.5",
-       "changed cmL_DefBrowBtmToEyeBL (1041): 4.5 -> 1.9999999999999998"},
+      {"press head OHEAD_FIX --set OHEAD_HEAD_SIZE=14.2,16,20 --set cmL_DefBrowBtmToEyeBL=4.5",
+       "changed cmL_DefBrowBtmToEyeBL (1041): 4.5 -> 3.9999999999999996"},
       {"press head OHEAD_RESET --answer no --set 1001=0.7", "answered no\nno parameter changed"},
       {"press head OHEAD_RESET --answer yes --set 1001=0.7", "changed cmDefTempleRto (1001): 0.7 -> 0.8"},
       {"press head OHEAD_EYE_SURROUND_RESET --set cmDefEyeArd3=1,2,3", "changed cmDefEyeArd3 (1058): 1,2,3 -> 0,0,0"},
@@ -97,7 +97,7 @@ TEST(HeadProgram, ExportReportsItsOutcome) {
   EXPECT_TRUE(fs::exists(copy.Folder() / "defaultParams" / "exHeadParams15_NeckDef.h"));
 
   fs::remove_all(copy.Folder() / "defaultParams");
-  const ProgramRun invalid = RunHostProgramStdout("--module " + copy.Module() + " export --set OHEAD_HEAD_SIZE=14.2,8,20 --set 1041=4.5");
+  const ProgramRun invalid = RunHostProgramStdout("--module " + copy.Module() + " export --set OHEAD_HEAD_SIZE=14.2,16,20 --set 1041=4.5");
   EXPECT_EQ(invalid.exitCode, 1) << invalid.output;
   EXPECT_TRUE(Contains(invalid.output, "The parameters are invalid")) << invalid.output;
   EXPECT_FALSE(fs::exists(copy.Folder() / "defaultParams"));

@@ -39,7 +39,7 @@ TEST(ParameterRefusal, Eyeball) {
       {"eyeball --set OEYEBALL_PUPIL_DEPTH=nan",
        "parameter OEYEBALL_PUPIL_DEPTH (1009) cannot take 'nan': not a finite number; allowed -10..0.15"},
       {"eyeball --set 1002=inf",
-       "OEYEBALL_DIAMETER (1002) cannot take 'inf': not a finite number; allowed at least 1e-04"},
+       "OEYEBALL_DIAMETER (1002) cannot take 'inf': not a finite number; allowed 0.01..1000"},
       {"eyeball --set 1002=-inf", "OEYEBALL_DIAMETER (1002) cannot take '-inf': not a finite number"},
       {"eyeball --set 1002=0", "OEYEBALL_DIAMETER (1002) cannot take '0': below the minimum"},
       {"eyeball --set 1011=1204",

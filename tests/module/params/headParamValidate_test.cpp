@@ -37,13 +37,13 @@ TEST(HeadParamValidate, AcceptsUpToTheLimitAndClampsBeyondIt) {
       {"a quarter of the height", 10.5, 5.25, false, kFail},
       {"far over", 10.5, 6.0, false, kFail},
       {"negative", 10.5, -3.0, false, kPass},
-      {"other height, at the limit", 4.0, Limit(4.0), false, kPass},
-      {"other height, over", 4.0, std::nextafter(Limit(4.0), kInf), false, kFail},
+      {"other height, at the limit", 8.0, Limit(8.0), false, kPass},
+      {"other height, over", 8.0, std::nextafter(Limit(8.0), kInf), false, kFail},
       {"NaN compares false", 10.5, kNaN, false, kPass},
       {"clamp, at the limit", 10.5, Limit(10.5), true, kPass},
       {"clamp, one step over", 10.5, std::nextafter(Limit(10.5), kInf), true, kClamped},
       {"clamp, far over", 10.5, 6.0, true, kClamped},
-      {"clamp, other height", 4.0, 3.0, true, kClamped},
+      {"clamp, other height", 8.0, 4.5, true, kClamped},
       {"clamp, NaN", 10.5, kNaN, true, kPass},
   };
   for (const auto& c : cases) {
