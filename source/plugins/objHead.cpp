@@ -1,5 +1,6 @@
 #include "objHead.h"
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "headObject.h"
 #include "headParamMapping.h"
 #include "headerExport.h"
+#include "middlePlane.h"
 #include "pluginAlloc.h"
 #include "pluginIds.h"
 #include "resourceStrings.h"
@@ -220,7 +222,17 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
     if (!refusal.empty()) GeConsoleOut(String("Quorventa: the head is not built: " + refusal + "."));
     if (DecidingStageListHoldsAnItem(*dataOf(op)) && refusal.empty()) {
       HeadObject builder(poly, record);
-      const Bool built = builder.Build();
+      Bool built = builder.Build();
+      // Values that each keep the half behind the middle plane can together push it through.
+      if (const MiddlePlaneCrossing beyond = PointsBeyondMiddlePlane(*poly); built && beyond.count > 0) {
+        char least[32];
+        std::snprintf(least, sizeof least, "%.6g", beyond.least);
+        GeConsoleOut(String("Quorventa: the head is not built: " + std::to_string(beyond.count) +
+                            " points of its half lie beyond the middle plane (x down to " + least +
+                            "), where values that each lie within their limits meet: change the last values set "
+                            "back toward their defaults (OHEAD_FIX does not mend this)."));
+        built = false;
+      }
       // Values that pass every rule can still meet in a stage that cannot go on with them together.
       if (!built && builder.failedStage >= 0)
         GeConsoleOut(String("Quorventa: the head is not built: its build stops at stage " +

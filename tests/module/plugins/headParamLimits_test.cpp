@@ -91,8 +91,12 @@ TEST_F(HeadParamLimits, EachPartOfAVectorBuildsASoundHeadAtItsLimits) {
     EXPECT_GE(p.min, size->min);
     EXPECT_LE(p.max, size->max);
     for (const Float v : {p.min, p.max}) EXPECT_EQ(buildAt(1000, v, p.part), "") << p.name << " at " << v;
-    if (p.min > size->min) EXPECT_EQ(buildAt(1000, std::nextafter(p.min, 0.0), p.part), "no object") << p.name;
-    if (p.max < size->max) EXPECT_EQ(buildAt(1000, std::nextafter(p.max, 1e300), p.part), "no object") << p.name;
+    if (p.min > size->min) {
+      EXPECT_EQ(buildAt(1000, std::nextafter(p.min, 0.0), p.part), "no object") << p.name;
+    }
+    if (p.max < size->max) {
+      EXPECT_EQ(buildAt(1000, std::nextafter(p.max, 1e300), p.part), "no object") << p.name;
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "headParamMapping.h"
 #include "headPluginFixture.h"
 #include "host/description.h"
 #include "objEyeball.h"
@@ -26,6 +27,19 @@ struct Case {
   std::vector<const char*> said;  // pieces of the console line, in any order
   Bool fixMends;
 };
+
+bool sameNumber(Float a, Float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+// "" when the two stored values are the same, a NaN equal to a NaN.
+std::string difference(const GeData& a, const GeData& b) {
+  if (a.GetType() == DA::REAL && b.GetType() == DA::REAL)
+    return sameNumber(a.GetFloat(), b.GetFloat()) ? "" : "numbers differ";
+  if (a.GetType() == DA::VECTOR && b.GetType() == DA::VECTOR) {
+    const Vector u = a.GetVector(), v = b.GetVector();
+    return sameNumber(u.x, v.x) && sameNumber(u.y, v.y) && sameNumber(u.z, v.z) ? "" : "vectors differ";
+  }
+  return DataDifference(a, b);
+}
 
 // Every REAL, LONG and VECTOR value of the container within its description's limits; "" when so.
 std::string outsideTheEditor(const BaseObject* op) {
@@ -80,7 +94,7 @@ class RefusalAdvice : public PluginObjectTest {
         EXPECT_EQ(fixed.op, nullptr);
         EXPECT_EQ(bc()->Entries().size(), before.size());
         for (const auto& [id, value] : before)
-          EXPECT_EQ(DataDifference(bc()->GetData(id), value), "") << "FIX changed " << id;
+          EXPECT_EQ(difference(bc()->GetData(id), value), "") << "FIX changed " << id;
       }
       for (const auto& [id, value] : defaults) bc()->SetData(id, value);
     }
@@ -115,15 +129,15 @@ TEST_F(HeadRefusalAdvice, NamesTheRuleAndSuggestsFixOnlyWhereItMends) {
        {"cmDefDblEyelidBegin 0", "cmdefDblEyelidEnd 17"},
        false},
       {"a head height outside the height's own range",
-       {{1000, GeData(Vector(14.2, 40.0, 20.0))}},
-       {"OHEAD_HEAD_SIZE's height 40"},
+       {{1000, GeData(Vector(14.2, 29.5, 20.0))}},
+       {"OHEAD_HEAD_SIZE's height 29.5", "17..29"},
        true},
       {"a head size part that is not a number",
        {{1000, GeData(Vector(kNaN, 21.0, 20.0))}},
        {"OHEAD_HEAD_SIZE's width", "not a number"},
        false},
       {"the eye base line too far below the brow for a lower head",
-       {{1000, GeData(Vector(14.2, 16.0, 20.0))}, {1041, GeData(4.5)}},
+       {{1000, GeData(Vector(14.2, 17.5, 20.0))}, {1041, GeData(4.5)}},
        {"cmL_DefBrowBtmToEyeBL 4.5", "OHEAD_HEAD_SIZE's height"},
        true},
       {"a skull ring angle a stored scene holds beyond its limit", {{1003, GeData(1.0)}}, {"cmDefSubAngle1 1"}, true},
