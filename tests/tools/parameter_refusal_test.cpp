@@ -61,7 +61,8 @@ TEST(ParameterRefusal, Head) {
       {"head --set 1088=-1", "cmdefDblEyelidEnd (1088) cannot take '-1': below the minimum; allowed 0..17"},
       {"head --set OHEAD_HEAD_SIZE=14,nan,20",
        "OHEAD_HEAD_SIZE (1000) cannot take '14,nan,20': its y is not a finite number"},
-      {"head --stage-limit 0 --set 1087=0 --set 1088=17 --set OHEAD_STAGE_LIST1=1601", ""},
+      {"head --stage-limit 0 --set 1087=0 --set 1088=9 --set OHEAD_STAGE_LIST1=1601", ""},
+      {"head --stage-limit 0 --set 1087=8 --set 1088=17 --set OHEAD_STAGE_LIST1=1601", ""},
   });
 }
 

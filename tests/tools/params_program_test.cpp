@@ -13,8 +13,7 @@ TEST(ParamsProgram, ListsEveryParameterWithDefaultAndLimits) {
   EXPECT_EQ(LinesStartingWith(eyeball.output, "10").size(), 24u) << eyeball.output;
   const char* lines[] = {
       "1000  OEYEBALL_RING_SEGMENTS           LONG    \"Ring Segments\"           72                   3..1000\n",
-      "1002  OEYEBALL_DIAMETER                REAL    \"Diameter\"                2.8                  at least "
-      "1e-04\n",
+      "1002  OEYEBALL_DIAMETER                REAL    \"Diameter\"                2.8                  0.01..1000\n",
       "1009  OEYEBALL_PUPIL_DEPTH             REAL    \"Pupil Depth\"             -0.06                -10..0.15\n",
       "1011  OEYEBALL_PUPIL_FADE_EXPONENT     CYCLE   \"Pupil Fade\"              1201                 one of 1199 "
       "Step, "
@@ -34,7 +33,7 @@ TEST(ParamsProgram, JsonHasTypedDefaultsLimitsAndItems) {
   const ProgramRun rig = RunHostProgramStdout("params rig --json");
   ASSERT_EQ(rig.exitCode, 0) << rig.output;
   EXPECT_EQ(rig.output.rfind("[{\"id\":1000,\"symbol\":\"OHEADBLD_GAZE_TARGET\",\"type\":\"VECTOR\",\"label\":\"Gaze "
-                             "Target\",\"default\":[0,0,200]},{\"id\":1001,",
+                             "Target\",\"default\":[0,0,200],\"min\":-1e+06,\"max\":1e+06},{\"id\":1001,",
                              0),
             0u)
       << rig.output;
@@ -48,7 +47,7 @@ TEST(ParamsProgram, JsonHasTypedDefaultsLimitsAndItems) {
       "{\"id\":1000,\"symbol\":\"OEYEBALL_RING_SEGMENTS\",\"type\":\"LONG\",\"label\":\"Ring Segments\",\"default\":72,"
       "\"min\":3,\"max\":1000}",
       "{\"id\":1001,\"symbol\":\"OEYEBALL_SHOW_SCLERA\",\"type\":\"BOOL\",\"label\":\"Show Sclera\",\"default\":true}",
-      "\"label\":\"Diameter\",\"default\":2.8,\"min\":1e-04}",
+      "\"label\":\"Diameter\",\"default\":2.8,\"min\":0.01,\"max\":1000}",
       "\"label\":\"Pupil Fade\",\"default\":1201,\"items\":[{\"value\":1199,\"label\":\"Step\"},",
       "{\"value\":1203,\"label\":\"Quartic\"}]}",
       "\"label\":\"Sclera Material\",\"default\":null}",
