@@ -155,9 +155,7 @@ int RunEyeball(HostSession&, const std::vector<std::string>& args) {
   PolygonObject* result = GenerateObject(scene);
   if (!result) {
     if (a.json) printJson(nullptr, scene.Object()->GetMg());
-    ExplainNothingGenerated("eyeball", scene,
-                            "the parameters are inconsistent or produce no finite mesh "
-                            "(press OEYEBALL_FIX to clamp them)");
+    ExplainNothingGenerated("eyeball", scene, "the parameters are inconsistent or produce no finite mesh");
     return kExitModuleFailed;
   }
   if (!a.objFile.empty() && !WriteObjFile("eyeball", {{result, scene.Object()->GetMg(), result->GetName()}}, a.objFile))

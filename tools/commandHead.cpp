@@ -179,9 +179,7 @@ int RunHead(HostSession&, const std::vector<std::string>& args) {
   PolygonObject* result = GenerateObject(scene);
   if (!result) {
     if (a.json) printJson(nullptr, op->GetMg(), stages);
-    ExplainNothingGenerated("head", scene,
-                            "the parameters fail the check (press OHEAD_FIX to clamp them) or produce no finite "
-                            "mesh");
+    ExplainNothingGenerated("head", scene, "the parameters fail the check or produce no finite mesh");
     return kExitModuleFailed;
   }
   if (!a.objFile.empty() && !WriteObjFile("head", {{result, op->GetMg(), result->GetName()}}, a.objFile))

@@ -2,7 +2,8 @@
 // its description changed at a time, over a grid of values around the default, and prints for
 // each parameter the largest sampled interval around the default whose values all build a sound
 // mesh, the edges of that interval narrowed by bisection, and the values outside it with what went
-// wrong (refused: no object; otherwise the faults of the mesh). Angles are printed in degrees.
+// wrong (refused: no object; otherwise the faults of the mesh, and for the head any point of its half
+// beyond the middle plane). Angles are printed in degrees.
 // paramSweep head|eyeball --limits: builds at every MIN and MAX the description gives and prints
 // those that do not build a sound mesh.
 #include <chrono>
@@ -34,7 +35,9 @@ struct Outcome {
 class Sweeper {
  public:
   // countsFollowSizes: the object's ring counts follow its sizes, so any parameter may change them.
-  Sweeper(BaseObject* op, Bool countsFollowSizes) : op_(op), countsFollowSizes_(countsFollowSizes) {}
+  // halfOnly: the object is one half of a mirrored whole, at x >= 0.
+  Sweeper(BaseObject* op, Bool countsFollowSizes, Bool halfOnly)
+      : op_(op), countsFollowSizes_(countsFollowSizes), halfOnly_(halfOnly) {}
 
   Bool TakeReference() {
     BaseObject* result = build();
@@ -155,6 +158,11 @@ class Sweeper {
     if (result) {
       auto* poly = dynamic_cast<PolygonObject*>(result);
       o.why = poly ? Unsoundness(poly, ref_, countsFollowSizes_ || p.type == "LONG") : "not a polygon object";
+      // The head is built as its half and mirrored: the half keeps to its side of the middle plane.
+      if (poly && halfOnly_) {
+        const std::string beyond = BeyondMiddlePlane(poly);
+        if (!beyond.empty()) o.why += (o.why.empty() ? "" : ", ") + beyond;
+      }
       o.sound = o.why.empty();
     }
     BaseObject::Free(result);
@@ -186,6 +194,7 @@ class Sweeper {
 
   BaseObject* op_;
   Bool countsFollowSizes_;
+  Bool halfOnly_;
   ReferenceMesh ref_;
 };
 
@@ -211,7 +220,7 @@ int sweepObject(const char* kind, int argc, char** argv) {
   doc->InsertObject(op, nullptr, nullptr);
   const std::vector<DescribedParam> params =
       ReadDescribedParams(dir + "/res/description/" + (head ? "Ohead.res" : "Oeyeball.res"));
-  Sweeper sweeper(op, !head);
+  Sweeper sweeper(op, !head, head);
   if (!sweeper.TakeReference()) {
     std::fprintf(stderr, "paramSweep: the defaults build nothing\n");
     BaseDocument::Free(doc);

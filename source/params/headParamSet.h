@@ -5,6 +5,7 @@
 // the curves (one more use count per filled curve, no knots copied); assignment does not exist, so
 // no record is ever copied member by member over another.
 #include <limits>
+#include <string>
 
 #include "btmFaceParams.h"
 #include "cheekParams.h"
@@ -73,13 +74,15 @@ struct HeadParamSet {
   Float LJawCorpusLwrPtDepth(Int32 i, Float first, Float last) const;
 
   // The one check before a build, the export and the rig's eye placement (headParamValidate.cpp):
-  // the three head sizes are positive; the skull's exponents and ring angles and the mouth's
-  // opening angle lie within their limits (paramLimits.h); the eye base line lies at most
-  // sin(30 degrees) times the half head height below the forehead bottom. With clamp a field
-  // outside its limit is held to it and changed (when given) is set; a size that is not positive
-  // and a limited field that is NaN cannot be fixed and answer false (fields clamped before stay
-  // clamped). Without clamp a violation answers false and leaves the record unchanged.
-  Bool Validate(Bool clamp, Bool* changed = nullptr);
+  // each part of the head size lies within its own range (paramLimits.h); the eyeball's radius is
+  // finite and positive; the skull's exponents and ring angles and the mouth's opening angle lie
+  // within their limits; the eye base line lies at most sin(30 degrees) times the half head height
+  // below the forehead bottom. With clamp a field outside its limit is held to it and changed (when
+  // given) is set; a NaN and an eyeball radius that is not finite and positive cannot be fixed and
+  // answer false (fields clamped before stay clamped). Without clamp a violation answers false and
+  // leaves the record unchanged. A false answer puts into refusal (when given) one line that names
+  // the rule, the parameters in it and what mends it: OHEAD_FIX only where the clamp does.
+  Bool Validate(Bool clamp, Bool* changed = nullptr, std::string* refusal = nullptr);
 
   // Calls f(region) for the fifteen regions in record order.
   template <class F>

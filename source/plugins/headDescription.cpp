@@ -316,7 +316,7 @@ void addControls(std::vector<Entry>& out) {
                         "Build " + stageText(list.FirstStage(), list.LastStage()), more)});
   }
   out.push_back({build, order++,
-                 line("LONG", OHEAD_SPLINE_GUI_SIZE, "OHEAD_SPLINE_GUI_SIZE", "Spline Editor Size", "UNIT COUNT")});
+                 line("LONG", OHEAD_SPLINE_GUI_SIZE, "OHEAD_SPLINE_GUI_SIZE", "Spline Editor Size", "UNIT COUNT MIN 60 MAX 4000")});
   out.push_back({rig, order++, line("LINK", OHEAD_RIG_LINK, "OHEAD_RIG_LINK", "Head Rig", "ACCEPT OheadBld")});
   out.push_back(
       {buttons, order++, line("BUTTON", OHEAD_EYE_SURROUND_RESET, "OHEAD_EYE_SURROUND_RESET", "Reset Eye Surround")});

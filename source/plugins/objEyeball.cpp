@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "eyeballObject.h"
+#include "eyeballRefusal.h"
 #include "pluginAlloc.h"
 #include "pluginIds.h"
 #include "resourceStrings.h"
@@ -153,7 +154,10 @@ PolygonObject* ObjEyeballData::BuildEyeball(BaseObject* op) {
   if (!poly) return nullptr;
   EyeballParams params;
   ReadParams(op, params);
-  Bool ok = params.Validate(false, nullptr);
+  EyeballParams::Relation broken = EyeballParams::Relation::kNone;
+  Bool ok = params.Validate(false, nullptr, &broken);
+  // The user learns on the console which relation the parameters break and what mends it.
+  if (!ok) GeConsoleOut(String("Quorventa: the eyeball is not built: " + EyeballRefusal(params, broken) + "."));
   if (ok) {
     EyeballObject builder(poly, params);
     ok = builder.Build();

@@ -1,12 +1,15 @@
 #include "objHead.h"
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "buildRefusal.h"
 #include "headObject.h"
 #include "headParamMapping.h"
 #include "headerExport.h"
+#include "middlePlane.h"
 #include "pluginAlloc.h"
 #include "pluginIds.h"
 #include "resourceStrings.h"
@@ -217,9 +220,30 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
     HeadParamSet record(0);
     ReadParams(op, record);
     const Bool curvesRead = SplineDataEx::RefusedOnThisThread() == refusedBefore;
-    if (curvesRead && DecidingStageListHoldsAnItem(*dataOf(op)) && record.Validate(false, nullptr)) {
+    // A record that breaks a rule is not built; the console tells the user which rule and what mends it.
+    std::string refusal;
+    if (curvesRead && record.Validate(false, nullptr, &refusal)) refusal = HeadBuildRefusal(record);
+    if (!refusal.empty()) GeConsoleOut(String("Quorventa: the head is not built: " + refusal + "."));
+    if (curvesRead && DecidingStageListHoldsAnItem(*dataOf(op)) && refusal.empty()) {
       HeadObject builder(poly, record);
-      if (builder.Build()) {
+      Bool built = builder.Build();
+      // Values that each keep the half behind the middle plane can together push it through.
+      if (const MiddlePlaneCrossing beyond = PointsBeyondMiddlePlane(*poly); built && beyond.count > 0) {
+        char least[32];
+        std::snprintf(least, sizeof least, "%.6g", beyond.least);
+        GeConsoleOut(String("Quorventa: the head is not built: " + std::to_string(beyond.count) +
+                            " points of its half lie beyond the middle plane (x down to " + least +
+                            "), where values that each lie within their limits meet: change the last values set "
+                            "back toward their defaults (OHEAD_FIX does not mend this)."));
+        built = false;
+      }
+      // Values that pass every rule can still meet in a stage that cannot go on with them together.
+      if (!built && builder.failedStage >= 0)
+        GeConsoleOut(String("Quorventa: the head is not built: its build stops at stage " +
+                            std::to_string(builder.failedStage) +
+                            ", where values that each lie within their limits do not go together: change the "
+                            "last values set back toward their defaults (OHEAD_FIX does not mend this)."));
+      if (built) {
         lastEffectiveVCEyeSktOu = builder.paramSet.general.effectiveVCEyeSktOu;
         // Without the builder's own phong tag the result carries the generator's, if it has one.
         poly->KillTag(Tphong);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <tuple>
 #include <vector>
 
@@ -110,4 +111,19 @@ std::string Unsoundness(const PolygonObject* op, const ReferenceMesh& ref, Bool 
   add(flipped, "faces turned");
   if (out.empty() && largest > 1e6) out = "coordinates up to " + std::to_string(largest);
   return out;
+}
+
+std::string BeyondMiddlePlane(const PolygonObject* op) {
+  Int32 beyond = 0;
+  Float least = 0.0;
+  for (Int32 i = 0; i < op->GetPointCount(); ++i) {
+    const Float x = op->GetPointR()[i].x;
+    if (!(x < 0.0)) continue;
+    ++beyond;
+    least = std::min(least, x);
+  }
+  if (beyond == 0) return "";
+  char text[96];
+  std::snprintf(text, sizeof text, "%d points beyond the middle plane (x down to %.6g)", beyond, least);
+  return text;
 }

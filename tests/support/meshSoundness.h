@@ -21,3 +21,8 @@ ReferenceMesh TakeReference(const PolygonObject* op);
 // object whose grids follow its sizes); the normals cannot be compared then, and instead no more
 // neighbouring faces may fold back over each other than in the default.
 std::string Unsoundness(const PolygonObject* op, const ReferenceMesh& ref, Bool countsMayChange);
+
+// "" when no point lies beyond the middle plane, else how many lie at x < 0 and how far: the head is
+// built as its half at x >= 0 (its middle-plane points at exactly 0) and mirrored, so a point at
+// x < 0 makes the two halves pass through each other.
+std::string BeyondMiddlePlane(const PolygonObject* op);

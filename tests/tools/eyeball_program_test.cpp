@@ -60,8 +60,13 @@ TEST(EyeballProgram, NoObjectExplainsWhy) {
   } cases[] = {
       // Values outside the limits are refused before anything is built (parameter_refusal_test); what
       // the limits let through can still be inconsistent.
-      {"--set OEYEBALL_IRIS_DIAMETER=4", "press OEYEBALL_FIX"},
+      {"--set OEYEBALL_IRIS_DIAMETER=4",
+       "OEYEBALL_IRIS_DIAMETER 4 must be at most OEYEBALL_DIAMETER 2.8: press OEYEBALL_FIX"},
       {"--set 1002=1", "press OEYEBALL_FIX"},
+      {"--set OEYEBALL_PUPIL_FADE_ROWS=13",
+       "OEYEBALL_PUPIL_FADE_ROWS 13 must be at most OEYEBALL_IRIS_ROWS 12: press OEYEBALL_FIX"},
+      {"--set OEYEBALL_CORNEA_SPHERE_DIAMETER=1.27",
+       "OEYEBALL_CORNEA_SPHERE_DIAMETER 1.27 must be at least OEYEBALL_CORNEA_DIAMETER 1.28: press OEYEBALL_FIX"},
   };
   for (const Case& c : cases) {
     const ProgramRun r = RunHostProgram(std::string("eyeball ") + c.args);
@@ -123,4 +128,10 @@ TEST(PressProgram, FixReportsTheClampedParameters) {
   EXPECT_EQ(fixed.output,
             "{\"object\":\"eyeball\",\"button\":\"OEYEBALL_FIX\",\"dialogs\":[],\"changed\":["
             "{\"id\":1010,\"symbol\":\"OEYEBALL_PUPIL_FADE_ROWS\",\"before\":\"30\",\"after\":\"12\"}]}\n");
+
+  // With the smallest iris the editor allows, FIX takes the pupil to a width the editor accepts too.
+  const ProgramRun smallest = RunHostProgramStdout("press eyeball OEYEBALL_FIX --set OEYEBALL_IRIS_DIAMETER=0.01");
+  ASSERT_EQ(smallest.exitCode, 0);
+  EXPECT_TRUE(Contains(smallest.output, "changed OEYEBALL_PUPIL_DIAMETER (1014): 0.33 -> 0.002578125"))
+      << smallest.output;
 }

@@ -40,9 +40,35 @@ TEST(HeadProgram, RefusesWhatAUserCannotPick) {
                        "head --set 1196=1"};
   for (const char* args : bad) EXPECT_EQ(RunHostProgram(args).exitCode, 2) << args;
   // Inside its own limits, but too far below the brow for a head this low.
-  const ProgramRun invalid = RunHostProgram("head --set OHEAD_HEAD_SIZE=14.2,8,20 --set cmL_DefBrowBtmToEyeBL=4.5");
+  const ProgramRun invalid = RunHostProgram("head --set OHEAD_HEAD_SIZE=14.2,17.5,20 --set cmL_DefBrowBtmToEyeBL=4.5");
   EXPECT_EQ(invalid.exitCode, 1);
   EXPECT_TRUE(Contains(invalid.output, "OHEAD_FIX")) << invalid.output;
+}
+
+// A refusal names the rule that failed and its parameters; it suggests OHEAD_FIX only where FIX
+// mends the rule, and then FIX changes the values; otherwise it says which value to change, and FIX
+// changes nothing.
+TEST(HeadProgram, ARefusalSaysWhatMendsIt) {
+  const struct {
+    const char* sets;
+    const char* said;
+    bool fixMends;
+  } cases[] = {
+      {"--set OHEAD_HEAD_SIZE=14.2,29.5,20", "OHEAD_HEAD_SIZE's height 29.5 is outside 17..29", true},
+      {"--set OHEAD_HEAD_SIZE=14.2,17.5,20 --set cmL_DefBrowBtmToEyeBL=4.5", "cmL_DefBrowBtmToEyeBL 4.5", true},
+      {"--set cmDefDblEyelidBegin=9", "change cmDefDblEyelidBegin or cmdefDblEyelidEnd", false},
+      {"--set cmH_DefBrowTip=1.1999923 --set cmH_DefBrowBtmIn=-1.64", "its build stops at stage 90", false},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun r = RunHostProgram(std::string("head ") + c.sets);
+    EXPECT_EQ(r.exitCode, 1) << c.sets;
+    EXPECT_TRUE(Contains(r.output, "Quorventa: the head is not built: ")) << r.output;
+    EXPECT_TRUE(Contains(r.output, c.said)) << c.sets << ": " << r.output;
+    EXPECT_EQ(Contains(r.output, "press OHEAD_FIX"), c.fixMends) << c.sets << ": " << r.output;
+    const ProgramRun fix = RunHostProgramStdout(std::string("press head OHEAD_FIX ") + c.sets);
+    EXPECT_EQ(fix.exitCode, 0) << fix.output;
+    EXPECT_EQ(Contains(fix.output, "no parameter changed"), !c.fixMends) << c.sets << ": " << fix.output;
+  }
 }
 
 TEST(HeadProgram, WritesTheHeadAsObj) {
@@ -76,11 +102,12 @@ TEST(HeadProgram, PressesTheHeadsButtons) {
     const char* expected;
   } cases[] = {
       // A brow distance inside its limits that a lower head cannot hold.
-      {"press head OHEAD_FIX --set OHEAD_HEAD_SIZE=14.2,8,20 --set cmL_DefBrowBtmToEyeBL=4.5",
-       "changed cmL_DefBrowBtmToEyeBL (1041): 4.5 -> 1.9999999999999998"},
+      {"press head OHEAD_FIX --set OHEAD_HEAD_SIZE=14.2,17.5,20 --set cmL_DefBrowBtmToEyeBL=4.5",
+       "changed cmL_DefBrowBtmToEyeBL (1041): 4.5 -> 4.374999999999999"},
       {"press head OHEAD_RESET --answer no --set 1001=0.7", "answered no\nno parameter changed"},
       {"press head OHEAD_RESET --answer yes --set 1001=0.7", "changed cmDefTempleRto (1001): 0.7 -> 0.8"},
-      {"press head OHEAD_EYE_SURROUND_RESET --set cmDefEyeArd3=1,2,3", "changed cmDefEyeArd3 (1058): 1,2,3 -> 0,0,0"},
+      {"press head OHEAD_EYE_SURROUND_RESET --set cmDefEyeArd3=0.5,-0.5,0.25",
+       "changed cmDefEyeArd3 (1058): 0.5,-0.5,0.25 -> 0,0,0"},
   };
   for (const Case& c : cases) {
     const ProgramRun r = RunHostProgramStdout(c.args);
@@ -97,7 +124,8 @@ TEST(HeadProgram, ExportReportsItsOutcome) {
   EXPECT_TRUE(fs::exists(copy.Folder() / "defaultParams" / "exHeadParams15_NeckDef.h"));
 
   fs::remove_all(copy.Folder() / "defaultParams");
-  const ProgramRun invalid = RunHostProgramStdout("--module " + copy.Module() + " export --set OHEAD_HEAD_SIZE=14.2,8,20 --set 1041=4.5");
+  const ProgramRun invalid =
+      RunHostProgramStdout("--module " + copy.Module() + " export --set OHEAD_HEAD_SIZE=14.2,17.5,20 --set 1041=4.5");
   EXPECT_EQ(invalid.exitCode, 1) << invalid.output;
   EXPECT_TRUE(Contains(invalid.output, "The parameters are invalid")) << invalid.output;
   EXPECT_FALSE(fs::exists(copy.Folder() / "defaultParams"));

@@ -39,8 +39,7 @@ TEST(ParameterRefusal, Eyeball) {
        "parameter OEYEBALL_RING_SEGMENTS (1000) cannot take '1000000': above the maximum; allowed 3..1000"},
       {"eyeball --set OEYEBALL_PUPIL_DEPTH=nan",
        "parameter OEYEBALL_PUPIL_DEPTH (1009) cannot take 'nan': not a finite number; allowed -10..0.15"},
-      {"eyeball --set 1002=inf",
-       "OEYEBALL_DIAMETER (1002) cannot take 'inf': not a finite number; allowed at least 1e-04"},
+      {"eyeball --set 1002=inf", "OEYEBALL_DIAMETER (1002) cannot take 'inf': not a finite number; allowed 0.01..1000"},
       {"eyeball --set 1002=-inf", "OEYEBALL_DIAMETER (1002) cannot take '-inf': not a finite number"},
       {"eyeball --set 1002=0", "OEYEBALL_DIAMETER (1002) cannot take '0': below the minimum"},
       {"eyeball --set 1011=1204",
@@ -70,7 +69,8 @@ TEST(ParameterRefusal, Head) {
       {"head --set 1088=-1", "cmdefDblEyelidEnd (1088) cannot take '-1': below the minimum; allowed 0..17"},
       {"head --set OHEAD_HEAD_SIZE=14,nan,20",
        "OHEAD_HEAD_SIZE (1000) cannot take '14,nan,20': its y is not a finite number"},
-      {"head --stage-limit 0 --set 1087=0 --set 1088=17 --set OHEAD_STAGE_LIST1=1601", ""},
+      {"head --stage-limit 0 --set 1087=0 --set 1088=9 --set OHEAD_STAGE_LIST1=1601", ""},
+      {"head --stage-limit 0 --set 1087=8 --set 1088=17 --set OHEAD_STAGE_LIST1=1601", ""},
       {"head --set cmDefSubAngle1=35",
        "cmDefSubAngle1 (1003) cannot take '35': above the maximum; allowed 7..34 degrees"},
       {"head --stage-limit 0 --set cmDefSubAngle1=7 --set 1003=34", ""},
@@ -140,5 +140,25 @@ TEST(ParameterRefusal, EchoedValuesStayOnOneLineAndBlanksAroundNumbersAreRefused
       {"head --set 'OHEAD_HEAD_SIZE=14, 20,20'", "OHEAD_HEAD_SIZE (VECTOR) cannot take '14, 20,20' (x,y,z)"},
       {"head --set ' 1000=14,20,20'", "no parameter ' 1000'"},
       {"eyeball --set 1000=3 --set 1002=3", ""},
+  });
+}
+
+// Every number is bounded on both sides, a VECTOR in each part: values that built coordinates of
+// 2e244, faces whose areas overflow, folded faces, a head half reaching through its middle plane, or
+// eye rings within 1e-9 of each other are refused before anything is built.
+TEST(ParameterRefusal, ExtremesThatBuiltUnsoundMeshesAreRefused) {
+  expectRefusals({
+      {"head --set cmH_DefLwrLipTopTip4=2e244", "cmH_DefLwrLipTopTip4 (1338) cannot take '2e244': above the maximum"},
+      {"eyeball --set OEYEBALL_DIAMETER=1e308", "OEYEBALL_DIAMETER (1002) cannot take '1e308': above the maximum"},
+      {"head --set cmDefEyeArd1=1,3.36,-4.7", "cmDefEyeArd1 (1056) cannot take '1,3.36,-4.7'"},
+      {"head --set cmW_DefNoseTip=3.9", "cmW_DefNoseTip (1167) cannot take '3.9': above the maximum"},
+      {"eyeball --set OEYEBALL_IRIS_DIAMETER=0.00010000128 --set OEYEBALL_PUPIL_DIAMETER=0.0001",
+       "OEYEBALL_IRIS_DIAMETER (1006) cannot take '0.00010000128': below the minimum"},
+      {"rig --set OHEADBLD_GAZE_TARGET=0,1e300,200", "OHEADBLD_GAZE_TARGET (1000) cannot take '0,1e300,200'"},
+      {"head --set OHEAD_HEAD_SIZE=14.2,40,20", "OHEAD_HEAD_SIZE (1000) cannot take '14.2,40,20'"},
+      // At the new limits the same parameters build.
+      {"head --set cmW_DefNoseTip=2.4", ""},
+      {"head --set cmH_DefLwrLipTopTip4=100", ""},
+      {"eyeball --set OEYEBALL_DIAMETER=1000", ""},
   });
 }

@@ -43,7 +43,7 @@ TEST(ParamsProgram, ListsEveryParameterWithDefaultAndLimits) {
     std::vector<std::string> cells;
   } rows[] = {
       {"eyeball", "1000", {"OEYEBALL_RING_SEGMENTS", "LONG", "-", "72", "3..1000"}},
-      {"eyeball", "1002", {"OEYEBALL_DIAMETER", "REAL", "-", "2.8", "at least 1e-04"}},
+      {"eyeball", "1002", {"OEYEBALL_DIAMETER", "REAL", "-", "2.8", "0.01..1000"}},
       {"eyeball", "1009", {"OEYEBALL_PUPIL_DEPTH", "REAL", "-", "-0.06", "-10..0.15"}},
       // Angles are shown in degrees, their limits too.
       {"eyeball", "1003", {"OEYEBALL_SCLERA_LAT_STEP", "REAL", "degree", "5", "0.1..90 degrees"}},
@@ -90,7 +90,7 @@ TEST(ParamsProgram, JsonHasTypedDefaultsLimitsAndItems) {
       "\"label\":\"Ring Segments\",\"group\":[",
       "\"unit\":null,\"default\":72,\"min\":3,\"max\":1000}",
       "\"unit\":null,\"default\":true}",
-      "\"unit\":null,\"default\":2.8,\"min\":1e-04}",
+      "\"unit\":null,\"default\":2.8,\"min\":0.01,\"max\":1000}",
       // In degrees, as --set takes them.
       "\"symbol\":\"OEYEBALL_SCLERA_LAT_STEP\"",
       "\"unit\":\"degree\",\"default\":5,\"min\":0.1,\"max\":90}",

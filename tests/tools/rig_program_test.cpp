@@ -84,7 +84,7 @@ TEST(RigProgram, SettingsReachTheRigTheHeadAndBothEyes) {
   EXPECT_EQ(integerAfter(entryOf(bigEyes.output, "Eye Left"), "points"), integerAfter(bigAlone.output, "points"));
 
   // A head whose parameters fail its check generates nothing; the program says so.
-  const ProgramRun invalid = RunHostProgram("rig --head-set OHEAD_HEAD_SIZE=14.2,8,20 --head-set cmL_DefBrowBtmToEyeBL=4.5");
+  const ProgramRun invalid = RunHostProgram("rig --head-set OHEAD_HEAD_SIZE=14.2,17.5,20 --head-set cmL_DefBrowBtmToEyeBL=4.5");
   EXPECT_EQ(invalid.exitCode, 1) << invalid.output;
   EXPECT_TRUE(Contains(invalid.output, "nothing was generated for \"Head\"")) << invalid.output;
 }

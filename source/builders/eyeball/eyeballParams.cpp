@@ -33,36 +33,41 @@ void EyeballParams::SetDefaults() {
   corneaRows = 8;
 }
 
-Bool EyeballParams::Validate(Bool clamp, Bool* changed) {
+Bool EyeballParams::Validate(Bool clamp, Bool* changed, Relation* broken) {
   if (changed) *changed = false;
-  Bool ok = true;
+  Relation first = Relation::kNone;
   // A violated check rejects the record, or, when clamping, the field takes its bound and the later
   // checks see it. A bound that is itself no usable value (a radius not finite or not positive, an
   // iris row count outside the builder's limits) is not copied: that would only spread the fault
   // into more fields. The field is then left as it is and the record stays rejected.
-  auto clampTo = [&](auto& field, auto bound, Bool usableBound) {
+  auto clampTo = [&](Relation relation, auto& field, auto bound, Bool usableBound) {
     if (!clamp || !usableBound) {
-      ok = false;
+      if (first == Relation::kNone) first = relation;
       return;
     }
     field = bound;
     if (changed) *changed = true;
   };
-  if (irisRadius > eyeballRadius) clampTo(irisRadius, eyeballRadius, usableRadius(eyeballRadius));
-  if (irisRadius > irisSphereRadius) clampTo(irisSphereRadius, irisRadius, usableRadius(irisRadius));
-  // A pupil as wide as the iris or wider would turn the iris inside out; it is brought back to the
-  // share of the iris it has in the defaults.
-  if (pupilRadius >= irisRadius)
-    clampTo(pupilRadius, irisRadius * (kDefaultPupilRadius / kDefaultIrisRadius), usableRadius(irisRadius));
-  if (pupilFadeRows > irisRows) clampTo(pupilFadeRows, irisRows, irisRows >= 1 && irisRows <= kMaxGridCount);
+  if (irisRadius > eyeballRadius)
+    clampTo(Relation::kIrisWithinEyeball, irisRadius, eyeballRadius, usableRadius(eyeballRadius));
+  if (irisRadius > irisSphereRadius)
+    clampTo(Relation::kIrisWithinIrisSphere, irisSphereRadius, irisRadius, usableRadius(irisRadius));
+  // A pupil as wide as the iris, or nearly, would turn the iris inside out or crowd its rings onto
+  // one another; it is brought back to the share of the iris it has in the defaults.
+  if (pupilRadius > irisRadius * kMaxPupilShare)
+    clampTo(Relation::kPupilWithinIris, pupilRadius, irisRadius * (kDefaultPupilRadius / kDefaultIrisRadius),
+            usableRadius(irisRadius));
+  if (pupilFadeRows > irisRows)
+    clampTo(Relation::kFadeWithinIrisRows, pupilFadeRows, irisRows, irisRows >= 1 && irisRows <= kMaxGridCount);
   if (corneaBaseRadius < irisRadius) {
-    clampTo(corneaBaseRadius, irisRadius, usableRadius(irisRadius));
+    clampTo(Relation::kCorneaBaseAroundIris, corneaBaseRadius, irisRadius, usableRadius(irisRadius));
   } else if (corneaBaseRadius > eyeballRadius) {
-    clampTo(corneaBaseRadius, eyeballRadius, usableRadius(eyeballRadius));
+    clampTo(Relation::kCorneaBaseWithinEyeball, corneaBaseRadius, eyeballRadius, usableRadius(eyeballRadius));
   }
   if (corneaBaseRadius > corneaSphereRadius)
-    clampTo(corneaSphereRadius, corneaBaseRadius, usableRadius(corneaBaseRadius));
-  return ok;
+    clampTo(Relation::kCorneaBaseWithinSphere, corneaSphereRadius, corneaBaseRadius, usableRadius(corneaBaseRadius));
+  if (broken) *broken = first;
+  return first == Relation::kNone;
 }
 
 Bool EyeballParams::InBuildLimits() const {

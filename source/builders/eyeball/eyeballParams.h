@@ -23,14 +23,29 @@ struct EyeballParams {
   Float corneaSphereRadius;  // sphere of the cornea's dome
   Int32 corneaRows;          // cornea rings, the top pole counting as one
 
+  // The relations between the radii and the row counts that Validate checks, in its order.
+  enum class Relation {
+    kNone,
+    kIrisWithinEyeball,        // iris radius <= eyeball radius
+    kIrisWithinIrisSphere,     // iris radius <= iris sphere radius
+    kPupilWithinIris,          // pupil radius <= kMaxPupilShare x iris radius
+    kFadeWithinIrisRows,       // pupil fade rows <= iris rows
+    kCorneaBaseAroundIris,     // cornea base radius >= iris radius
+    kCorneaBaseWithinEyeball,  // cornea base radius <= eyeball radius
+    kCorneaBaseWithinSphere,   // cornea base radius <= cornea sphere radius
+  };
+  // The widest pupil, as a share of the iris: the iris's rings between them stay apart.
+  static constexpr Float kMaxPupilShare = 0.9;
+
   void SetDefaults();
   // Checks the relations between the radii and the fade rows, in a fixed order (the pupil stays
   // inside the iris among them). A violation answers false unless clamp is set; then the bound is
   // taken, *changed (may be null) becomes true and the later checks see the clamped values. A bound
   // that is no usable value itself (a radius not finite or not positive, iris rows outside the
   // builder's limits) is never copied: that field is left as it is and the answer is false.
-  // Without clamp the record is never changed.
-  Bool Validate(Bool clamp, Bool* changed);
+  // Without clamp the record is never changed. On a false answer *broken (may be null) is the first
+  // relation left broken.
+  Bool Validate(Bool clamp, Bool* changed, Relation* broken = nullptr);
   // The most segments, iris rows or cornea rows the builder takes: the object's own maximum,
   // checked here as well because a stored scene can carry any value and a count far above it
   // would allocate gigabytes.

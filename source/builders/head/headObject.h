@@ -49,6 +49,8 @@ class HeadObject : public PolygonObjectEx {
   Bool Build();
 
   HeadParamSet paramSet;
+  // The stage whose failure stopped the last Build; -1 when none did.
+  Int32 failedStage = -1;
   Vector skullRadii{0.0, 0.0, 0.0};
   MeshBlockInfo baseGridBlock;  // written by stage 0 before anything reads it
   RingSet baseRings{0, 0, 0, false, -1, -1};

@@ -150,7 +150,10 @@ Bool HeadObject::RunStageGroup(Int32 k) {
     if (row.number < group.first || row.number > group.last) continue;
     if (paramSet.buildStageLimit < row.number) return true;
     if (row.hasResult) {
-      if (!(this->*row.run)()) return false;
+      if (!(this->*row.run)()) {
+        failedStage = row.number;
+        return false;
+      }
     } else {
       (this->*row.runWithoutResult)();
     }

@@ -37,13 +37,13 @@ TEST(HeadParamValidate, AcceptsUpToTheLimitAndClampsBeyondIt) {
       {"a quarter of the height", 10.5, 5.25, false, kFail},
       {"far over", 10.5, 6.0, false, kFail},
       {"negative", 10.5, -3.0, false, kPass},
-      {"other height, at the limit", 4.0, Limit(4.0), false, kPass},
-      {"other height, over", 4.0, std::nextafter(Limit(4.0), kInf), false, kFail},
+      {"other height, at the limit", 8.75, Limit(8.75), false, kPass},
+      {"other height, over", 8.75, std::nextafter(Limit(8.75), kInf), false, kFail},
       {"NaN compares false", 10.5, kNaN, false, kPass},
       {"clamp, at the limit", 10.5, Limit(10.5), true, kPass},
       {"clamp, one step over", 10.5, std::nextafter(Limit(10.5), kInf), true, kClamped},
       {"clamp, far over", 10.5, 6.0, true, kClamped},
-      {"clamp, other height", 4.0, 3.0, true, kClamped},
+      {"clamp, other height", 8.75, 4.5, true, kClamped},
       {"clamp, NaN", 10.5, kNaN, true, kPass},
   };
   for (const auto& c : cases) {
@@ -94,10 +94,11 @@ TEST(HeadParamValidate, ClampingTwiceChangesOnlyOnce) {
   EXPECT_TRUE(r.Validate(false));
 }
 
-// Values no build can take: a head size of 0 or less, a skull exponent or ring angle or the mouth's
-// opening angle outside its limits (a negative exponent throws points out to 1e17, an angle of 0
-// makes coinciding points). Checking refuses them and leaves the record alone; clamping holds a
-// limited field to its nearest limit, but a size or a NaN it cannot fix.
+// Values no build can take: a head size part outside its own range (0 or less turns the head inside
+// out), a skull exponent or ring angle or the mouth's opening angle outside its limits (a negative
+// exponent throws points out to 1e17, an angle of 0 makes coinciding points). Checking refuses them
+// and leaves the record alone; clamping holds a limited field, or a size part (stored as a half), to
+// its nearest limit, but a NaN or an eyeball radius it cannot fix.
 TEST(HeadParamValidate, RefusesWhatNoBuildCanTake) {
   enum Expect { kPass, kFail, kClamped };
   const struct {
@@ -123,7 +124,12 @@ TEST(HeadParamValidate, RefusesWhatNoBuildCanTake) {
       {"clamp, zero ring angle", [](HeadParamSet& r) { return &r.general.cmDefSubAngle1; }, 0.0, true, kClamped,
        7.0 * std::numbers::pi / 180.0},
       {"clamp, NaN exponent", [](HeadParamSet& r) { return &r.general.cmDefNflPow2; }, kNaN, true, kFail, 0},
-      {"clamp, zero head height", [](HeadParamSet& r) { return &r.general.cmDefYSize; }, 0.0, true, kFail, 0},
+      {"clamp, zero head height", [](HeadParamSet& r) { return &r.general.cmDefYSize; }, 0.0, true, kClamped, 8.5},
+      {"head height beyond its own range", [](HeadParamSet& r) { return &r.general.cmDefYSize; }, 14.75, false, kFail,
+       0},
+      {"clamp, head depth beyond its own range", [](HeadParamSet& r) { return &r.general.cmDefZSize; }, 16.0, true,
+       kClamped, 15.0},
+      {"clamp, NaN head width", [](HeadParamSet& r) { return &r.general.cmDefXSize; }, kNaN, true, kFail, 0},
       {"negative eyeball radius", [](HeadParamSet& r) { return &r.eye.cmR_DefEyeball; }, -1.6, true, kFail, 0},
       {"zero eyeball radius", [](HeadParamSet& r) { return &r.eye.cmR_DefEyeball; }, 0.0, false, kFail, 0},
       {"infinite eyeball radius", [](HeadParamSet& r) { return &r.eye.cmR_DefEyeball; }, kInf, false, kFail, 0},

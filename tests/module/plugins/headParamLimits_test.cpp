@@ -1,8 +1,8 @@
-// The head's limits table against the real plug-in: a parameter at its MIN or MAX, the others at
-// their defaults, builds a sound head (finite, no coinciding corners, no face turned against the
-// default head); the fields no stored scene may carry outside their limits (the skull's exponents
-// and ring angles, the mouth's opening angle) are refused by the build just beyond them, as are a
-// negative exponent and an angle of 0.
+// The head's limits table against the real plug-in: every parameter has a MIN and a MAX, and one at
+// either, the others at their defaults, builds a sound head (finite, no coinciding corners, no face
+// turned against the default head, no point of the half beyond the middle plane); the fields no stored scene may carry
+// outside their limits (the skull's exponents and ring angles, the mouth's opening angle) are refused by the build just
+// beyond them, as are a negative exponent and an angle of 0.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,17 +37,25 @@ class HeadParamLimits : public HeadPlugin {
     ASSERT_NE(def.poly(), nullptr);
     reference_ = TakeReference(def.poly());
   }
-  // "" when the head built with id at value is sound, else what is wrong with it.
-  std::string buildAt(Int32 id, Float value) {
+  // "" when the head built with id at value (a VECTOR's part at value) is sound and keeps to its
+  // side of the middle plane, else what is wrong with it.
+  std::string buildAt(Int32 id, Float value, Int32 part = 0) {
     const GeData saved = bc()->GetData(id);
-    if (saved.GetType() == DA::LONG)
+    if (saved.GetType() == DA::LONG) {
       bc()->SetInt32(id, static_cast<Int32>(value));
-    else
+    } else if (saved.GetType() == DA::VECTOR) {
+      Vector v = saved.GetVector();
+      (part == 0 ? v.x : part == 1 ? v.y : v.z) = value;
+      bc()->SetVector(id, v);
+    } else {
       bc()->SetFloat(id, value);
+    }
     OwnedObject result{generateOnce()};
     bc()->SetData(id, saved);
     if (!result.poly()) return "no object";
-    return Unsoundness(result.poly(), reference_, false);
+    const std::string unsound = Unsoundness(result.poly(), reference_, false);
+    const std::string beyond = BeyondMiddlePlane(result.poly());
+    return unsound + (unsound.empty() || beyond.empty() ? "" : ", ") + beyond;
   }
 
   ReferenceMesh reference_;
@@ -60,10 +68,35 @@ TEST_F(HeadParamLimits, EachLimitBuildsASoundHead) {
   for (const ParamLimit& l : ParamLimits()) {
     const Bool sample = k++ % 5 == 0 || IsOneOf(l.id, kRefusedBeyond);
     if (!sample || IsOneOf(l.id, kPairedColumns)) continue;
-    for (const Float v : {l.min, l.max})
-      if (std::isfinite(v)) {
-        EXPECT_EQ(buildAt(l.id, v), "") << l.id << " at " << v;
-      }
+    // Every number is bounded on both sides.
+    EXPECT_TRUE(std::isfinite(l.min) && std::isfinite(l.max)) << l.id;
+    if (bc()->GetData(l.id).GetType() == DA::VECTOR) continue;  // below, part by part
+    for (const Float v : {l.min, l.max}) EXPECT_EQ(buildAt(l.id, v), "") << l.id << " at " << v;
+  }
+}
+
+// A VECTOR's limits hold for each part: the eye-surround offsets at every corner of their range, the
+// head size's parts at the ends of their own ranges, which the check holds them to inside the range
+// the description gives all three.
+TEST_F(HeadParamLimits, EachPartOfAVectorBuildsASoundHeadAtItsLimits) {
+  for (const Int32 id : {1056, 1060, 1063}) {
+    const ParamLimit* l = FindParamLimit(id);
+    ASSERT_NE(l, nullptr) << id;
+    for (Int32 part = 0; part < 3; ++part)
+      for (const Float v : {l->min, l->max}) EXPECT_EQ(buildAt(id, v, part), "") << id << "." << part << " at " << v;
+  }
+  const ParamLimit* size = FindParamLimit(1000);
+  ASSERT_NE(size, nullptr);
+  for (const PartLimit& p : PartLimits()) {
+    EXPECT_GE(p.min, size->min);
+    EXPECT_LE(p.max, size->max);
+    for (const Float v : {p.min, p.max}) EXPECT_EQ(buildAt(1000, v, p.part), "") << p.name << " at " << v;
+    if (p.min > size->min) {
+      EXPECT_EQ(buildAt(1000, std::nextafter(p.min, 0.0), p.part), "no object") << p.name;
+    }
+    if (p.max < size->max) {
+      EXPECT_EQ(buildAt(1000, std::nextafter(p.max, 1e300), p.part), "no object") << p.name;
+    }
   }
 }
 
@@ -86,8 +119,7 @@ TEST_F(HeadParamLimits, TheBuildRefusesWhatNoLimitKeepsOutOfAStoredScene) {
       {"NaN exponent", 1006, std::numeric_limits<Float>::quiet_NaN()},
   };
   for (const auto& c : cases) EXPECT_EQ(buildAt(c.id, c.value), "no object") << c.label;
-  // The head size has no description limits (one entry for three sizes); the build refuses a size
-  // that turns the head inside out.
+  // A stored scene's head size that turns the head inside out is refused too.
   const Vector size = bc()->GetVector(1000);
   bc()->SetVector(1000, Vector(size.x, -size.y, size.z));
   OwnedObject result{generateOnce()};

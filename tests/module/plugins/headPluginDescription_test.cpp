@@ -113,7 +113,8 @@ TEST_F(HeadDescription, DoubleEyelidColumnsStayOnTheEyeSurroundRings) {
   }
   for (const DescriptionEntry& e : description_.entries)
     if (e.type.Str() == "LONG" && e.id != 1087 && e.id != 1088) {
-      EXPECT_EQ(attribute(e, "MIN"), "") << e.id;
+      // The spline editor's size in pixels is no field of the record.
+      EXPECT_EQ(attribute(e, "MIN"), e.id == 1563 ? "60" : "") << e.id;
     }
 }
 
@@ -154,8 +155,7 @@ TEST_F(HeadDescription, StageListsOfferNoneTheirStagesAndTheSentinels) {
 }
 
 // Every row of the limits table reaches the description as the host reads it (angles in radians
-// with their degree unit), sides without a limit stay open, and no parameter outside the table
-// carries limits it did not ask for.
+// with their degree unit), and every number the description shows has both a minimum and a maximum.
 TEST_F(HeadDescription, CarriesTheLimitsTable) {
   ASSERT_GT(ParamLimits().size(), 200u);
   for (const ParamLimit& l : ParamLimits()) {
@@ -172,12 +172,15 @@ TEST_F(HeadDescription, CarriesTheLimitsTable) {
     }
     EXPECT_LT(l.min, l.max);
   }
+  // Every number is bounded on both sides; a field's limits all come from the table.
   for (const DescriptionEntry& e : description_.entries)
-    if ((e.type.Str() == "REAL" || e.type.Str() == "LONG") && !FindParamLimit(e.id)) {
-      EXPECT_EQ(attribute(e, "MIN") + attribute(e, "MAX"), "") << e.id;
+    if (e.type.Str() == "REAL" || e.type.Str() == "LONG" || e.type.Str() == "VECTOR") {
+      EXPECT_NE(attribute(e, "MIN"), "") << e.id;
+      EXPECT_NE(attribute(e, "MAX"), "") << e.id;
+      EXPECT_TRUE(FindParamLimit(e.id) || e.type.Str() == "LONG") << e.id;
     }
   // A few rows as a user reads them: the skull's first exponent, its first ring angle (7 to 34
-  // degrees), the mouth width and a depth open below.
+  // degrees), the mouth width and the eyeball's depth.
   struct Row {
     Int32 id;
     const char* min;
@@ -186,7 +189,7 @@ TEST_F(HeadDescription, CarriesTheLimitsTable) {
   } rows[] = {{1005, "0.1", "2", "RATIO"},
               {1003, "0.12217304763960307", "0.5934119456780721", "DEGREE"},
               {1282, "4.7", "6.5", "LENGTH"},
-              {1045, "", "0.95", "LENGTH"}};
+              {1045, "-100", "0.95", "LENGTH"}};
   for (const Row& r : rows) {
     const DescriptionEntry* e = find(r.id);
     ASSERT_NE(e, nullptr) << r.id;

@@ -30,6 +30,7 @@
 #include "headRigFixture.h"
 #include "randomRecord.h"
 #include "support/meshCheck.h"
+#include "support/meshSoundness.h"
 
 namespace {
 constexpr std::uint64_t kDefaultSeed = 0x51A7E5EEDull;
@@ -66,8 +67,9 @@ RunSettings settings(std::uint64_t defaultRuns) {
 }
 
 std::string repeatHint(const RunSettings& s, std::uint64_t run) {
-  return "seed " + std::to_string(s.seed) + ", run " + std::to_string(run) + " (repeat it alone: QV_RANDOM_SEED=" +
-         std::to_string(s.seed) + " QV_RANDOM_FIRST=" + std::to_string(run) + " QV_RANDOM_RUNS=1)";
+  return "seed " + std::to_string(s.seed) + ", run " + std::to_string(run) +
+         " (repeat it alone: QV_RANDOM_SEED=" + std::to_string(s.seed) + " QV_RANDOM_FIRST=" + std::to_string(run) +
+         " QV_RANDOM_RUNS=1)";
 }
 
 bool sameNumber(Float a, Float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
@@ -98,9 +100,11 @@ std::string containerDifference(const std::map<Int32, GeData>& before, const Bas
 
 // "" for a sound generated object: a polygon object with points and polygons that passes the
 // sanity checks. The eyeball's cornea stands on its iris ring, so three of its faces meet at an edge.
-// Faces with two corners at one position count as a failure only when strict; else they are
-// counted in folded.
-std::string meshVerdict(const BaseObject* result, Int32 generatorType, bool strict, int* folded) {
+// Faces with two corners at one position, and a head's points beyond its middle plane, count as a
+// failure only when strict; else they are counted in folded and beyond. Faces that fold over their
+// neighbours without a corner in common are not judged: two values each inside its limits may do
+// that together.
+std::string meshVerdict(const BaseObject* result, Int32 generatorType, bool strict, int* folded, int* beyond) {
   const auto* poly = dynamic_cast<const PolygonObject*>(result);
   if (!poly) return "the answer is not a polygon object";
   if (poly->GetPointCount() == 0 || poly->GetPolygonCount() == 0)
@@ -108,6 +112,14 @@ std::string meshVerdict(const BaseObject* result, Int32 generatorType, bool stri
            std::to_string(poly->GetPolygonCount()) + " polygons)";
   const SharedEdges edges = generatorType == ID_OEYEBALL ? SharedEdges::Any : SharedEdges::Once;
   if (std::string why = CheckMesh(poly, edges); !why.empty()) return why;
+  // The head is its half at x >= 0, mirrored by the host: a point beyond the middle plane makes the
+  // halves pass through each other.
+  if (generatorType == ID_OHEAD) {
+    if (std::string why = BeyondMiddlePlane(poly); !why.empty()) {
+      if (strict) return why;
+      ++*beyond;
+    }
+  }
   std::string why = CheckCornerPositions(poly);
   if (why.empty() || strict) return why;
   ++*folded;
@@ -197,7 +209,7 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
       const std::map<Int32, GeData> before = op->GetDataInstance()->Entries();
       const BaseObject* result = GenerateObject(op);
       *built = result != nullptr;
-      verdict = result ? meshVerdict(result, type, strictPositions({record}), &folded_) : std::string();
+      verdict = result ? meshVerdict(result, type, strictPositions({record}), &folded_, &beyond_) : std::string();
       if (verdict.empty()) verdict = containerDifference(before, *op->GetDataInstance());
       op->Remove();
       BaseObject::Free(op);
@@ -241,7 +253,7 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
       for (const BaseObject* op : doc->CollectObjects()) {
         if (!matrixFinite(op->GetMg())) verdict = "\"" + op->GetName().Str() + "\" is placed at a non-finite matrix";
         if (verdict.empty() && op->GetCache()) {
-          verdict = meshVerdict(op->GetCache(), op->GetType(), strictPositions(records), &folded_);
+          verdict = meshVerdict(op->GetCache(), op->GetType(), strictPositions(records), &folded_, &beyond_);
           if (!verdict.empty()) verdict = "\"" + op->GetName().Str() + "\": " + verdict;
         }
         if (!verdict.empty()) break;
@@ -266,8 +278,7 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
   // checked by build. A failing run is shown with its seed, index and record, and with a reduced
   // record that fails too.
   void runShard(std::uint64_t salt, std::uint64_t defaultRuns, int shards, const std::vector<Int32>& types,
-                const std::vector<const char*>& names,
-                const std::function<std::string(const Records&, bool*)>& build) {
+                const std::vector<const char*>& names, const std::function<std::string(const Records&, bool*)>& build) {
     const RunSettings s = settings(defaultRuns);
     std::vector<std::vector<RandomParam>> params;
     for (Int32 type : types) {
@@ -294,14 +305,22 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
       if (++failures > kFailuresShown) continue;
       watchdog.Start(what + "(while reducing it)");
       const int foldedBefore = folded_;
+      const int beyondBefore = beyond_;
       const Records smaller = reduced(
-          records, [&](const Records& r) { bool b = false; return build(r, &b); }, kReductionBudget);
+          records,
+          [&](const Records& r) {
+            bool b = false;
+            return build(r, &b);
+          },
+          kReductionBudget);
       bool b = false;
       const std::string smallerVerdict = build(smaller, &b);
       watchdog.Stop();
       folded_ = foldedBefore;
-      ADD_FAILURE() << verdict << "\n" << what << "The same run reduced to fewer values fails with: " << smallerVerdict
-                    << "\n" << recordsText(smaller, names);
+      beyond_ = beyondBefore;
+      ADD_FAILURE() << verdict << "\n"
+                    << what << "The same run reduced to fewer values fails with: " << smallerVerdict << "\n"
+                    << recordsText(smaller, names);
     }
     if (failures > kFailuresShown) ADD_FAILURE() << failures << " failing runs in all; the first were shown";
     const std::uint64_t runs = end - first;
@@ -313,9 +332,12 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
     std::printf("%llu of %llu records built\n", static_cast<unsigned long long>(builtCount),
                 static_cast<unsigned long long>(runs));
     if (folded_ > 0) std::printf("%d builds outside the limits or stopped early folded a face\n", folded_);
+    if (beyond_ > 0)
+      std::printf("%d heads outside the limits or stopped early had points beyond the middle plane\n", beyond_);
   }
 
   int folded_ = 0;
+  int beyond_ = 0;
 };
 
 // The shards of one object's runs are tests of their own, so the suite runs them side by side.
@@ -328,9 +350,8 @@ constexpr int kRigShards = 4;
 }  // namespace
 
 TEST_P(RandomEyeballs, AreSoundOrRefused) {
-  runShard(kEyeballSalt, 300, kEyeballShards, {ID_OEYEBALL}, {"eyeball"}, [this](const Records& r, bool* built) {
-    return buildObject(ID_OEYEBALL, r[0], built);
-  });
+  runShard(kEyeballSalt, 300, kEyeballShards, {ID_OEYEBALL}, {"eyeball"},
+           [this](const Records& r, bool* built) { return buildObject(ID_OEYEBALL, r[0], built); });
 }
 INSTANTIATE_TEST_SUITE_P(Shard, RandomEyeballs, testing::Range(0, kEyeballShards));
 

@@ -36,11 +36,11 @@ Int32 toInt32(double v) {
 
 // How one record strays from the defaults.
 struct Profile {
-  double share;       // chance that a parameter is drawn at all
-  double spread;      // largest relative move from the default
-  double rangeShare;  // chance that a drawn parameter with both limits is drawn anywhere inside them
-  double choiceShare; // chance that a drawn choice takes a random item, a drawn switch flips
-  int hostile;        // how many values are hostile
+  double share;        // chance that a parameter is drawn at all
+  double spread;       // largest relative move from the default
+  double rangeShare;   // chance that a drawn parameter with both limits is drawn anywhere inside them
+  double choiceShare;  // chance that a drawn choice takes a random item, a drawn switch flips
+  int hostile;         // how many values are hostile
 };
 
 Profile drawProfile(RandomSource& random) {
@@ -49,7 +49,10 @@ Profile drawProfile(RandomSource& random) {
   Profile p{};
   p.share = kShares[random.Below(3)];
   p.spread = kSpreads[random.Below(4)];
-  p.rangeShare = 0.1;
+  // Now and then every drawn value comes from anywhere in its parameter's range: the limits must
+  // hold at their far ends too, not only near the defaults.
+  constexpr double kRangeShares[] = {0.1, 0.1, 0.5, 1.0};
+  p.rangeShare = kRangeShares[random.Below(4)];
   p.choiceShare = 0.05;
   p.hostile = random.Chance(0.3) ? 1 + static_cast<int>(random.Below(3)) : 0;
   return p;
@@ -80,8 +83,8 @@ GeData nearValue(const RandomParam& p, const Profile& profile, RandomSource& ran
       return GeData(toInt32(clampTo(p, std::exp(random.Between(low, high)) - 1.0)));
     }
     const double d = p.initial.GetInt32();
-    const double v = d != 0.0 ? d * (1.0 + profile.spread * random.Between(-1.0, 1.0))
-                              : static_cast<double>(random.Below(3));
+    const double v =
+        d != 0.0 ? d * (1.0 + profile.spread * random.Between(-1.0, 1.0)) : static_cast<double>(random.Below(3));
     return GeData(toInt32(clampTo(p, v)));
   }
   if (p.type == "BOOL") {
@@ -89,13 +92,15 @@ GeData nearValue(const RandomParam& p, const Profile& profile, RandomSource& ran
     return GeData(random.Chance(profile.choiceShare * 6.0) ? 1 - d : d);
   }
   if (p.type == "CYCLE") {
-    if (!p.items.empty() && random.Chance(profile.choiceShare))
-      return GeData(p.items[random.Below(p.items.size())]);
+    if (!p.items.empty() && random.Chance(profile.choiceShare)) return GeData(p.items[random.Below(p.items.size())]);
     return p.initial;
   }
+  if (inRange)
+    return GeData(Vector(random.Between(p.min, p.max), random.Between(p.min, p.max), random.Between(p.min, p.max)));
   const Vector d = p.initial.GetVector();
-  return GeData(Vector(nearReal(d.x, profile.spread, random), nearReal(d.y, profile.spread, random),
-                       nearReal(d.z, profile.spread, random)));
+  return GeData(Vector(clampTo(p, nearReal(d.x, profile.spread, random)),
+                       clampTo(p, nearReal(d.y, profile.spread, random)),
+                       clampTo(p, nearReal(d.z, profile.spread, random))));
 }
 
 double hostileReal(const RandomParam& p, double d, RandomSource& random) {
@@ -242,7 +247,8 @@ std::string RandomRecord::Text() const {
       ++kept;
       continue;
     }
-    text += "  " + std::to_string(v.param->id) + " " + v.param->symbol + " = " + ValueText(v.value) + " (" + v.how + ")\n";
+    text +=
+        "  " + std::to_string(v.param->id) + " " + v.param->symbol + " = " + ValueText(v.value) + " (" + v.how + ")\n";
   }
   text += "  every other of the " + std::to_string(values.size()) + " numeric parameters (" + std::to_string(kept) +
           ") at its default\n";

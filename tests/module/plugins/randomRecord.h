@@ -1,7 +1,8 @@
 #pragma once
 // Random parameter records for an object, drawn from its own description: every numeric parameter
-// the description shows (so parameters and limits added later are drawn too), mostly near the value
-// a new object carries, within the description's limits, with a small share of values no editor
+// the description shows (so parameters and limits added later are drawn too), near the value a new
+// object carries or anywhere between its limits (in some records every drawn value is), always within
+// the description's limits, with a small share of values no editor
 // would let through (zero, negative, huge, infinite, NaN, outside the limits, stray choice items)
 // since a stored scene can carry anything. The numbers come from the engine's raw output through
 // our own arithmetic, so a seed draws the same records with every standard library.

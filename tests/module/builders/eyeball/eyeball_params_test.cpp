@@ -82,8 +82,9 @@ TEST(EyeballParams, ValidateClampsInOrderOrRejects) {
   }
 }
 
-// The pupil must stay inside the iris: as wide or wider, the iris rows would run outward and turn
-// the iris inside out. Clamping brings it back to the defaults' share of the iris (0.165 / 0.64), and
+// The pupil must stay well inside the iris, at most 0.9 of its width: as wide or wider, the iris
+// rows would run outward and turn the iris inside out, and nearly as wide they would crowd onto one
+// another. Clamping brings it back to the defaults' share of the iris (0.165 / 0.64), and
 // the clamped record builds a sound eye.
 TEST(EyeballParams, APupilNotInsideTheIrisIsRejectedOrBroughtInside) {
   const Float inf = std::numeric_limits<Float>::infinity();
@@ -94,7 +95,8 @@ TEST(EyeballParams, APupilNotInsideTheIrisIsRejectedOrBroughtInside) {
     bool valid;
     Float fixedPupil;  // the pupil after clamping, when not valid
   } cases[] = {
-      {"pupil just inside the iris", 0.64, 0.6399, true, 0.6399},
+      {"pupil at 0.9 of the iris", 0.64, 0.64 * 0.9, true, 0.64 * 0.9},
+      {"pupil just beyond 0.9 of the iris", 0.64, std::nextafter(0.64 * 0.9, 1.0), false, 0.165},
       {"pupil as wide as the iris", 0.64, 0.64, false, 0.165},
       {"pupil twice the iris", 0.64, 1.0, false, 0.165},
       {"pupil infinite", 0.64, inf, false, 0.165},

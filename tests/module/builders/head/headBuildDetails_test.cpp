@@ -302,7 +302,7 @@ TEST_F(HeadBuildDetailsTest, ABrowRingOutOfKeyOrderFailsTheSmoothingInsteadOfFol
     p.general.cmDefZSize = 29.666572600947305 / 2.0;
     p.general.cmDefTempleRto = 0.44094340574963564;
     p.head.cmHeadRadiusV[3] = 1.3851220362409695;
-    EXPECT_TRUE(p.Validate(false, nullptr));
+    // The check now refuses a head this narrow; a stored record built without it must still not fold.
   };
   const Built before = Build(89, narrowTallDeep);
   ASSERT_TRUE(before.ok);

@@ -1,0 +1,182 @@
+// A record that a rule refuses is not built, and the console line says which rule failed, the
+// parameters in it and what mends it: FIX where FIX mends that rule (and after FIX the object
+// builds), otherwise the value to change (and FIX changes nothing). FIX writes only values the
+// editor accepts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "headParamMapping.h"
+#include "headPluginFixture.h"
+#include "host/description.h"
+#include "objEyeball.h"
+
+namespace {
+struct Set {
+  Int32 id;
+  GeData value;
+};
+
+struct Case {
+  const char* label;
+  std::vector<Set> sets;
+  std::vector<const char*> said;  // pieces of the console line, in any order
+  Bool fixMends;
+};
+
+bool sameNumber(Float a, Float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+// "" when the two stored values are the same, a NaN equal to a NaN.
+std::string difference(const GeData& a, const GeData& b) {
+  if (a.GetType() == DA::REAL && b.GetType() == DA::REAL)
+    return sameNumber(a.GetFloat(), b.GetFloat()) ? "" : "numbers differ";
+  if (a.GetType() == DA::VECTOR && b.GetType() == DA::VECTOR) {
+    const Vector u = a.GetVector(), v = b.GetVector();
+    return sameNumber(u.x, v.x) && sameNumber(u.y, v.y) && sameNumber(u.z, v.z) ? "" : "vectors differ";
+  }
+  return DataDifference(a, b);
+}
+
+// Every REAL, LONG and VECTOR value of the container within its description's limits; "" when so.
+std::string outsideTheEditor(const BaseObject* op) {
+  Description description;
+  if (!description.LoadDescription(op->GetType())) return "no description";
+  const BaseContainer& bc = *op->GetDataInstance();
+  for (const DescriptionEntry& e : description.Entries()) {
+    const GeData* d = bc.GetDataPointer(e.id);
+    if (!d) continue;
+    std::vector<Float> values;
+    if (d->GetType() == DA::REAL) values = {d->GetFloat()};
+    if (d->GetType() == DA::LONG && e.type.Str() == "LONG") values = {static_cast<Float>(d->GetInt32())};
+    if (d->GetType() == DA::VECTOR) values = {d->GetVector().x, d->GetVector().y, d->GetVector().z};
+    for (const Float v : values) {
+      if (e.settings.Contains(DESC_MIN) && !(v >= e.settings.GetFloat(DESC_MIN)))
+        return e.symbol.Str() + " = " + std::to_string(v) + " below its minimum";
+      if (e.settings.Contains(DESC_MAX) && !(v <= e.settings.GetFloat(DESC_MAX)))
+        return e.symbol.Str() + " = " + std::to_string(v) + " above its maximum";
+    }
+  }
+  return "";
+}
+
+class RefusalAdvice : public PluginObjectTest {
+ protected:
+  RefusalAdvice(Bool (*registerPlugin)(), Int32 type, Int32 fixButton, const char* fixName)
+      : PluginObjectTest(registerPlugin, type, "Refused"), fixButton_(fixButton), fixName_(fixName) {}
+
+  void run(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.label);
+      const std::map<Int32, GeData> defaults = bc()->Entries();
+      for (const Set& s : c.sets) bc()->SetData(s.id, s.value);
+      testing::internal::CaptureStderr();
+      OwnedObject refused{generateOnce()};
+      const std::string said = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(refused.op, nullptr);
+      EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+      for (const char* piece : c.said) EXPECT_NE(said.find(piece), std::string::npos) << piece << " in: " << said;
+      const Bool suggestsFix = said.find(std::string("press ") + fixName_) != std::string::npos;
+      EXPECT_EQ(suggestsFix, c.fixMends) << said;
+
+      const std::map<Int32, GeData> before = bc()->Entries();
+      press(fixButton_);
+      testing::internal::CaptureStderr();
+      OwnedObject fixed{generateOnce()};
+      testing::internal::GetCapturedStderr();
+      if (c.fixMends) {
+        EXPECT_NE(fixed.op, nullptr) << "FIX was suggested but the object still does not build";
+        EXPECT_EQ(outsideTheEditor(op_), "");
+      } else {
+        EXPECT_EQ(fixed.op, nullptr);
+        EXPECT_EQ(bc()->Entries().size(), before.size());
+        for (const auto& [id, value] : before)
+          EXPECT_EQ(difference(bc()->GetData(id), value), "") << "FIX changed " << id;
+      }
+      for (const auto& [id, value] : defaults) bc()->SetData(id, value);
+    }
+  }
+
+ private:
+  Int32 fixButton_;
+  const char* fixName_;
+};
+
+class HeadRefusalAdvice : public RefusalAdvice {
+ protected:
+  HeadRefusalAdvice() : RefusalAdvice(RegisterObjHead, ID_OHEAD, OHEAD_FIX, "OHEAD_FIX") {}
+};
+
+class EyeballRefusalAdvice : public RefusalAdvice {
+ protected:
+  EyeballRefusalAdvice() : RefusalAdvice(RegisterObjEyeball, ID_OEYEBALL, OEYEBALL_FIX, "OEYEBALL_FIX") {}
+};
+
+constexpr Float kNaN = std::numeric_limits<Float>::quiet_NaN();
+}  // namespace
+
+TEST_F(HeadRefusalAdvice, NamesTheRuleAndSuggestsFixOnlyWhereItMends) {
+  run({
+      {"double eyelid beginning after its end (8)",
+       {{1087, GeData(Int32(9))}},
+       {"cmDefDblEyelidBegin 9", "cmdefDblEyelidEnd 8", "change cmDefDblEyelidBegin or cmdefDblEyelidEnd"},
+       false},
+      {"double eyelid wider than a cut path",
+       {{1087, GeData(Int32(0))}, {1088, GeData(Int32(17))}},
+       {"cmDefDblEyelidBegin 0", "cmdefDblEyelidEnd 17"},
+       false},
+      {"a head height outside the height's own range",
+       {{1000, GeData(Vector(14.2, 29.5, 20.0))}},
+       {"OHEAD_HEAD_SIZE's height 29.5", "17..29"},
+       true},
+      {"a head size part that is not a number",
+       {{1000, GeData(Vector(kNaN, 21.0, 20.0))}},
+       {"OHEAD_HEAD_SIZE's width", "not a number"},
+       false},
+      {"the eye base line too far below the brow for a lower head",
+       {{1000, GeData(Vector(14.2, 19.5, 20.0))}, {1041, GeData(4.9)}},
+       {"cmL_DefBrowBtmToEyeBL 4.9", "OHEAD_HEAD_SIZE's height"},
+       true},
+      {"a skull ring angle a stored scene holds beyond its limit", {{1003, GeData(1.0)}}, {"cmDefSubAngle1 1"}, true},
+      {"a skull exponent that is not a number", {{1006, GeData(kNaN)}}, {"cmDefNflPow2", "not a number"}, false},
+  });
+}
+
+TEST_F(EyeballRefusalAdvice, NamesTheRelationAndFixWritesWhatTheEditorAccepts) {
+  run({
+      {"more fade rows than iris rows",
+       {{OEYEBALL_PUPIL_FADE_ROWS, GeData(Int32(13))}},
+       {"OEYEBALL_PUPIL_FADE_ROWS 13 must be at most OEYEBALL_IRIS_ROWS 12"},
+       true},
+      {"a cornea sphere narrower than the cornea",
+       {{OEYEBALL_CORNEA_SPHERE_DIAMETER, GeData(1.27)}},
+       {"OEYEBALL_CORNEA_SPHERE_DIAMETER 1.27 must be at least OEYEBALL_CORNEA_DIAMETER 1.28"},
+       true},
+      {"an iris wider than the eyeball",
+       {{OEYEBALL_IRIS_DIAMETER, GeData(4.0)}},
+       {"OEYEBALL_IRIS_DIAMETER 4 must be at most OEYEBALL_DIAMETER 2.8"},
+       true},
+      {"a pupil nearly as wide as the iris",
+       {{OEYEBALL_PUPIL_DIAMETER, GeData(1.2)}},
+       {"OEYEBALL_PUPIL_DIAMETER 1.2 must be at most 0.9 times OEYEBALL_IRIS_DIAMETER 1.28"},
+       true},
+      // FIX takes the pupil back to its default share of the smallest iris the editor allows: still
+      // a pupil the editor accepts.
+      {"a pupil wider than the smallest iris",
+       {{OEYEBALL_IRIS_DIAMETER, GeData(0.01)}, {OEYEBALL_CORNEA_DIAMETER, GeData(0.01)}},
+       {"OEYEBALL_PUPIL_DIAMETER 0.33 must be at most 0.9 times OEYEBALL_IRIS_DIAMETER 0.01"},
+       true},
+      {"a cornea narrower than the iris",
+       {{OEYEBALL_CORNEA_DIAMETER, GeData(1.0)}},
+       {"OEYEBALL_CORNEA_DIAMETER 1 must be at least OEYEBALL_IRIS_DIAMETER 1.28"},
+       true},
+      // A stored scene's eyeball of no size: FIX cannot copy it into the iris.
+      {"an iris beside an eyeball of no size",
+       {{OEYEBALL_DIAMETER, GeData(0.0)}},
+       {"OEYEBALL_IRIS_DIAMETER 1.28 must be at most OEYEBALL_DIAMETER 0", "change OEYEBALL_DIAMETER"},
+       false},
+  });
+}
