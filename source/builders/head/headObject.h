@@ -57,8 +57,30 @@ class HeadObject : public PolygonObjectEx {
   point1DMap regionLines[kRegionLineCount];
   point2DMap neckGrids[kNeckGridCount];
 
-  // The index of the point p names; -1 for kNoPoint and for a landmark slot that is unset.
+  // The index of the point p names (stagePoint.h); -1 for kNoPoint and for a name that is unset
+  // or lies outside its grid or line.
   Int32 PointOf(const StagePoint& p) const;
+  // Contract: out holds points.size() entries. The points of a chain; false at the first name that
+  // names no point (entries before it are written).
+  Bool PointsOf(std::span<const StagePoint> points, Int32* out) const;
+  // Contract: as PointsOf. The neighbours of a chain: kNoPoint gives -1 (no neighbour on that
+  // side), any other name must name a point.
+  Bool NeighboursOf(std::span<const StagePoint> points, Int32* out) const;
+  // True when a new point can be recorded under p: a landmark slot, or a region- or neck-grid
+  // cell in use.
+  Bool CanRecord(const StagePoint& p) const;
+  // Records point under p; false (nothing written) when p cannot take it.
+  Bool Record(const StagePoint& p, Int32 point);
+  // to takes the point from names; false (nothing written) when from names no point or to cannot
+  // take it.
+  Bool CopyPoint(const StagePoint& to, const StagePoint& from);
+  // Cuts the path (stageCut.h) and records every new point where its edge says; with newPoints
+  // (path.Capacity() entries) also lists them in path order. False before any cut when a name of
+  // the path names no point or a record cannot take a point; false when a cut or split fails or the
+  // path added another number of points than it records (nothing is recorded then).
+  Bool CutStagePath(const StagePath& path, Int32* newPoints = nullptr);
+  // Melts the list's groups; false when a name holds no point or a polygon of the list is not found.
+  Bool MeltListGroups(const MeltList& list);
   // The depth of the jaw's lower edge at point 3 of its five, from B(ring, 3) at point 0 to
   // B(ring, 2) at point 4, as the points lie now.
   Float JawLowerDepth(Int32 ring) const;
@@ -131,9 +153,6 @@ class HeadObject : public PolygonObjectEx {
   Bool CutJawLine();
   Bool MeltJawCorner();
   Bool CutBrowSide();
-  // Contract: the list's points are set. Melts the list's groups; false when a point is unset or
-  // a polygon of the list is not found.
-  Bool MeltListGroups(const MeltList& list);
 
   // The side head: placing and shaping points (sideHeadShape.cpp).
   Bool SlideJawSideToMouthHeight();
@@ -160,10 +179,6 @@ class HeadObject : public PolygonObjectEx {
   void PlaceEyeOpeningRings();
   void PlaceEyelidContour();
   Bool CutNoseTip();
-  // Contract: the path's points exist (an unset landmark slot fails the path before any cut). Cuts
-  // the path and records its new points into the edges' slots; false when a cut or split fails or
-  // the path added another number of points than it has slots for (no slot is then written).
-  Bool CutStagePath(const StagePath& path);
 
   // Nose and mouth features (noseBase.cpp, mouthLoops.cpp, lipGrid.cpp, lipShape.cpp, oralCavity.cpp).
   // The lip grid G and the oral rings R are landmark blocks (stages/lipCells.h).
