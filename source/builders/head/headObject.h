@@ -7,6 +7,7 @@
 //
 // Notation of the stages: landmark k is landmarks[k]; B(r, j) is point j of base ring r. The two
 // region lines regionLines[0] and regionLines[1] are a different thing from the landmarks.
+#include <initializer_list>
 #include <span>
 
 #include "globalEx.h"
@@ -20,12 +21,6 @@
 struct FeatureLine;
 struct MeltList;
 struct StagePath;
-namespace regiongrid {
-struct Cell;
-}  // namespace regiongrid
-namespace detailpath {
-struct Edge;
-}  // namespace detailpath
 
 class HeadObject : public PolygonObjectEx {
  public:
@@ -63,9 +58,15 @@ class HeadObject : public PolygonObjectEx {
   // Contract: out holds points.size() entries. The points of a chain; false at the first name that
   // names no point (entries before it are written).
   Bool PointsOf(std::span<const StagePoint> points, Int32* out) const;
+  Bool PointsOf(std::initializer_list<StagePoint> points, Int32* out) const {
+    return PointsOf(std::span<const StagePoint>(points.begin(), points.size()), out);
+  }
   // Contract: as PointsOf. The neighbours of a chain: kNoPoint gives -1 (no neighbour on that
   // side), any other name must name a point.
   Bool NeighboursOf(std::span<const StagePoint> points, Int32* out) const;
+  // Contract: as PointsOf. The points, -1 where a name names none: the neighbour lists of the
+  // chain operations that treat any missing neighbour as no edge.
+  void PointsOrNone(std::span<const StagePoint> points, Int32* out) const;
   // True when a new point can be recorded under p: a landmark slot, or a region- or neck-grid
   // cell in use.
   Bool CanRecord(const StagePoint& p) const;
@@ -276,21 +277,6 @@ class HeadObject : public PolygonObjectEx {
   Bool ShapeBottomFace();
   Bool ShapePhiltrumCurves();
   Bool ShapeEyebrow();
-  // Cells of the detail stages (stages/detailPath.cpp): grid cells, and the region lines' entries as
-  // cells of "grids" 14 (L0) and 15 (L1), row 0. The point of such a cell; -1 when the cell is out
-  // of range or unset.
-  Int32 CellOrLinePoint(const regiongrid::Cell& c) const;
-  // Contract: out holds cells.size() entries. The points of the cells; false at the first cell that
-  // names no point (entries before it are written).
-  Bool CellOrLinePoints(std::span<const regiongrid::Cell> cells, Int32* out) const;
-  // Contract: out holds cells.size() entries. The points of the cells, -1 where a cell names none:
-  // the neighbour lists of the chain operations, which treat -1 as a missing neighbour.
-  void NeighbourPoints(std::span<const regiongrid::Cell> cells, Int32* out) const;
-  // Contract: newPoints holds expected entries. Cuts the path over the cells' points with capacity
-  // expected and lists its new points in path order; false when a cell names no point, a cut fails
-  // or the path added another number of points than expected (nothing is recorded then).
-  Bool CutCellPath(Bool closed, std::span<const detailpath::Edge> edges, Int32 expected, Int32* newPoints);
-
   // The detail stage tests run single stages on small hand-made meshes through this.
   friend class HeadDetailStageAccess;
   // The neck (neckGrids.cpp, neckFront.cpp, neckNape.cpp, neckCurves.cpp). Mi is regionGrids[i],

@@ -40,6 +40,10 @@ Bool HeadObject::NeighboursOf(std::span<const StagePoint> points, Int32* out) co
   return true;
 }
 
+void HeadObject::PointsOrNone(std::span<const StagePoint> points, Int32* out) const {
+  for (size_t k = 0; k < points.size(); ++k) out[k] = PointOf(points[k]);
+}
+
 Bool HeadObject::CanRecord(const StagePoint& p) const {
   switch (p.kind) {
     case StagePoint::Kind::landmark:
@@ -134,4 +138,15 @@ Bool headpath::LandmarksSet(const HeadObject& head, std::initializer_list<Int32>
   for (Int32 slot : slots)
     if (head.landmarks[slot] < 0) return false;
   return true;
+}
+
+Bool headpath::QuadToPentagonAt(HeadObject& head, StagePoint a, StagePoint b, StagePoint c, StagePoint d,
+                                StagePoint p) {
+  Int32 q[5];
+  return head.PointsOf({a, b, c, d, p}, q) && head.QuadToPentagon(q[0], q[1], q[2], q[3], q[4]);
+}
+
+Bool headpath::TriangleToQuadAt(HeadObject& head, StagePoint a, StagePoint b, StagePoint c, StagePoint p) {
+  Int32 q[4];
+  return head.PointsOf({a, b, c, p}, q) && head.TriangleToQuad(q[0], q[1], q[2], q[3]);
 }

@@ -105,15 +105,17 @@ constexpr StagePath Join(StagePoint a1, StagePoint b1, PathSpec s1, StagePoint a
 }
 
 // Checked while compiling: at least two edges and room for them, every cell inside its grid's
-// shape, and an edge records a point exactly when its cut adds one.
-constexpr Bool PathFits(const StagePath& p) {
+// shape (grown: its capacity, see InShape), and an edge records a point exactly when its cut adds
+// one.
+constexpr Bool PathFits(const StagePath& p, Bool grown = false) {
   if (p.edgeCount < 2 || p.edgeCount > kMaxPathEdges) return false;
   for (Int32 k = 0; k < p.edgeCount; ++k) {
     const PathEdge& e = p.edges[k];
-    if (!IsPoint(e.a) || !IsPoint(e.b) || !InShape(e.a) || !InShape(e.b) || !InShape(e.spec.point)) return false;
+    if (!IsPoint(e.a) || !IsPoint(e.b) || !InShape(e.a, grown) || !InShape(e.b, grown) || !InShape(e.spec.point, grown))
+      return false;
     if (MakesPoint(e.spec) != e.Records()) return false;
     for (const StagePoint& c : e.into)
-      if (!InShape(c)) return false;
+      if (!InShape(c, grown)) return false;
     if (!IsPoint(e.into[0]) && IsPoint(e.into[1])) return false;
     if (e.handedBack && IsPoint(e.into[0])) return false;
   }
@@ -173,6 +175,10 @@ constexpr Bool MeltFits(const MeltList& m) {
   }
   return true;
 }
+
+// QuadToPentagon and TriangleToQuad on named points; false when a name holds no point.
+Bool QuadToPentagonAt(HeadObject& head, StagePoint a, StagePoint b, StagePoint c, StagePoint d, StagePoint p);
+Bool TriangleToQuadAt(HeadObject& head, StagePoint a, StagePoint b, StagePoint c, StagePoint p);
 
 // The depth of the point in a landmark slot that holds one.
 inline Float LandmarkZ(const HeadObject& head, Int32 slot) { return head.GetPointZ(head.landmarks[slot]); }

@@ -35,10 +35,16 @@ constexpr Bool operator==(const StagePoint& a, const StagePoint& b) {
   return a.kind == b.kind && a.grid == b.grid && a.row == b.row && a.col == b.col;
 }
 
-// Checked while compiling: a region-grid cell lies inside its grid's shape as stage 66 makes it.
+// Checked while compiling: a region-grid cell lies inside its grid's shape as stage 66 makes it,
+// or (grown) inside the capacity the grid is allocated at, which later stages fill but never pass.
 // The other names are checked when the stage runs.
-constexpr Bool InShape(const StagePoint& p) {
-  return p.kind != StagePoint::Kind::region || (p.col >= 0 && p.col < regiongrid::RowWidth(p.grid, p.row));
+constexpr Bool InShape(const StagePoint& p, Bool grown = false) {
+  if (p.kind != StagePoint::Kind::region) return true;
+  if (!grown) return p.col >= 0 && p.col < regiongrid::RowWidth(p.grid, p.row);
+  if (p.grid < 0 || p.grid >= regiongrid::kRefinedGridCount || p.row < 0 || p.col < 0) return false;
+  const regiongrid::GridShape& shape = regiongrid::kGridShapes[p.grid];
+  const Int32 columns = p.grid == regiongrid::kM10 ? regiongrid::RowWidth(p.grid, p.row) : shape.columnCapacity;
+  return p.row < shape.rowCapacity && p.col < columns;
 }
 
 // The region-grid cell halfway between a and b along a row or a column of one grid; kNoPoint when

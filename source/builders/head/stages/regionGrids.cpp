@@ -10,9 +10,10 @@ namespace {
 using headpath::B;
 using headpath::E;
 using headpath::L;
+using headpath::M;
 
 struct GridEntry {
-  Cell cell;
+  StagePoint cell;
   StagePoint point;
   Bool mayBeUnset = false;  // a lip-grid cell unset by design
 };
@@ -23,7 +24,7 @@ struct EntryList {
   GridEntry entries[kMaxEntries]{};
   Int32 count = 0;
 
-  constexpr void Add(Cell c, StagePoint p, Bool mayBeUnset = false) {
+  constexpr void Add(StagePoint c, StagePoint p, Bool mayBeUnset = false) {
     if (count < kMaxEntries) entries[count] = {c, p, mayBeUnset};
     ++count;  // one past the room fails the table check
   }
@@ -120,7 +121,7 @@ constexpr EntryList kEntries = MakeEntries();
 constexpr Bool EntriesFit() {
   if (kEntries.count > kMaxEntries) return false;
   for (Int32 i = 0; i < kEntries.count; ++i) {
-    if (!CellInShape(kEntries.entries[i].cell)) return false;
+    if (!InShape(kEntries.entries[i].cell)) return false;
     if (i > 0 && kEntries.entries[i].cell.grid < kEntries.entries[i - 1].cell.grid) return false;  // grid order
   }
   return true;
