@@ -37,8 +37,8 @@ inline constexpr PathSpec kLevel{CUTKIND_LINE_SLOPE_XY, 0.0};
 // value read from the builder counts as a cut that adds one.
 constexpr Bool MakesPoint(const PathSpec& s) {
   if (s.kind == CUTKIND_EXISTING_POINT || s.kind == CUTKIND_SKIP) return false;
-  const Bool zeroDistance = s.value == nullptr && s.constant == 0.0;
-  return !(zeroDistance && (s.kind == CUTKIND_DISTANCE || s.kind == CUTKIND_DISTANCE_FROM_END));
+  if (s.kind != CUTKIND_DISTANCE && s.kind != CUTKIND_DISTANCE_FROM_END) return true;
+  return s.value != nullptr || s.constant != 0.0;
 }
 
 inline constexpr Int32 kMaxIntos = 2;
