@@ -7,6 +7,7 @@
 //
 // Notation of the stages: landmark k is landmarks[k]; B(r, j) is point j of base ring r. The two
 // region lines regionLines[0] and regionLines[1] are a different thing from the landmarks.
+#include <initializer_list>
 #include <span>
 
 #include "globalEx.h"
@@ -20,12 +21,6 @@
 struct FeatureLine;
 struct MeltList;
 struct StagePath;
-namespace regiongrid {
-struct Cell;
-}  // namespace regiongrid
-namespace detailpath {
-struct Edge;
-}  // namespace detailpath
 
 class HeadObject : public PolygonObjectEx {
  public:
@@ -59,8 +54,36 @@ class HeadObject : public PolygonObjectEx {
   point1DMap regionLines[kRegionLineCount];
   point2DMap neckGrids[kNeckGridCount];
 
-  // The index of the point p names; -1 for kNoPoint and for a landmark slot that is unset.
+  // The index of the point p names (stagePoint.h); -1 for kNoPoint and for a name that is unset
+  // or lies outside its grid or line.
   Int32 PointOf(const StagePoint& p) const;
+  // Contract: out holds points.size() entries. The points of a chain; false at the first name that
+  // names no point (entries before it are written).
+  Bool PointsOf(std::span<const StagePoint> points, Int32* out) const;
+  Bool PointsOf(std::initializer_list<StagePoint> points, Int32* out) const {
+    return PointsOf(std::span<const StagePoint>(points.begin(), points.size()), out);
+  }
+  // Contract: as PointsOf. The neighbours of a chain: kNoPoint gives -1 (no neighbour on that
+  // side), any other name must name a point.
+  Bool NeighboursOf(std::span<const StagePoint> points, Int32* out) const;
+  // Contract: as PointsOf. The points, -1 where a name names none: the neighbour lists of the
+  // chain operations that treat any missing neighbour as no edge.
+  void PointsOrNone(std::span<const StagePoint> points, Int32* out) const;
+  // True when a new point can be recorded under p: a landmark slot, or a region- or neck-grid
+  // cell in use.
+  Bool CanRecord(const StagePoint& p) const;
+  // Records point under p; false (nothing written) when p cannot take it.
+  Bool Record(const StagePoint& p, Int32 point);
+  // to takes the point from names; false (nothing written) when from names no point or to cannot
+  // take it.
+  Bool CopyPoint(const StagePoint& to, const StagePoint& from);
+  // Cuts the path (stageCut.h) and records every new point where its edge says; with newPoints
+  // (path.Capacity() entries) also lists them in path order. False before any cut when a name of
+  // the path names no point or a record cannot take a point; false when a cut or split fails or the
+  // path added another number of points than it records (nothing is recorded then).
+  Bool CutStagePath(const StagePath& path, Int32* newPoints = nullptr);
+  // Melts the list's groups; false when a name holds no point or a polygon of the list is not found.
+  Bool MeltListGroups(const MeltList& list);
   // The depth of the jaw's lower edge at point 3 of its five, from B(ring, 3) at point 0 to
   // B(ring, 2) at point 4, as the points lie now.
   Float JawLowerDepth(Int32 ring) const;
@@ -133,9 +156,6 @@ class HeadObject : public PolygonObjectEx {
   Bool CutJawLine();
   Bool MeltJawCorner();
   Bool CutBrowSide();
-  // Contract: the list's points are set. Melts the list's groups; false when a point is unset or
-  // a polygon of the list is not found.
-  Bool MeltListGroups(const MeltList& list);
 
   // The side head: placing and shaping points (sideHeadShape.cpp).
   Bool SlideJawSideToMouthHeight();
@@ -162,10 +182,6 @@ class HeadObject : public PolygonObjectEx {
   void PlaceEyeOpeningRings();
   void PlaceEyelidContour();
   Bool CutNoseTip();
-  // Contract: the path's points exist (an unset landmark slot fails the path before any cut). Cuts
-  // the path and records its new points into the edges' slots; false when a cut or split fails or
-  // the path added another number of points than it has slots for (no slot is then written).
-  Bool CutStagePath(const StagePath& path);
 
   // Nose and mouth features (noseBase.cpp, mouthLoops.cpp, lipGrid.cpp, lipShape.cpp, oralCavity.cpp).
   // The lip grid G and the oral rings R are landmark blocks (stages/lipCells.h).
@@ -263,21 +279,6 @@ class HeadObject : public PolygonObjectEx {
   Bool ShapeBottomFace();
   Bool ShapePhiltrumCurves();
   Bool ShapeEyebrow();
-  // Cells of the detail stages (stages/detailPath.cpp): grid cells, and the region lines' entries as
-  // cells of "grids" 14 (L0) and 15 (L1), row 0. The point of such a cell; -1 when the cell is out
-  // of range or unset.
-  Int32 CellOrLinePoint(const regiongrid::Cell& c) const;
-  // Contract: out holds cells.size() entries. The points of the cells; false at the first cell that
-  // names no point (entries before it are written).
-  Bool CellOrLinePoints(std::span<const regiongrid::Cell> cells, Int32* out) const;
-  // Contract: out holds cells.size() entries. The points of the cells, -1 where a cell names none:
-  // the neighbour lists of the chain operations, which treat -1 as a missing neighbour.
-  void NeighbourPoints(std::span<const regiongrid::Cell> cells, Int32* out) const;
-  // Contract: newPoints holds expected entries. Cuts the path over the cells' points with capacity
-  // expected and lists its new points in path order; false when a cell names no point, a cut fails
-  // or the path added another number of points than expected (nothing is recorded then).
-  Bool CutCellPath(Bool closed, std::span<const detailpath::Edge> edges, Int32 expected, Int32* newPoints);
-
   // The detail stage tests run single stages on small hand-made meshes through this.
   friend class HeadDetailStageAccess;
   // The neck (neckGrids.cpp, neckFront.cpp, neckNape.cpp, neckCurves.cpp). Mi is regionGrids[i],

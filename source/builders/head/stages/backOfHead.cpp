@@ -1,7 +1,7 @@
 // The back of the head: every row of the head grid M1 but the end pole's is scaled by its row's
 // and its column's radius factor about the point (x of the row's column 7, 0, 0); rows 4 to 7 then
 // take an x offset over their polar angle about the x axis.
-#include "gridPath.h"
+#include "stageCut.h"
 
 namespace {
 constexpr Int32 kGrid = 1;

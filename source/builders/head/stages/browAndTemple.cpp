@@ -2,9 +2,9 @@
 #include <iterator>
 
 #include "chainShaping.h"
-#include "detailPath.h"
+#include "stageCut.h"
 
-using namespace detailpath;
+using namespace headpath;
 
 namespace {
 constexpr Int32 kSkull = 1;   // M1
@@ -12,8 +12,8 @@ constexpr Int32 kTemple = 2;  // M2
 constexpr Int32 kBrow = 4;    // M4
 constexpr Int32 kTempleLines = 3;
 // The eyebrow: from the brow grid down column 0 of the skull grid.
-constexpr Cell kEyebrow[] = {M(kBrow, 1, 0),  M(kSkull, 1, 0), M(kSkull, 2, 0),
-                             M(kSkull, 3, 0), M(kSkull, 4, 0), M(kSkull, 5, 0)};
+constexpr StagePoint kEyebrow[] = {M(kBrow, 1, 0),  M(kSkull, 1, 0), M(kSkull, 2, 0),
+                                   M(kSkull, 3, 0), M(kSkull, 4, 0), M(kSkull, 5, 0)};
 }  // namespace
 
 Bool HeadObject::ShapeTempleCurves() {
@@ -32,7 +32,7 @@ Bool HeadObject::ShapeTempleCurves() {
 Bool HeadObject::ShapeEyebrow() {
   constexpr Int32 n = static_cast<Int32>(std::size(kEyebrow));
   Int32 chain[n];
-  if (!CellOrLinePoints(kEyebrow, chain)) return false;
+  if (!PointsOf(kEyebrow, chain)) return false;
   const EBrowParams& b = paramSet.eBrow;
   if (!OffsetChainByCurveArc(n, chain, 0, &b.cmDefEyebrowLXC_, false)) return false;
   OffsetChainByCurve(n, chain, 0, 1, &b.cmDefEyebrowXYC_, false);

@@ -2,7 +2,7 @@
 // The point chains that the nose and mouth stages shape by curves, read from path points.
 #include <span>
 
-#include "stagePath.h"
+#include "stageCut.h"
 
 namespace headpath {
 

@@ -5,9 +5,9 @@
 
 #include <span>
 
-#include "detailPath.h"
+#include "stageCut.h"
 
-using namespace detailpath;
+using namespace headpath;
 
 namespace {
 constexpr Int32 kSurround = 0;  // M0
@@ -33,8 +33,8 @@ Bool HeadObject::BuildDoubleEyelid() {
   const Int32 n = end - begin + 1;
   Int32 foldRing[kDoubleEyelidMaxColumns], lidRing[kDoubleEyelidMaxColumns];
   for (Int32 k = 0; k < n; ++k) {
-    foldRing[k] = CellOrLinePoint(M(kSurround, kFoldRing, begin + k));
-    lidRing[k] = CellOrLinePoint(M(kSurround, kLidRing, begin + k));
+    foldRing[k] = PointOf(M(kSurround, kFoldRing, begin + k));
+    lidRing[k] = PointOf(M(kSurround, kLidRing, begin + k));
     if (foldRing[k] < 0 || lidRing[k] < 0) return false;
   }
 
@@ -52,17 +52,16 @@ Bool HeadObject::BuildDoubleEyelid() {
     // After the first pass the ends run from the last loop's second and second-last points.
     const Int32 first = i == 0 ? 0 : 1;
     const Int32 last = i == 0 ? n - 1 : n - 2;
-    Edge path[kDoubleEyelidMaxColumns];
-    path[0] = {M(kFold, s, first), M(kFold, 0, 0), kAtEnd};
-    for (Int32 c = 1; c < n - 1; ++c) path[c] = {M(kFold, s, c), M(kFold, 0, c), Fraction(kPassFractions[i])};
-    path[n - 1] = {M(kFold, s, last), M(kFold, 0, n - 1), kAtEnd};
+    StagePath path = Open({Hand(M(kFold, s, first), M(kFold, 0, 0), kAtEnd)});
+    for (Int32 c = 1; c < n - 1; ++c) path.Add(Hand(M(kFold, s, c), M(kFold, 0, c), Fraction(kPassFractions[i])));
+    path.Add(Hand(M(kFold, s, last), M(kFold, 0, n - 1), kAtEnd));
     Int32 q[kDoubleEyelidMaxColumns];
-    if (!CutCellPath(false, std::span<const Edge>(path, static_cast<size_t>(n)), n - 2, q)) return false;
+    if (!CutStagePath(path, q)) return false;
     fold.rows[kLidRow - 1 - i].WriteRange(1, n - 2, q, false);
   }
   if (!fold.RemoveRows(kLidRow, 1)) return false;
 
-  auto at = [this](Int32 r, Int32 c) { return CellOrLinePoint(M(kFold, r, c)); };
+  auto at = [this](Int32 r, Int32 c) { return PointOf(M(kFold, r, c)); };
   // At the fold's start the corner triangles lean on column 1; at its end on column n - 2.
   for (const Bool atEnd : {false, true}) {
     const Int32 outer = atEnd ? n - 1 : 0;

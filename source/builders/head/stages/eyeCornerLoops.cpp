@@ -6,12 +6,11 @@
 #include <numbers>
 #include <span>
 
-#include "detailPath.h"
 #include "eyeballClearance.h"
-#include "gridPath.h"
 #include "scalarMaps.h"
+#include "stageCut.h"
 
-using namespace detailpath;
+using namespace headpath;
 
 namespace {
 constexpr Int32 kSurround = 0;  // M0
@@ -23,51 +22,55 @@ constexpr Int32 kSocket = 11;   // M11
 constexpr Float kDegree = std::numbers::pi / 180.0;
 
 // Inner corner: the four surround rings between their columns 2 and 1, then the brow side.
-constexpr Edge kInnerCornerLoop[] = {
-    {M(kSurround, 3, 2), M(kSurround, 3, 1), Fraction(0.5)},
-    {M(kSurround, 2, 2), M(kSurround, 2, 1), Fraction(0.55)},
-    {M(kSurround, 1, 2), M(kSurround, 1, 1), Fraction(0.6)},
-    {M(kSurround, 0, 2), M(kSurround, 0, 1), Fraction(0.7)},
-    {M(kBrow, 1, 0), M(kBrow, 1, 1), Fraction(0.7)},
-    {M(kBrow, 0, 0), M(kBrow, 0, 1), {CUTKIND_LINE_SLOPE_XY, 0.0, kNoCell}},  // level with the cut before
-};
+constexpr StagePath kInnerCornerLoop = Open({
+    Hand(M(kSurround, 3, 2), M(kSurround, 3, 1), Fraction(0.5)),
+    Hand(M(kSurround, 2, 2), M(kSurround, 2, 1), Fraction(0.55)),
+    Hand(M(kSurround, 1, 2), M(kSurround, 1, 1), Fraction(0.6)),
+    Hand(M(kSurround, 0, 2), M(kSurround, 0, 1), Fraction(0.7)), Hand(M(kBrow, 1, 0), M(kBrow, 1, 1), Fraction(0.7)),
+    Hand(M(kBrow, 0, 0), M(kBrow, 0, 1), Spec(CUTKIND_LINE_SLOPE_XY, 0.0)),  // level with the cut before
+});
 // Inner corner, socket side: from the new point of ring 3 through the socket rings to the centre.
-constexpr Edge kInnerSocketLoop[] = {
-    {M(kSurround, 3, 1), M(kSurround, 3, 3), AtPoint(M(kSurround, 3, 2))},
-    {M(kSocket, 0, 1), M(kSocket, 0, 2), Fraction(0.5)},
-    {M(kSocket, 1, 1), M(kSocket, 1, 2), Fraction(0.5)},
-    {M(kSocket, 2, 1), M(kSocket, 2, 2), Fraction(0.5)},
-    {M(kSocket, 3, 1), M(kSocket, 3, 2), Fraction(0.5)},
-    {M(kSocket, 4, 1), M(kSocket, 4, 2), Fraction(0.5)},
-    {M(kSocket, 4, 1), M(kSocket, 5, 2), kAtEnd},
-};
+constexpr StagePath kInnerSocketLoop = Open({
+    Hand(M(kSurround, 3, 1), M(kSurround, 3, 3), AtPoint(M(kSurround, 3, 2))),
+    Hand(M(kSocket, 0, 1), M(kSocket, 0, 2), Fraction(0.5)),
+    Hand(M(kSocket, 1, 1), M(kSocket, 1, 2), Fraction(0.5)),
+    Hand(M(kSocket, 2, 1), M(kSocket, 2, 2), Fraction(0.5)),
+    Hand(M(kSocket, 3, 1), M(kSocket, 3, 2), Fraction(0.5)),
+    Hand(M(kSocket, 4, 1), M(kSocket, 4, 2), Fraction(0.5)),
+    Hand(M(kSocket, 4, 1), M(kSocket, 5, 2), kAtEnd),
+});
 // Outer corner (surround columns after the inner loop's insertion), then down the nose bridge.
-constexpr Edge kOuterCornerLoop[] = {
-    {M(kSurround, 3, 16), M(kSurround, 3, 15), Fraction(0.5)},
-    {M(kSurround, 2, 16), M(kSurround, 2, 15), Fraction(0.5)},
-    {M(kSurround, 1, 16), M(kSurround, 1, 15), Fraction(0.5)},
-    {M(kSurround, 0, 16), M(kSurround, 0, 15), Fraction(0.5)},
-    {M(kBridge, 2, 2), M(kBridge, 3, 2), Fraction(0.5)},
-    {M(kBridge, 2, 3), M(kBridge, 3, 3), Fraction(0.5)},
-    {M(kNose, 4, 0), M(kBridge, 3, 4), kAtStart},
-};
-constexpr Edge kOuterSocketLoop[] = {
-    {M(kSurround, 3, 15), M(kSurround, 3, 17), AtPoint(M(kSurround, 3, 16))},
-    {M(kSocket, 0, 15), M(kSocket, 0, 16), Fraction(0.5)},
-    {M(kSocket, 1, 15), M(kSocket, 1, 16), Fraction(0.5)},
-    {M(kSocket, 2, 15), M(kSocket, 2, 16), Fraction(0.5)},
-    {M(kSocket, 3, 15), M(kSocket, 3, 16), Fraction(0.5)},
-    {M(kSocket, 4, 15), M(kSocket, 4, 16), Fraction(0.5)},
-    {M(kSocket, 4, 15), M(kSocket, 5, 16), kAtEnd},
-};
-constexpr Int32 kSocketLoopPoints = 5;  // rows 0..4 of the socket; row 5 is the centre point
+constexpr StagePath kOuterCornerLoop = Open({
+    Hand(M(kSurround, 3, 16), M(kSurround, 3, 15), Fraction(0.5)),
+    Hand(M(kSurround, 2, 16), M(kSurround, 2, 15), Fraction(0.5)),
+    Hand(M(kSurround, 1, 16), M(kSurround, 1, 15), Fraction(0.5)),
+    Hand(M(kSurround, 0, 16), M(kSurround, 0, 15), Fraction(0.5)),
+    Hand(M(kBridge, 2, 2), M(kBridge, 3, 2), Fraction(0.5)),
+    Hand(M(kBridge, 2, 3), M(kBridge, 3, 3), Fraction(0.5)),
+    Hand(M(kNose, 4, 0), M(kBridge, 3, 4), kAtStart),
+});
+constexpr StagePath kOuterSocketLoop = Open({
+    Hand(M(kSurround, 3, 15), M(kSurround, 3, 17), AtPoint(M(kSurround, 3, 16))),
+    Hand(M(kSocket, 0, 15), M(kSocket, 0, 16), Fraction(0.5)),
+    Hand(M(kSocket, 1, 15), M(kSocket, 1, 16), Fraction(0.5)),
+    Hand(M(kSocket, 2, 15), M(kSocket, 2, 16), Fraction(0.5)),
+    Hand(M(kSocket, 3, 15), M(kSocket, 3, 16), Fraction(0.5)),
+    Hand(M(kSocket, 4, 15), M(kSocket, 4, 16), Fraction(0.5)),
+    Hand(M(kSocket, 4, 15), M(kSocket, 5, 16), kAtEnd),
+});
+// The corner loops make six points each; the socket loops one per socket row 0..4 (row 5 is the
+// centre point).
+static_assert(PathFits(kInnerCornerLoop, true) && PathFits(kInnerSocketLoop, true) &&
+              PathFits(kOuterCornerLoop, true) && PathFits(kOuterSocketLoop, true));
+static_assert(kInnerCornerLoop.Capacity() == 6 && kOuterCornerLoop.Capacity() == 6 &&
+              kInnerSocketLoop.Capacity() == 5 && kOuterSocketLoop.Capacity() == 5);
 
 // Where a loop's new points go once their grids have the new column or row: point q into cell, or
 // (q = -1) the point of cell from.
 struct Into {
-  Cell cell;
+  StagePoint cell;
   Int32 q;
-  Cell from = kNoCell;
+  StagePoint from = kNoPoint;
 };
 constexpr Into kInnerCornerInto[] = {
     {M(kSurround, 3, 2), 0}, {M(kSurround, 2, 2), 1}, {M(kSurround, 1, 2), 2}, {M(kSurround, 0, 2), 3},
@@ -100,31 +103,31 @@ Bool HeadObject::CutEyeCornerLoops() {
   // Writes a loop's points into their cells; false when a cell is not in its grid.
   auto record = [this](std::span<const Into> into, const Int32* q) {
     for (const Into& e : into) {
-      const Int32 point = e.q >= 0 ? q[e.q] : CellOrLinePoint(e.from);
-      if (point < 0 || !gridpath::SetCell(*this, e.cell, point)) return false;
+      const Int32 point = e.q >= 0 ? q[e.q] : PointOf(e.from);
+      if (point < 0 || !Record(e.cell, point)) return false;
     }
     return true;
   };
-  Int32 q[std::size(kOuterCornerLoop)];
+  Int32 q[kOuterCornerLoop.edgeCount];
 
   // The grid insertions stay within the capacities the grids were made with; their results are
   // not needed.
-  if (!CutCellPath(false, kInnerCornerLoop, 6, q)) return false;
+  if (!CutStagePath(kInnerCornerLoop, q)) return false;
   surround.InsertColumns(2, 1);
   regionGrids[kBrow].InsertColumns(1, 1);
   if (!record(kInnerCornerInto, q)) return false;
 
-  if (!CutCellPath(false, kInnerSocketLoop, kSocketLoopPoints, q)) return false;
+  if (!CutStagePath(kInnerSocketLoop, q)) return false;
   socket.InsertColumns(2, 1);
   if (!record(kInnerSocketInto, q)) return false;
 
   // The outer loop's cells are those after the inner loop's insertion.
-  if (!CutCellPath(false, kOuterCornerLoop, 6, q)) return false;
+  if (!CutStagePath(kOuterCornerLoop, q)) return false;
   surround.InsertColumns(16, 1);
   regionGrids[kBridge].InsertRows(3, 1, 5, -1);
   if (!record(kOuterCornerInto, q)) return false;
 
-  if (!CutCellPath(false, kOuterSocketLoop, kSocketLoopPoints, q)) return false;
+  if (!CutStagePath(kOuterSocketLoop, q)) return false;
   socket.InsertColumns(16, 1);
   return record(kOuterSocketInto, q);
 }
@@ -170,8 +173,9 @@ void HeadObject::PlaceEyeRings() {
 namespace {
 // The ring about the eye through the brow grid and the skull grid: its key points and the points
 // re-placed between them.
-constexpr Cell kBrowRingKeys[] = {M(kBrow, 1, 3), M(kBrow, 1, 0), M(kSkull, 1, 0), M(kSkull, 2, 0), M(kSkull, 4, 0)};
-constexpr Cell kBrowRingPoints[] = {M(kBrow, 1, 2), M(kBrow, 1, 1), M(kSkull, 3, 0)};
+constexpr StagePoint kBrowRingKeys[] = {M(kBrow, 1, 3), M(kBrow, 1, 0), M(kSkull, 1, 0), M(kSkull, 2, 0),
+                                        M(kSkull, 4, 0)};
+constexpr StagePoint kBrowRingPoints[] = {M(kBrow, 1, 2), M(kBrow, 1, 1), M(kSkull, 3, 0)};
 // The surround rings are smoothed in two halves from column 0: over the top (columns 0..9) and
 // under the eye (columns 0, 17, 16, .., 9), each through its points 0, 3, 5, 7 and 9.
 constexpr Int32 kHalfPoints = 10;
@@ -191,7 +195,7 @@ constexpr Restore kLowerRestore{{12, 14}, {11, 13}, {13, 15}};
 Bool HeadObject::SmoothEyeSurround() {
   Int32 keys[std::size(kBrowRingKeys)];
   Int32 points[std::size(kBrowRingPoints)];
-  if (!CellOrLinePoints(kBrowRingKeys, keys) || !CellOrLinePoints(kBrowRingPoints, points)) return false;
+  if (!PointsOf(kBrowRingKeys, keys) || !PointsOf(kBrowRingPoints, points)) return false;
   const Int32 middle = points[2];
   const Int32 towardHigher = keys[4];
   const Int32 towardLower = keys[3];
@@ -204,7 +208,7 @@ Bool HeadObject::SmoothEyeSurround() {
 
   for (Int32 r = 0; r < 4; ++r) {
     auto cells = [r](const Int32(&cols)[kHalfPoints], Int32* out, const HeadObject& h) {
-      for (Int32 k = 0; k < kHalfPoints; ++k) out[k] = h.CellOrLinePoint(M(kSurround, r, cols[k]));
+      for (Int32 k = 0; k < kHalfPoints; ++k) out[k] = h.PointOf(M(kSurround, r, cols[k]));
       for (Int32 k = 0; k < kHalfPoints; ++k)
         if (out[k] < 0) return false;
       return true;
@@ -212,9 +216,9 @@ Bool HeadObject::SmoothEyeSurround() {
     auto restore = [this, r](const Restore& rs, const Float* x) {
       Int32 chain[2], higher[2], lower[2];
       for (Int32 k = 0; k < 2; ++k) {
-        chain[k] = CellOrLinePoint(M(kSurround, r, rs.cols[k]));
-        higher[k] = CellOrLinePoint(M(kSurround, r, rs.higher[k]));
-        lower[k] = CellOrLinePoint(M(kSurround, r, rs.lower[k]));
+        chain[k] = PointOf(M(kSurround, r, rs.cols[k]));
+        higher[k] = PointOf(M(kSurround, r, rs.higher[k]));
+        lower[k] = PointOf(M(kSurround, r, rs.lower[k]));
         if (chain[k] < 0 || higher[k] < 0 || lower[k] < 0) return false;
       }
       return MoveChainToCoordinates(2, chain, higher, lower, 0, x);
@@ -222,7 +226,7 @@ Bool HeadObject::SmoothEyeSurround() {
     Int32 upper[kHalfPoints], lower[kHalfPoints];
     if (!cells(kUpperHalf, upper, *this) || !cells(kLowerHalf, lower, *this)) return false;
     // Both halves' x are read before either half moves (the halves share columns 0 and 9).
-    auto x = [this, r](Int32 col) { return GetPointX(CellOrLinePoint(M(kSurround, r, col))); };
+    auto x = [this, r](Int32 col) { return GetPointX(PointOf(M(kSurround, r, col))); };
     const Float upperX[2] = {x(kUpperRestore.cols[0]), x(kUpperRestore.cols[1])};
     const Float lowerX[2] = {x(kLowerRestore.cols[0]), x(kLowerRestore.cols[1])};
     if (!SmoothChainBySpline(kHalfPoints, upper, 5, kHalfKeys, 0)) return false;

@@ -12,7 +12,7 @@
 
 #include "eyeballClearance.h"
 #include "scalarMaps.h"
-#include "stagePath.h"
+#include "stageCut.h"
 
 using namespace headpath;
 
@@ -47,10 +47,8 @@ Float RingDepth(H h) {
 // A closed path of the eight spokes from the eye centre to the points of the target slots, its new
 // points into the eight slots from firstSlot on.
 constexpr StagePath Spokes(const Int32 (&targets)[kRingPoints], PathSpec spec, Int32 firstSlot) {
-  StagePath path{};
-  path.closed = true;
-  for (Int32 j = 0; j < kRingPoints; ++j)
-    path.edges[path.edgeCount++] = {L(kEyeCentreSlot), L(targets[j]), spec, firstSlot + j};
+  StagePath path = Closed({});
+  for (Int32 j = 0; j < kRingPoints; ++j) path.Add(CutInto(L(kEyeCentreSlot), L(targets[j]), spec, L(firstSlot + j)));
   return path;
 }
 constexpr Int32 kContour[kRingPoints] = {99, 100, 101, 102, 103, 104, 105, 106};
@@ -71,6 +69,7 @@ constexpr Float EyeParams::*kEyelidWidths[kRingPoints] = {
 };
 // Below this x span between the two eye corners the contour has no parameter along it.
 constexpr Float kCornerSpanTolerance = 1e-12;
+static_assert(PathFits(kContourSpokes) && PathsFit(kSphereRingSpokes));
 }  // namespace
 
 // The eye centre moves back to the sphere's pole before the rings are cut, so the spokes reach the

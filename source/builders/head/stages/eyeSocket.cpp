@@ -7,7 +7,7 @@
 // corner) and back along the bottom.
 #include <iterator>
 
-#include "stagePath.h"
+#include "stageCut.h"
 
 using namespace headpath;
 
@@ -30,26 +30,26 @@ constexpr Int32 Y = CUTKIND_OFFSET_Y;
 // The socket's lower edge, from the nose side to a copy of the cheek bone point.
 constexpr StagePath kSocketLowerEdge = Open({
     {L(12), L(11), kAtEnd},
-    {L(22), L(21), Read(YEnd, SocketLowerInHeight), 89},
-    {L(33), L(31), Read(YEnd, SocketLowerMdHeight), 88},
-    {L(43), L(41), Read(CUTKIND_COPY_POINT, CheekBoneIndex), 87},
+    {L(22), L(21), Read(YEnd, SocketLowerInHeight), L(89)},
+    {L(33), L(31), Read(YEnd, SocketLowerMdHeight), L(88)},
+    {L(43), L(41), Read(CUTKIND_COPY_POINT, CheekBoneIndex), L(87)},
 });
 
 // The ring around the eye, from the outer brow over the nose side and below the eye.
 constexpr StagePath kSurroundRing = Open({
-    {L(84), L(31), Read(Y, UpperSurroundHeight), 92},
-    {L(83), L(21), Read(Y, UpperSurroundHeight), 91},
-    {L(82), L(21), Fraction(0.5), 90},
-    {L(89), L(21), Read(Y, LowerSurroundHeight), 97},
-    {L(88), L(31), Read(Y, LowerSurroundHeight), 96},
+    {L(84), L(31), Read(Y, UpperSurroundHeight), L(92)},
+    {L(83), L(21), Read(Y, UpperSurroundHeight), L(91)},
+    {L(82), L(21), Fraction(0.5), L(90)},
+    {L(89), L(21), Read(Y, LowerSurroundHeight), L(97)},
+    {L(88), L(31), Read(Y, LowerSurroundHeight), L(96)},
 });
 
 // Across the outer part of the surround to the eye's outer corner, with the eye centre between.
 constexpr StagePath kOuterSurround = Open({
     {L(84), L(85), kAtEnd},
-    {L(92), L(94), Fraction(0.33), 93},
-    {L(21), L(94), Read(CUTKIND_ABSOLUTE_X, EyeCentreX), 98},
-    {L(96), L(94), Fraction(0.33), 95},
+    {L(92), L(94), Fraction(0.33), L(93)},
+    {L(21), L(94), Read(CUTKIND_ABSOLUTE_X, EyeCentreX), L(98)},
+    {L(96), L(94), Fraction(0.33), L(95)},
     {L(87), L(86), kAtStart},
 });
 
@@ -71,6 +71,8 @@ constexpr Vector EyeParams::*kSurroundOffsets[] = {
     &EyeParams::cmDefEyeArd5, &EyeParams::cmDefEyeArd6, &EyeParams::cmDefEyeArd7, &EyeParams::cmDefEyeArd8,
 };
 constexpr Int32 kFirstSurroundSlot = 90;
+static_assert(PathFits(kSocketLowerEdge) && PathFits(kSurroundRing) && PathFits(kOuterSurround) &&
+              PathsFit(kEyeCentreFan));
 }  // namespace
 
 // The copy of the cheek bone point (87) stays in its place until the next stage slides the cheek

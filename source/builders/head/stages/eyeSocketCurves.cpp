@@ -4,10 +4,10 @@
 #include <iterator>
 
 #include "chainShaping.h"
-#include "detailPath.h"
 #include "eyeballClearance.h"
+#include "stageCut.h"
 
-using namespace detailpath;
+using namespace headpath;
 
 namespace {
 constexpr Int32 kSurround = 0;  // M0
@@ -26,9 +26,9 @@ Bool HeadObject::ShapeSocketCurves() {
     Int32 chain[kRings], pos[kRings], neg[kRings];
     for (Int32 k = 0; k < kRings; ++k) {
       const Int32 r = kRings - 1 - k;  // from the eye outward
-      chain[k] = CellOrLinePoint(M(kSurround, r, c));
-      pos[k] = CellOrLinePoint(M(kSurround, r, (c + 1) % kColumns));
-      neg[k] = CellOrLinePoint(M(kSurround, r, (c + kColumns - 1) % kColumns));
+      chain[k] = PointOf(M(kSurround, r, c));
+      pos[k] = PointOf(M(kSurround, r, (c + 1) % kColumns));
+      neg[k] = PointOf(M(kSurround, r, (c + kColumns - 1) % kColumns));
       if (chain[k] < 0) return false;
     }
     if (!MoveChainAlongEdgesByCurveArc(kRings, chain, pos, neg, &e.cmDefEyeSktRdLPC_[c], false)) return false;
@@ -54,11 +54,11 @@ Bool HeadObject::ShapeSocketCurves() {
   for (const Half& half : halves) {
     for (Int32 r = 0; r < kRings; ++r) {
       auto neighbour = [&](Int32 row, Int32 col) {
-        return row >= 0 && row < kRings ? CellOrLinePoint(M(kSurround, row, col)) : unsetRow[col];
+        return row >= 0 && row < kRings ? PointOf(M(kSurround, row, col)) : unsetRow[col];
       };
       Int32 chain[kHalfPoints], pos[kHalfPoints], neg[kHalfPoints];
       for (Int32 k = 0; k < kHalfPoints; ++k) {
-        chain[k] = CellOrLinePoint(M(kSurround, r, half.cols[k]));
+        chain[k] = PointOf(M(kSurround, r, half.cols[k]));
         if (chain[k] < 0) return false;
         pos[k] = neighbour(r + half.towardPos, half.cols[k]);
         neg[k] = neighbour(r - half.towardPos, half.cols[k]);

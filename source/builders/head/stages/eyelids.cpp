@@ -4,9 +4,9 @@
 // eye-socket grid M11, so the rows run outward-in: the loops, then the rim, then the socket rings.
 #include <cmath>
 
-#include "detailPath.h"
+#include "stageCut.h"
 
-using namespace detailpath;
+using namespace headpath;
 
 namespace {
 constexpr Int32 kSurround = 0;  // M0
@@ -19,10 +19,10 @@ constexpr Int32 kLowerHalf[kHalfPoints] = {0, 17, 16, 15, 14, 13, 12, 11, 10, 9}
 }  // namespace
 
 Bool HeadObject::CutEyeSocketLoop(Int32 from, Int32 toGrid, Int32 to, Float f, Int32 at) {
-  Edge ring[kColumns];
-  for (Int32 c = 0; c < kColumns; ++c) ring[c] = {M(kSocket, from, c), M(toGrid, to, c), Fraction(f)};
+  StagePath ring = Closed({});
+  for (Int32 c = 0; c < kColumns; ++c) ring.Add(Hand(M(kSocket, from, c), M(toGrid, to, c), Fraction(f)));
   Int32 q[kColumns];
-  if (!CutCellPath(true, ring, kColumns, q)) return false;
+  if (!CutStagePath(ring, q)) return false;
   point2DMap& socket = regionGrids[kSocket];
   if (!socket.InsertRows(at, 1, kColumns, -1)) return false;
   socket.rows[at].WriteRange(0, kColumns, q, false);
@@ -32,8 +32,8 @@ Bool HeadObject::CutEyeSocketLoop(Int32 from, Int32 toGrid, Int32 to, Float f, I
 Bool HeadObject::AddEyelidThickness() {
   if (!CutEyeSocketLoop(0, kSurround, kInnerRing, 0.9, 0)) return false;
   for (Int32 c = 0; c < kColumns; ++c) {
-    const Int32 rim = CellOrLinePoint(M(kSocket, 0, c));
-    const Int32 ring = CellOrLinePoint(M(kSurround, kInnerRing, c));
+    const Int32 rim = PointOf(M(kSocket, 0, c));
+    const Int32 ring = PointOf(M(kSurround, kInnerRing, c));
     if (rim < 0 || ring < 0) return false;
     *GetPointW(rim) = *GetPointR(ring) + Vector(0.0, 0.0, paramSet.eye.cmT_DefEyelid);
   }
@@ -45,8 +45,8 @@ Bool HeadObject::ShapeEyelidTops() {
   // Each rim point may move along the direction from the second surround ring to the innermost.
   Vector directions[kColumns];
   for (Int32 c = 0; c < kColumns; ++c) {
-    const Int32 inner = CellOrLinePoint(M(kSurround, kInnerRing, c));
-    const Int32 outer = CellOrLinePoint(M(kSurround, kInnerRing - 1, c));
+    const Int32 inner = PointOf(M(kSurround, kInnerRing, c));
+    const Int32 outer = PointOf(M(kSurround, kInnerRing - 1, c));
     if (inner < 0 || outer < 0) return false;
     const Vector d = *GetPointR(inner) - *GetPointR(outer);
     const Float length = d.GetLength();
@@ -66,7 +66,7 @@ Bool HeadObject::ShapeEyelidTops() {
     Int32 chain[kHalfPoints];
     Vector along[kHalfPoints];
     for (Int32 k = 0; k < kHalfPoints; ++k) {
-      chain[k] = CellOrLinePoint(M(kSocket, 0, half.cols[k]));
+      chain[k] = PointOf(M(kSocket, 0, half.cols[k]));
       if (chain[k] < 0) return false;
       along[k] = directions[half.cols[k]];
     }

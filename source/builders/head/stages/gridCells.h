@@ -1,32 +1,30 @@
 #pragma once
-// Lists of region-grid cells for the chain stages: a chain or a neighbour array, built from single
-// cells and from runs along a row or down a column in either direction; and a reader that takes
-// the points of the cells a step needs and remembers whether one held none.
+// Lists of named points for the chain stages: a chain or a neighbour array, built from single
+// names and from runs of region-grid cells along a row or down a column in either direction; and
+// a reader that takes the points of the cells a step needs and remembers whether one held none.
 #include <initializer_list>
 
-#include "gridPath.h"
+#include "stageCut.h"
 
 namespace gridcell {
 
-using regiongrid::Cell;
-using regiongrid::kNoCell;
-using regiongrid::M;
+using headpath::M;
 
 inline constexpr Int32 kMaxCells = 18;
 
 struct CellList {
   Int32 count = 0;
-  Cell cells[kMaxCells]{};
+  StagePoint cells[kMaxCells]{};
 
-  constexpr void Add(const Cell& c) {
+  constexpr void Add(const StagePoint& c) {
     if (count < kMaxCells) cells[count] = c;
     ++count;  // one past the room fails ListFits
   }
 };
 
-constexpr CellList Cells(std::initializer_list<Cell> cells) {
+constexpr CellList Cells(std::initializer_list<StagePoint> cells) {
   CellList list;
-  for (const Cell& c : cells) list.Add(c);
+  for (const StagePoint& c : cells) list.Add(c);
   return list;
 }
 // Columns from .. to of one row, counting down when to < from.
@@ -52,7 +50,7 @@ constexpr CellList Column(Int32 grid, Int32 from, Int32 to, Int32 col) {
 // n entries without a cell: a neighbour array's "no edge" (-1).
 constexpr CellList None(Int32 n) {
   CellList list;
-  for (Int32 k = 0; k < n; ++k) list.Add(kNoCell);
+  for (Int32 k = 0; k < n; ++k) list.Add(kNoPoint);
   return list;
 }
 constexpr CellList Join(std::initializer_list<CellList> parts) {
@@ -66,7 +64,7 @@ constexpr CellList Join(std::initializer_list<CellList> parts) {
 constexpr Bool ListFits(const CellList& list) {
   if (list.count > kMaxCells) return false;
   for (Int32 k = 0; k < list.count; ++k)
-    if (regiongrid::IsCell(list.cells[k]) && !regiongrid::CellInShape(list.cells[k])) return false;
+    if (IsPoint(list.cells[k]) && !InShape(list.cells[k])) return false;
   return true;
 }
 
@@ -80,7 +78,7 @@ class CellReader {
  public:
   explicit CellReader(const HeadObject& head) : head_(head) {}
   Int32 operator()(Int32 grid, Int32 row, Int32 col) {
-    const Int32 point = gridpath::CellPoint(head_, M(grid, row, col));
+    const Int32 point = head_.PointOf(M(grid, row, col));
     if (point < 0) ok_ = false;
     return point;
   }

@@ -1,8 +1,8 @@
 // The column splits of the skull: nine meridian cuts through M1 from the middle plane round to the
 // back, each closing its end at the lowest line by a quad, a pentagon or a melt.
-#include "gridPath.h"
+#include "stageCut.h"
 
-using namespace gridpath;
+using namespace headpath;
 
 namespace {
 constexpr Int32 kSkullRows = 8;  // rows 0..7 above the pole row 8
@@ -15,9 +15,9 @@ enum MeridianEnd : Int32 {
 };
 
 // The cut of column col between columns b and c at fraction f of every row's edge.
-constexpr GridPath Meridian(Int32 b, Int32 c, Float f, Int32 col, Int32 mode) {
-  GridPath p;
-  for (Int32 r = 0; r < kSkullRows; ++r) p.Add(CutInto(M(1, r, b), M(1, r, c), Frac(f), M(1, r, col)));
+constexpr StagePath Meridian(Int32 b, Int32 c, Float f, Int32 col, Int32 mode) {
+  StagePath p;
+  for (Int32 r = 0; r < kSkullRows; ++r) p.Add(CutInto(M(1, r, b), M(1, r, c), Fraction(f), M(1, r, col)));
   if (mode == kOnToPoleFromB) p.Add(Cut(M(1, kSkullRows - 1, b), M(1, kPoleRow, b), kAtEnd));
   if (mode == kOnToPoleFromC) p.Add(Cut(M(1, kPoleRow, c), M(1, kSkullRows - 1, c), kAtStart));
   return p;
@@ -44,19 +44,19 @@ constexpr MeridianStep kMeridians[] = {
 
 // The join that splits the pentagon of the meridian col between columns b and c: from M1[7][c]
 // to the pole.
-constexpr GridPath PentagonJoin(Int32 b, Int32 c, Int32 col) {
+constexpr StagePath PentagonJoin(Int32 b, Int32 c, Int32 col) {
   return Open({Cut(M(1, 7, col), M(1, 7, c), kAtEnd), Cut(M(1, 7, b), M(1, 8, c), kAtEnd)});
 }
 static_assert(PathFits(PentagonJoin(7, 9, 8)) && PathFits(PentagonJoin(13, 15, 14)));
-constexpr GridPath kColumn4Join = Open({Cut(M(1, 7, 4), M(1, 7, 5), kAtEnd), Cut(M(1, 7, 4), M(1, 8, 5), kAtEnd)});
+constexpr StagePath kColumn4Join = Open({Cut(M(1, 7, 4), M(1, 7, 5), kAtEnd), Cut(M(1, 7, 4), M(1, 8, 5), kAtEnd)});
 static_assert(PathFits(kColumn4Join));
 
 // The pole fans beside columns 1 to 4 melt pair by pair into quads.
-constexpr GridMelt kPoleFanColumns12 = Triangles({
+constexpr MeltList kPoleFanColumns12 = Triangles({
     {M(1, 7, 1), M(1, 7, 2), M(1, 8, 1)},
     {M(1, 7, 2), M(1, 7, 3), M(1, 8, 2)},
 });
-constexpr GridMelt kPoleFanColumns34 = Triangles({
+constexpr MeltList kPoleFanColumns34 = Triangles({
     {M(1, 7, 3), M(1, 7, 4), M(1, 8, 3)},
     {M(1, 7, 4), M(1, 7, 5), M(1, 8, 4)},
 });
@@ -67,14 +67,14 @@ constexpr Int32 kDroppedRows[] = {1, 0};
 }  // namespace
 
 Bool HeadObject::CutHeadMeridian(Int32 b, Int32 c, Float f, Int32 col, Int32 mode) {
-  return CutGridPath(*this, Meridian(b, c, f, col, mode));
+  return CutStagePath(Meridian(b, c, f, col, mode));
 }
 
 Bool HeadObject::SplitHeadColumns() {
   if (!CutHeadMeridian(0, 2, 0.5, 1, kOnToPoleFromC) || !CutHeadMeridian(2, 5, 0.33, 3, kOnToPoleFromB)) return false;
-  if (!MeltGridGroups(*this, kPoleFanColumns12)) return false;
-  if (!CutHeadMeridian(3, 5, 0.5, 4, kOnToPoleFromB) || !CutGridPath(*this, kColumn4Join)) return false;
-  if (!MeltGridGroups(*this, kPoleFanColumns34)) return false;
+  if (!MeltListGroups(kPoleFanColumns12)) return false;
+  if (!CutHeadMeridian(3, 5, 0.5, 4, kOnToPoleFromB) || !CutStagePath(kColumn4Join)) return false;
+  if (!MeltListGroups(kPoleFanColumns34)) return false;
 
   for (const MeridianStep& m : kMeridians) {
     if (!CutHeadMeridian(m.b, m.c, m.f, m.col, m.mode)) return false;
@@ -84,17 +84,17 @@ Bool HeadObject::SplitHeadColumns() {
       return false;
     if (m.close == MeridianStep::kPentagon &&
         (!QuadToPentagonAt(*this, M(1, 7, c), M(1, 7, c + 2), M(1, 8, c + 2), M(1, 7, b), M(1, 7, m.col)) ||
-         !CutGridPath(*this, PentagonJoin(b, c, m.col))))
+         !CutStagePath(PentagonJoin(b, c, m.col))))
       return false;
   }
 
   // The middle-plane points of rows 1 and 0 drop along their edges by the eye surround's rise.
   Int32 p[2];
-  if (!CellPoints(*this, {M(0, 0, 4), M(0, 0, 2)}, p)) return false;
+  if (!PointsOf({M(0, 0, 4), M(0, 0, 2)}, p)) return false;
   const Float d = GetPointY(p[0]) - GetPointY(p[1]);
   for (Int32 r : kDroppedRows) {
     Int32 e[2];
-    if (!CellPoints(*this, {M(1, r, 2), M(1, r, 0)}, e)) return false;
+    if (!PointsOf({M(1, r, 2), M(1, r, 0)}, e)) return false;
     if (!MoveEndToCutPoint(e[0], e[1], CutSpec{d, CUTKIND_OFFSET_Y_FROM_END})) return false;
   }
   return true;

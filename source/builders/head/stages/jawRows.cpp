@@ -5,22 +5,22 @@
 
 namespace {
 using gridcell::CellReader;
-using namespace gridpath;
+using namespace headpath;
 
 // Down the eye-surround grid from row 3 to row 0 between columns c and c - 2 (the new points fill
 // column c - 1), then across the side face between rows s - 1 and s + 1 (filling row s); the
 // eye-surround row-0 point also starts side-face row s.
-constexpr GridPath JawRowPath(Int32 c, Int32 s) {
-  GridPath p;
+constexpr StagePath JawRowPath(Int32 c, Int32 s) {
+  StagePath p;
   for (Int32 r = 3; r >= 0; --r)
-    p.Add(CutInto(M(0, r, c), M(0, r, c - 2), Frac(0.5), M(0, r, c - 1), r == 0 ? M(3, s, 0) : kNoCell));
-  for (Int32 j = 1; j <= 10; ++j) p.Add(Cut(M(3, s - 1, j), M(3, s + 1, j), Frac(0.5)));
+    p.Add(CutInto(M(0, r, c), M(0, r, c - 2), Fraction(0.5), M(0, r, c - 1), r == 0 ? M(3, s, 0) : kNoPoint));
+  for (Int32 j = 1; j <= 10; ++j) p.Add(Cut(M(3, s - 1, j), M(3, s + 1, j), Fraction(0.5)));
   return p;
 }
 
 struct JawRowSplit {
   Int32 col;  // the eye-surround column the loop starts from
-  GridPath path;
+  StagePath path;
 };
 constexpr JawRowSplit kJawRowSplits[] = {{12, JawRowPath(12, 1)}, {10, JawRowPath(10, 3)}};
 static_assert(PathFits(kJawRowSplits[0].path) && kJawRowSplits[0].path.Capacity() == 14);
@@ -32,14 +32,14 @@ constexpr Int32 kLowerFaceRows[] = {6, 7, 8, 9};
 
 Bool HeadObject::SplitJawRows13() {
   for (const JawRowSplit& split : kJawRowSplits) {
-    if (!CutGridPath(*this, split.path)) return false;
+    if (!CutStagePath(split.path)) return false;
     // The loop's row-3 point joins the quad it ends on next to the eye ring.
     const Int32 c = split.col;
     if (!QuadToPentagonAt(*this, M(0, 3, c), M(11, 2, c), M(11, 2, c - 2), M(0, 3, c - 2), M(0, 3, c - 1)))
       return false;
   }
 
-  if (!CopyCell(*this, M(2, 0, 2), M(0, 0, 9))) return false;
+  if (!CopyPoint(M(2, 0, 2), M(0, 0, 9))) return false;
 
   CellReader m(*this);
   // The jaw's lower edge: both depths come from the points before either moves.

@@ -7,7 +7,7 @@
 // G(5,5) and G(5,8) are never set.
 // Oral rings: ring 0 is the inner contour of the lips, rings 1 to 4 lie inside the mouth; indices 0
 // to 4 are the upper side, 5 the middle, 6 to 10 the lower side.
-#include "stagePath.h"
+#include "stageCut.h"
 
 namespace lipcells {
 
@@ -29,8 +29,15 @@ constexpr StagePoint R(Int32 j, Int32 i) { return headpath::L(RSlot(j, i)); }
 // The lip-curve tables of the mouth record hold (XY or XL, XZ) pairs by line: the upper table the
 // outer, middle, inner and surround lines, the lower table the inner, middle, outer and surround
 // lines.
-enum LipCurveLine : Int32 { kUprOuter = 0, kUprMiddle = 1, kUprInner = 2, kLwrInner = 0, kLwrMiddle = 1, kLwrOuter = 2,
-                            kSurround = 3 };
+enum LipCurveLine : Int32 {
+  kUprOuter = 0,
+  kUprMiddle = 1,
+  kUprInner = 2,
+  kLwrInner = 0,
+  kLwrMiddle = 1,
+  kLwrOuter = 2,
+  kSurround = 3
+};
 constexpr Int32 XYCurve(Int32 line) { return 2 * line; }
 constexpr Int32 XZCurve(Int32 line) { return 2 * line + 1; }
 

@@ -34,49 +34,47 @@ Float CrotchOffset(H h) { return -h.paramSet.mouth.cmL_DefLipsOuToCrotch; }
 Float MouthCornerSlope(H h) { return h.PointSlopeXY(h.landmarks[15], h.landmarks[35]); }
 Float MouthMiddleIndex(H h) { return static_cast<Float>(h.landmarks[GSlot(6, 4)]); }
 // Where the curve around the upper lip starts.
-Float UprLipSurroundStart(H h) {
-  return CurveY(h.paramSet.mouth.uprLipCurveTable[XYCurve(kSurround)], 0.0);
-}
+Float UprLipSurroundStart(H h) { return CurveY(h.paramSet.mouth.uprLipCurveTable[XYCurve(kSurround)], 0.0); }
 
-constexpr PathSpec Distance(Float d) { return {CUTKIND_DISTANCE, d, nullptr}; }
-constexpr PathSpec DistanceFromEnd(Float d) { return {CUTKIND_DISTANCE_FROM_END, d, nullptr}; }
+constexpr PathSpec Distance(Float d) { return Spec(CUTKIND_DISTANCE, d); }
+constexpr PathSpec DistanceFromEnd(Float d) { return Spec(CUTKIND_DISTANCE_FROM_END, d); }
 
 // clang-format off
 constexpr StagePath kCrotchCut = Open({
     {L(35), L(74), kAtEnd},
-    {L(35), L(225), Read(CUTKIND_OFFSET_X, CrotchOffset), GSlot(5, 1)},
+    {L(35), L(225), Read(CUTKIND_OFFSET_X, CrotchOffset), L(GSlot(5, 1))},
 });
 
 constexpr StagePath kNasolabialLoop = Open({
     {G(5, 1), G(4, 1), kAtStart},
-    {G(7, 4), L(23), Read(CUTKIND_LINE_SLOPE_XY, MouthCornerSlope), 331},
-    {L(34), L(33), Fraction(0.5), 332},
-    {L(49), L(43), Fraction(0.5), 333},
-    {L(306), L(304), Fraction(0.5), 334},
-    {L(57), L(59), Fraction(0.5), 335},
-    {B(2, 3), L(50), Fraction(0.5), 336},
+    {G(7, 4), L(23), Read(CUTKIND_LINE_SLOPE_XY, MouthCornerSlope), L(331)},
+    {L(34), L(33), Fraction(0.5), L(332)},
+    {L(49), L(43), Fraction(0.5), L(333)},
+    {L(306), L(304), Fraction(0.5), L(334)},
+    {L(57), L(59), Fraction(0.5), L(335)},
+    {B(2, 3), L(50), Fraction(0.5), L(336)},
 });
 
 constexpr StagePath kMouthMiddle = Open({
     {G(5, 1), G(7, 4), kAtStart},
-    {G(5, 4), G(7, 4), Fraction(0.5), GSlot(6, 4)},
+    {G(5, 4), G(7, 4), Fraction(0.5), L(GSlot(6, 4))},
 });
 
 // Column 2 halfway between columns 4 and 1, column 3 beside column 4.
 constexpr StagePath kUprMiddleColumn = Open({
-    {G(0, 4), G(0, 1), Fraction(0.5), GSlot(0, 2)},
-    {G(1, 4), G(1, 1), Fraction(0.5), GSlot(1, 2)},
-    {G(2, 4), G(2, 1), Fraction(0.5), GSlot(2, 2)},
-    {G(3, 4), G(3, 1), Fraction(0.5), GSlot(3, 2)},
-    {G(4, 4), G(4, 1), Fraction(0.5), GSlot(4, 2)},
-    {G(5, 4), G(5, 1), Fraction(0.5), GSlot(5, 2)},
+    {G(0, 4), G(0, 1), Fraction(0.5), L(GSlot(0, 2))},
+    {G(1, 4), G(1, 1), Fraction(0.5), L(GSlot(1, 2))},
+    {G(2, 4), G(2, 1), Fraction(0.5), L(GSlot(2, 2))},
+    {G(3, 4), G(3, 1), Fraction(0.5), L(GSlot(3, 2))},
+    {G(4, 4), G(4, 1), Fraction(0.5), L(GSlot(4, 2))},
+    {G(5, 4), G(5, 1), Fraction(0.5), L(GSlot(5, 2))},
 });
 constexpr StagePath kUprInnerColumn = Open({
-    {G(0, 4), G(0, 2), Distance(kOpeningGap), GSlot(0, 3)},
-    {G(1, 4), G(1, 2), Distance(kOpeningGap), GSlot(1, 3)},
-    {G(2, 4), G(2, 2), Distance(kOpeningGap), GSlot(2, 3)},
-    {G(3, 4), G(3, 2), Distance(kOpeningGap), GSlot(3, 3)},
-    {G(4, 4), G(4, 2), Distance(kOpeningGap), GSlot(4, 3)},
+    {G(0, 4), G(0, 2), Distance(kOpeningGap), L(GSlot(0, 3))},
+    {G(1, 4), G(1, 2), Distance(kOpeningGap), L(GSlot(1, 3))},
+    {G(2, 4), G(2, 2), Distance(kOpeningGap), L(GSlot(2, 3))},
+    {G(3, 4), G(3, 2), Distance(kOpeningGap), L(GSlot(3, 3))},
+    {G(4, 4), G(4, 2), Distance(kOpeningGap), L(GSlot(4, 3))},
     {G(5, 4), G(5, 2), kAtStart},
 });
 
@@ -86,35 +84,38 @@ constexpr StagePath kJoinLwrLipToMiddle =
 
 // Column 6 halfway between columns 7 and 4, column 5 beside column 4.
 constexpr StagePath kLwrMiddleColumn = Open({
-    {G(0, 7), G(0, 4), Fraction(0.5), GSlot(0, 6)},
-    {G(1, 7), G(1, 4), Fraction(0.5), GSlot(1, 6)},
-    {G(2, 7), G(2, 4), Fraction(0.5), GSlot(2, 6)},
-    {G(3, 7), G(3, 4), Fraction(0.5), GSlot(3, 6)},
-    {G(4, 7), G(4, 4), Fraction(0.5), GSlot(4, 6)},
-    {G(5, 7), G(5, 4), Fraction(0.5), GSlot(5, 6)},
+    {G(0, 7), G(0, 4), Fraction(0.5), L(GSlot(0, 6))},
+    {G(1, 7), G(1, 4), Fraction(0.5), L(GSlot(1, 6))},
+    {G(2, 7), G(2, 4), Fraction(0.5), L(GSlot(2, 6))},
+    {G(3, 7), G(3, 4), Fraction(0.5), L(GSlot(3, 6))},
+    {G(4, 7), G(4, 4), Fraction(0.5), L(GSlot(4, 6))},
+    {G(5, 7), G(5, 4), Fraction(0.5), L(GSlot(5, 6))},
 });
 constexpr StagePath kLwrInnerColumn = Open({
-    {G(0, 6), G(0, 4), DistanceFromEnd(kOpeningGap), GSlot(0, 5)},
-    {G(1, 6), G(1, 4), DistanceFromEnd(kOpeningGap), GSlot(1, 5)},
-    {G(2, 6), G(2, 4), DistanceFromEnd(kOpeningGap), GSlot(2, 5)},
-    {G(3, 6), G(3, 4), DistanceFromEnd(kOpeningGap), GSlot(3, 5)},
-    {G(4, 6), G(4, 4), DistanceFromEnd(kOpeningGap), GSlot(4, 5)},
+    {G(0, 6), G(0, 4), DistanceFromEnd(kOpeningGap), L(GSlot(0, 5))},
+    {G(1, 6), G(1, 4), DistanceFromEnd(kOpeningGap), L(GSlot(1, 5))},
+    {G(2, 6), G(2, 4), DistanceFromEnd(kOpeningGap), L(GSlot(2, 5))},
+    {G(3, 6), G(3, 4), DistanceFromEnd(kOpeningGap), L(GSlot(3, 5))},
+    {G(4, 6), G(4, 4), DistanceFromEnd(kOpeningGap), L(GSlot(4, 5))},
     {G(5, 6), G(5, 4), kAtEnd},
 });
 
 // Column 0, the line around the upper lip, at the surround curve's start measured in the XY plane.
 constexpr StagePath kUprSurroundColumn = Open({
-    {G(0, 1), L(299), Read(CUTKIND_DISTANCE_XY, UprLipSurroundStart), GSlot(0, 0)},
-    {G(1, 1), L(300), Read(CUTKIND_DISTANCE_XY, UprLipSurroundStart), GSlot(1, 0)},
-    {G(2, 1), L(301), Read(CUTKIND_DISTANCE_XY, UprLipSurroundStart), GSlot(2, 0)},
-    {G(3, 1), L(302), Read(CUTKIND_DISTANCE_XY, UprLipSurroundStart), GSlot(3, 0)},
-    {G(4, 1), L(224), Read(CUTKIND_DISTANCE_XY, UprLipSurroundStart), GSlot(4, 0)},
+    {G(0, 1), L(299), Read(CUTKIND_DISTANCE_XY, UprLipSurroundStart), L(GSlot(0, 0))},
+    {G(1, 1), L(300), Read(CUTKIND_DISTANCE_XY, UprLipSurroundStart), L(GSlot(1, 0))},
+    {G(2, 1), L(301), Read(CUTKIND_DISTANCE_XY, UprLipSurroundStart), L(GSlot(2, 0))},
+    {G(3, 1), L(302), Read(CUTKIND_DISTANCE_XY, UprLipSurroundStart), L(GSlot(3, 0))},
+    {G(4, 1), L(224), Read(CUTKIND_DISTANCE_XY, UprLipSurroundStart), L(GSlot(4, 0))},
     {G(7, 0), L(23), kAtStart},
 });
 // clang-format on
 
 // Every landmark the stage reads besides the seeds.
 constexpr Int32 kReadSlots[] = {23, 33, 34, 43, 49, 50, 57, 59, 69, 224, 299, 300, 301, 302, 304, 306, 324};
+static_assert(PathFits(kCrotchCut) && PathFits(kNasolabialLoop) && PathFits(kMouthMiddle) &&
+              PathFits(kUprMiddleColumn) && PathFits(kUprInnerColumn) && PathFits(kJoinLwrLipToMiddle) &&
+              PathFits(kLwrMiddleColumn) && PathFits(kLwrInnerColumn) && PathFits(kUprSurroundColumn));
 }  // namespace
 
 Bool HeadObject::BuildLipGrid() {

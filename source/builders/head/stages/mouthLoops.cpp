@@ -1,7 +1,7 @@
 // The loops around the mouth: the cut at the mouth corner, the upper-lip loops, the melts, slides
 // and joins that close the loops at the mouth corner and the jaw, the lower loop with the jaw's
 // depth, and the loops under and on the lower lip.
-#include "stagePath.h"
+#include "stageCut.h"
 
 using namespace headpath;
 
@@ -20,21 +20,21 @@ Float MouthCornerIndex(H h) { return static_cast<Float>(h.landmarks[224]); }
 Float LwrLipCornerIndex(H h) { return static_cast<Float>(h.landmarks[321]); }
 
 // The slope of the throat edges, computed by the stage from positions.
-constexpr PathSpec kThroatSlope{CUTKIND_LINE_SLOPE_XZ, 0.0, nullptr};
+constexpr PathSpec kThroatSlope = Spec(CUTKIND_LINE_SLOPE_XZ, 0.0);
 
 // clang-format off
 constexpr StagePath kMouthCornerCut = Open({
     {L(175), L(205), kAtEnd},
-    {L(13), L(23), Fraction(0.5), 224},
-    {L(14), L(35), Read(AbsX, UprLipOuterWidth), 225},
-    {L(15), L(74), Read(AbsX, InnerLipWidth), 226},
+    {L(13), L(23), Fraction(0.5), L(224)},
+    {L(14), L(35), Read(AbsX, UprLipOuterWidth), L(225)},
+    {L(15), L(74), Read(AbsX, InnerLipWidth), L(226)},
 });
 
 // The last cut falls on the mouth corner, the end of its edge.
 constexpr StagePath kUprLipLoops = Open({
-    {L(4), L(3), Fraction(0.66), 299},
-    {L(214), L(212), Read(kSlopeXY, UprLipSlope), 300},
-    {L(14), L(13), Read(kSlopeXY, UprLipSlope), 302},
+    {L(4), L(3), Fraction(0.66), L(299)},
+    {L(214), L(212), Read(kSlopeXY, UprLipSlope), L(300)},
+    {L(14), L(13), Read(kSlopeXY, UprLipSlope), L(302)},
     {L(225), L(224), Read(CUTKIND_EXISTING_POINT, MouthCornerIndex)},
 });
 
@@ -44,9 +44,9 @@ constexpr StagePath kJoinJawToCornerLoop = Join(L(39), L(77), kAtStart, L(52), L
 
 constexpr StagePath kLowerLoop = Open({
     {L(41), L(60), kAtStart},
-    {L(43), L(59), Fraction(0.5), 304},
-    {L(49), L(57), Fraction(0.5), 306},
-    {L(78), L(80), Fraction(0.5), 307},
+    {L(43), L(59), Fraction(0.5), L(304)},
+    {L(49), L(57), Fraction(0.5), L(306)},
+    {L(78), L(80), Fraction(0.5), L(307)},
     {L(52), L(54), kAtStart},
 });
 
@@ -54,30 +54,33 @@ constexpr StagePath kLowerLoop = Open({
 // edges is computed by the stage.
 constexpr StagePath kUnderLwrLipLoop = Open({
     {L(148), L(166), kAtEnd},
-    {L(300), L(302), Fraction(0.5), 311},
-    {L(214), L(14), Fraction(0.5), 312},
-    {L(215), L(15), Fraction(0.5), 313},
-    {L(216), L(16), Fraction(0.5), 314},
-    {L(217), L(17), Fraction(0.5), 315},
-    {L(218), L(38), Fraction(0.5), 316},
-    {L(219), L(39), Fraction(0.5), 317},
-    {L(220), L(52), kThroatSlope, 318},
-    {L(221), L(54), kThroatSlope, 319},
-    {L(222), B(1, 3), kThroatSlope, 320},
+    {L(300), L(302), Fraction(0.5), L(311)},
+    {L(214), L(14), Fraction(0.5), L(312)},
+    {L(215), L(15), Fraction(0.5), L(313)},
+    {L(216), L(16), Fraction(0.5), L(314)},
+    {L(217), L(17), Fraction(0.5), L(315)},
+    {L(218), L(38), Fraction(0.5), L(316)},
+    {L(219), L(39), Fraction(0.5), L(317)},
+    {L(220), L(52), kThroatSlope, L(318)},
+    {L(221), L(54), kThroatSlope, L(319)},
+    {L(222), B(1, 3), kThroatSlope, L(320)},
 });
 constexpr Int32 kThroatSlopeEdges[] = {8, 9, 10};
 
 constexpr StagePath kLwrLipLoop = Open({
     {L(15), L(226), kAtEnd},
-    {L(16), L(75), Read(AbsX, LwrLipOuterWidth), 322},
-    {L(17), L(76), Read(CUTKIND_LINE_TO_POINT_XY, LwrLipCornerIndex), 323},
-    {L(38), L(77), Fraction(0.5), 324},
-    {L(39), L(78), Fraction(0.5), 325},
-    {L(52), L(79), Fraction(0.5), 326},
-    {L(54), L(80), Fraction(0.5), 327},
-    {B(1, 3), L(81), Fraction(0.5), 328},
+    {L(16), L(75), Read(AbsX, LwrLipOuterWidth), L(322)},
+    {L(17), L(76), Read(CUTKIND_LINE_TO_POINT_XY, LwrLipCornerIndex), L(323)},
+    {L(38), L(77), Fraction(0.5), L(324)},
+    {L(39), L(78), Fraction(0.5), L(325)},
+    {L(52), L(79), Fraction(0.5), L(326)},
+    {L(54), L(80), Fraction(0.5), L(327)},
+    {B(1, 3), L(81), Fraction(0.5), L(328)},
 });
 // clang-format on
+static_assert(PathFits(kMouthCornerCut) && PathFits(kUprLipLoops) && PathFits(kJoinLipSurroundToCornerLoop) &&
+              PathFits(kJoinChinToCornerLoop) && PathFits(kJoinJawToCornerLoop) && PathFits(kLowerLoop) &&
+              PathFits(kUnderLwrLipLoop) && PathFits(kLwrLipLoop));
 }  // namespace
 
 // The quad at the mouth corner takes the inner lip point as its fifth corner.
@@ -110,9 +113,7 @@ Bool HeadObject::SlideUprLipCorner() {
   return SlidePointToLine(landmarks[23], landmarks[35], landmarks[302], landmarks[33], SLIDE_PLANE_XY);
 }
 
-Bool HeadObject::JoinLipSurroundToCornerLoop() {
-  return CutStagePath(kJoinLipSurroundToCornerLoop);
-}
+Bool HeadObject::JoinLipSurroundToCornerLoop() { return CutStagePath(kJoinLipSurroundToCornerLoop); }
 
 // Each join leaves a pair of triangles beside the corner loop, which melt into a quad.
 Bool HeadObject::JoinMouthCornerLoops() {
@@ -149,15 +150,15 @@ Bool HeadObject::CutLowerLoopAndJawDepth() {
 // The throat slope comes from two cut positions that change no mesh; each fails the stage like any
 // cut.
 Bool HeadObject::CutUnderLwrLipLoop() {
-  if (!LandmarksSet(*this, {9, 14, 15, 16, 17, 38, 39, 52, 54, 148, 166, 214, 215, 216, 217, 218, 219, 220, 221, 222,
-                            300, 302}))
+  if (!LandmarksSet(
+          *this, {9, 14, 15, 16, 17, 38, 39, 52, 54, 148, 166, 214, 215, 216, 217, 218, 219, 220, 221, 222, 300, 302}))
     return false;
   landmarks[310] = landmarks[166];
   const LJawParams& jaw = paramSet.lJaw;
   const NeckParams& neck = paramSet.neck;
-  const Float throatX = (jaw.cmW_DefLJawRoot + paramSet.general.cmDefXSize + jaw.cmW_DefLJawCorner +
-                         neck.cmW_DefUprThroat) *
-                        neck.cmW_DefUprThroatOu;
+  const Float throatX =
+      (jaw.cmW_DefLJawRoot + paramSet.general.cmDefXSize + jaw.cmW_DefLJawCorner + neck.cmW_DefUprThroat) *
+      neck.cmW_DefUprThroatOu;
   Vector p4, p5;
   if (!CalcCutPoint(nullptr, landmarks[9], landmarks[39], CutSpec{2.0 / 3.0, CUTKIND_FRACTION}, p4)) return false;
   if (!CalcCutPoint(nullptr, landmarks[222], PointOf(B(1, 3)), CutSpec{throatX, AbsX}, p5)) return false;
@@ -175,6 +176,5 @@ Bool HeadObject::CutLwrLipLoop() {
   if (!CutStagePath(kLwrLipLoop)) return false;
   landmarks[308] = landmarks[326];
   landmarks[55] = landmarks[327];
-  return QuadToPentagon(landmarks[81], PointOf(B(2, 4)), PointOf(B(1, 4)), PointOf(B(1, 3)),
-                        landmarks[328]);
+  return QuadToPentagon(landmarks[81], PointOf(B(2, 4)), PointOf(B(1, 4)), PointOf(B(1, 3)), landmarks[328]);
 }

@@ -3,12 +3,14 @@
 // depth or width offset), and the nape sinks into its hollow. Only coordinates change here.
 #include <iterator>
 
-#include "neckCells.h"
+#include "neckGridIds.h"
+#include "stageCut.h"
 
-using neck::Cell;
-using neck::kNone;
-using neck::M;
-using neck::N;
+using headpath::E;
+using headpath::M;
+using headpath::N;
+using Cell = StagePoint;
+constexpr StagePoint kNone = kNoPoint;
 
 namespace {
 
@@ -50,9 +52,9 @@ struct ChainPoints {
 };
 
 Bool Resolve(const HeadObject& head, const ChainCells& cells, ChainPoints& out) {
-  return neck::ChainOf(head, {cells.chain, size_t(cells.n)}, out.chain) &&
-         neck::NeighboursOf(head, {cells.pos, size_t(cells.n)}, out.pos) &&
-         neck::NeighboursOf(head, {cells.neg, size_t(cells.n)}, out.neg);
+  return head.PointsOf(std::span<const StagePoint>(cells.chain, size_t(cells.n)), out.chain) &&
+         head.NeighboursOf(std::span<const StagePoint>(cells.pos, size_t(cells.n)), out.pos) &&
+         head.NeighboursOf(std::span<const StagePoint>(cells.neg, size_t(cells.n)), out.neg);
 }
 
 // The three calls of one line in order: the arc-length slide over arc, then the slide between the
@@ -185,11 +187,11 @@ Bool HeadObject::ShapeNapeHollow() {
     Cell inner[std::size(kNapeInner)];
     for (size_t i = 0; i < std::size(kNapeInner); ++i) inner[i] = N(g, kNapeInner[i][0], kNapeInner[i][1]);
     Int32 c[std::size(corners)], points[std::size(inner)];
-    if (!neck::ChainOf(*this, corners, c) || !neck::ChainOf(*this, inner, points)) return false;
+    if (!PointsOf(corners, c) || !PointsOf(inner, points)) return false;
     FillDepthBilinear(c[0], c[1], c[2], c[3], static_cast<Int32>(std::size(points)), points);
   }
   Int32 hollow[std::size(kNapeHollow)];
-  if (!neck::ChainOf(*this, kNapeHollow, hollow)) return false;
+  if (!PointsOf(kNapeHollow, hollow)) return false;
   for (size_t i = 0; i < std::size(hollow); ++i) GetPointW(hollow[i])->z -= paramSet.neck.cmD_NapeHollow[i];
   return true;
 }
@@ -203,7 +205,7 @@ Bool HeadObject::ShapeUpperNeckCurves() {
     ChainCells along = AcrossRows(N, neck::kN0, r, 2, 5, kLastFrontRow);
     // Above the first row lies the pole.
     if (r == 0)
-      for (Cell& c : along.pos) c = neck::kE;
+      for (Cell& c : along.pos) c = E;
     if (!ShapeLine(*this, AlongRow(N, neck::kN0, r, 2, 5), along, curves, kAlongZ)) return false;
   }
   return true;

@@ -19,8 +19,7 @@ Vector NeckDirection(Float angle) {
 
 namespace {
 using gridcell::CellReader;
-using gridpath::M;
-using gridpath::SetCell;
+using headpath::M;
 
 constexpr Int32 kNeckGrid = 12;
 // The bottom quad's corners in M12 row 0, and the same columns of the lower ring in row 1.
@@ -30,7 +29,7 @@ constexpr Bool kNeckExtrudeFlags[6] = {true, false, false, false, true, true};
 
 // Both rings of M12 take the point on the head's side (existing) and the new point below it.
 Bool SetRingColumn(HeadObject& head, Int32 col, Int32 upper, Int32 lower) {
-  return SetCell(head, M(kNeckGrid, 0, col), upper) && SetCell(head, M(kNeckGrid, 1, col), lower);
+  return head.Record(M(kNeckGrid, 0, col), upper) && head.Record(M(kNeckGrid, 1, col), lower);
 }
 }  // namespace
 
@@ -49,7 +48,7 @@ Bool HeadObject::ExtrudeNeck() {
   if (!ExtrudePolygon(c, bottom, NeckDirection(n.cmDefNeckFrBkAngle) * n.cmL_DefNeck, kNeckExtrudeFlags, e))
     return false;
   for (Int32 k = 0; k < 4; ++k)
-    if (!SetCell(*this, M(kNeckGrid, 1, kCornerColumns[k]), e[k])) return false;
+    if (!Record(M(kNeckGrid, 1, kCornerColumns[k]), e[k])) return false;
 
   // The lower ring's middle-plane corners come level with their neighbours, its outer front corner
   // moves to the lower neck's half width, and the throat sets the front corner's depth.

@@ -4,12 +4,11 @@
 // for a point just below it.
 #include <iterator>
 
-#include "neckCells.h"
+#include "neckGridIds.h"
 #include "scalarMaps.h"
+#include "stageCut.h"
 
-using neck::At;
-using neck::kAtEnd;
-using neck::Path;
+using namespace headpath;
 
 namespace {
 
@@ -61,12 +60,12 @@ Bool HeadObject::CutUpperNeckFront() {
 
   // The lower throat point between the throat points, under the region line's end on the top ring.
   {
-    Path path;
-    path.Add(M12(0, 1), M12(0, 2), neck::Existing(neck::PointOf(*this, neck::Line(0, 5))));
-    path.Add(M12(1, 1), M12(1, 2), CutSpec{p.cmW_DefLwrThroat, CUTKIND_ABSOLUTE_X});
+    const StagePath path =
+        Open({Hand(M(neck::kM12, 0, 1), M(neck::kM12, 0, 2), AtPoint(Line(0, 5))),
+              Hand(M(neck::kM12, 1, 1), M(neck::kM12, 1, 2), Spec(CUTKIND_ABSOLUTE_X, p.cmW_DefLwrThroat))});
     Int32 q[1];
-    if (!path.Cut(*this, 1, q)) return false;
-    if (!insertRingColumn(2, neck::PointOf(*this, neck::Line(0, 5)), q[0])) return false;
+    if (!CutStagePath(path, q)) return false;
+    if (!insertRingColumn(2, PointOf(Line(0, 5)), q[0])) return false;
   }
 
   // Column 1 sits in from the jaw's edge by a depth and a width interpolated by height between the
@@ -80,12 +79,12 @@ Bool HeadObject::CutUpperNeckFront() {
     Float d[kRows + 2];
     for (Int32 c = 2; c <= 7; ++c) d[c] = MapRange(GetPointY(jaw[c]), depth);
 
-    Path path;
-    path.Add(M3(6, 1), M3(6, 0), kAtEnd);
-    for (Int32 r = 0; r < kRows; ++r) path.Add(N0(r, 0), N0(r, 7), CutSpec{-d[r + 2], CUTKIND_OFFSET_Z});
-    path.Add(M12(1, 4), M12(1, 5), CutSpec{-d[7], CUTKIND_OFFSET_Z});
+    StagePath path = Open({Hand(M(neck::kM3, 6, 1), M(neck::kM3, 6, 0), kAtEnd)});
+    for (Int32 r = 0; r < kRows; ++r)
+      path.Add(Hand(N(neck::kN0, r, 0), N(neck::kN0, r, 7), Spec(CUTKIND_OFFSET_Z, -d[r + 2])));
+    path.Add(Hand(M(neck::kM12, 1, 4), M(neck::kM12, 1, 5), Spec(CUTKIND_OFFSET_Z, -d[7])));
     Int32 q[kRows + 1];
-    if (!path.Cut(*this, kRows + 1, q)) return false;
+    if (!CutStagePath(path, q)) return false;
     n0.WriteColumnRange(0, kRows, 1, q, false);
     if (!insertRingColumn(5, q[kRows - 1], q[kRows])) return false;
 
@@ -99,35 +98,34 @@ Bool HeadObject::CutUpperNeckFront() {
     const Int32 bottom0 = N0(kRows - 1, col.from), bottom1 = N0(kRows - 1, col.to);
     if (top0 < 0 || top1 < 0 || bottom0 < 0 || bottom1 < 0) return false;
     Vector guideTop, guideBottom;
-    if (!CalcCutPoint(nullptr, top0, top1, At(col.fraction), guideTop) ||
-        !CalcCutPoint(nullptr, bottom0, bottom1, At(col.fraction), guideBottom))
+    const CutSpec at{col.fraction, CUTKIND_FRACTION};
+    if (!CalcCutPoint(nullptr, top0, top1, at, guideTop) || !CalcCutPoint(nullptr, bottom0, bottom1, at, guideBottom))
       return false;
-    const CutSpec slope{SlopeZY(guideTop, guideBottom), CUTKIND_LINE_SLOPE_ZY};
+    const PathSpec slope = Spec(CUTKIND_LINE_SLOPE_ZY, SlopeZY(guideTop, guideBottom));
 
-    Path path;
-    if (col.fromPole) path.Add(top0, pole, kAtEnd);
-    path.Add(top0, top1, At(col.fraction));
-    for (Int32 r = 1; r < kRows; ++r) path.Add(N0(r, col.from), N0(r, col.to), slope);
-    path.Add(M12(1, col.ringColumn), M12(1, col.ringColumn + 1), At(col.fraction));
+    StagePath path = Open({});
+    const StagePoint top0Name = N(neck::kN0, 0, col.from);
+    if (col.fromPole) path.Add(Hand(top0Name, E, kAtEnd));
+    path.Add(Hand(top0Name, N(neck::kN0, 0, col.to), Fraction(col.fraction)));
+    for (Int32 r = 1; r < kRows; ++r) path.Add(Hand(N(neck::kN0, r, col.from), N(neck::kN0, r, col.to), slope));
+    path.Add(Hand(M(neck::kM12, 1, col.ringColumn), M(neck::kM12, 1, col.ringColumn + 1), Fraction(col.fraction)));
     Int32 q[kRows + 1];
-    if (!path.Cut(*this, kRows + 1, q)) return false;
+    if (!CutStagePath(path, q)) return false;
     n0.WriteColumnRange(0, kRows, col.column, q, false);
     if (!insertRingColumn(col.ringColumn + 1, q[kRows - 1], q[kRows])) return false;
 
     if (col.toQuad && !TriangleToQuad(top0, pole, top1, q[0])) return false;
-    if (!MoveEndToCutPoint(pole, q[0], At(col.poleFraction))) return false;
+    if (!MoveEndToCutPoint(pole, q[0], CutSpec{col.poleFraction, CUTKIND_FRACTION})) return false;
   }
 
   // The jaw angle: K, a little below C1 on its edge up from the lower ring, takes C1's place in the
   // top ring (M12 has 14 columns now; column 4 is C1).
-  const Int32 c1 = M12(0, 4);
   Int32 k = -1;
   {
-    Path path;
-    path.Add(M12(1, 3), M12(0, 3), kAtEnd);
-    path.Add(M12(1, 4), c1, CutSpec{0.1, CUTKIND_DISTANCE_FROM_END});
-    path.Add(M12(1, 5), M12(0, 5), kAtEnd);
-    if (!path.Cut(*this, 1, &k)) return false;
+    const StagePath path = Open({Hand(M(neck::kM12, 1, 3), M(neck::kM12, 0, 3), kAtEnd),
+                                 Hand(M(neck::kM12, 1, 4), M(neck::kM12, 0, 4), Spec(CUTKIND_DISTANCE_FROM_END, 0.1)),
+                                 Hand(M(neck::kM12, 1, 5), M(neck::kM12, 0, 5), kAtEnd)});
+    if (!CutStagePath(path, &k)) return false;
     if (!m12.SetUsedEntry(0, 4, k)) return false;
   }
   const Int32 t2 = M12(0, 3), next = M12(0, 5);

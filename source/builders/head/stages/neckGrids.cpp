@@ -2,10 +2,11 @@
 // and N2 the lower nape, each created with the corner points the head already has.
 #include <iterator>
 
-#include "neckCells.h"
+#include "neckGridIds.h"
+#include "stageCut.h"
 
-using neck::M;
-using neck::N;
+using headpath::M;
+using headpath::N;
 
 namespace {
 
@@ -26,9 +27,9 @@ constexpr GridShape kShapes[] = {
 
 // count cells copied from src on into dst on, each side stepping by its own row and column step.
 struct CellRun {
-  neck::Cell dst;
+  StagePoint dst;
   Int32 dstRowStep;
-  neck::Cell src;
+  StagePoint src;
   Int32 srcRowStep;
   Int32 srcColumnStep;
   Int32 count;
@@ -57,12 +58,12 @@ Bool HeadObject::BuildNeckGrids() {
     if (!neckGrids[s.grid].Init(s.rows, s.rowCapacity, s.columns, s.columnCapacity)) return false;
   for (const CellRun& run : kRuns) {
     for (Int32 k = 0; k < run.count; ++k) {
-      neck::Cell src = run.src;
-      src.r += k * run.srcRowStep;
-      src.c += k * run.srcColumnStep;
-      const Int32 point = neck::PointOf(*this, src);
+      StagePoint src = run.src;
+      src.row += k * run.srcRowStep;
+      src.col += k * run.srcColumnStep;
+      const Int32 point = PointOf(src);
       if (point < 0) return false;
-      if (!neckGrids[run.dst.grid].SetUsedEntry(run.dst.r + k * run.dstRowStep, run.dst.c, point)) return false;
+      if (!neckGrids[run.dst.grid].SetUsedEntry(run.dst.row + k * run.dstRowStep, run.dst.col, point)) return false;
     }
   }
   return true;

@@ -4,11 +4,10 @@
 // their column 3 toward the back corner's column 0.
 #include <iterator>
 
-#include "neckCells.h"
+#include "neckGridIds.h"
+#include "stageCut.h"
 
-using neck::At;
-using neck::kAtEnd;
-using neck::Path;
+using namespace headpath;
 
 namespace {
 
@@ -20,26 +19,26 @@ constexpr Float kNapeDrop = 0.1;
 // of the way from column 3 toward the column before it, in row 2 (row 1 for column 2) and in the
 // lower rows; G[1][0] half-way between G[2][0] and G[0][0]. The two inner points then drop to just
 // below the height of the column-0 points beside them.
-Bool CutNapeFan(HeadObject& head, point2DMap& grid, Int32 lowerRows) {
+Bool CutNapeFan(HeadObject& head, Int32 g, Int32 lowerRows) {
+  point2DMap& grid = head.neckGrids[g];
   auto G = [&grid](Int32 r, Int32 c) { return grid.UsedEntry(r, c); };
+  auto Gn = [g](Int32 r, Int32 c) { return N(g, r, c); };
   auto set = [&grid](Int32 r, Int32 c, Int32 v) { return grid.SetUsedEntry(r, c, v); };
   {
-    Path path;
-    path.Add(G(3, 3), G(0, 3), kAtEnd);
-    path.Add(G(3, 0), G(0, 0), CutSpec{0.6, CUTKIND_DISTANCE_FROM_END});
+    const StagePath path =
+        Open({Hand(Gn(3, 3), Gn(0, 3), kAtEnd), Hand(Gn(3, 0), Gn(0, 0), Spec(CUTKIND_DISTANCE_FROM_END, 0.6))});
     Int32 q[1];
-    if (!path.Cut(head, 1, q) || !set(2, 0, q[0])) return false;
+    if (!head.CutStagePath(path, q) || !set(2, 0, q[0])) return false;
   }
   // Column 1 at 2/3, then column 2 half-way from column 3 to it.
   const Float fractions[] = {2.0 / 3.0, 0.5};
   for (Int32 k = 0; k < 2; ++k) {
     const Int32 column = k + 1;
     const Int32 toward = k;  // column 1 is cut toward column 0, column 2 toward column 1
-    Path path;
-    path.Add(G(0, 3), G(2, toward), At(fractions[k]));
-    for (Int32 r = 3; r < 3 + lowerRows; ++r) path.Add(G(r, 3), G(r, toward), At(fractions[k]));
+    StagePath path = Open({Hand(Gn(0, 3), Gn(2, toward), Fraction(fractions[k]))});
+    for (Int32 r = 3; r < 3 + lowerRows; ++r) path.Add(Hand(Gn(r, 3), Gn(r, toward), Fraction(fractions[k])));
     Int32 q[3];
-    if (!path.Cut(head, 1 + lowerRows, q)) return false;
+    if (!head.CutStagePath(path, q)) return false;
     // The first cut lands in row 2 for column 1 and in row 1 for column 2.
     if (!set(2 - k, column, q[0])) return false;
     for (Int32 r = 3; r < 3 + lowerRows; ++r)
@@ -47,11 +46,9 @@ Bool CutNapeFan(HeadObject& head, point2DMap& grid, Int32 lowerRows) {
     if (k == 0 && !head.TriangleToQuad(G(0, 3), G(0, 0), G(2, 0), G(2, 1))) return false;
   }
   {
-    Path path;
-    path.Add(G(2, 1), G(0, 3), neck::Existing(G(1, 2)));
-    path.Add(G(2, 0), G(0, 0), At(0.5));
+    const StagePath path = Open({Hand(Gn(2, 1), Gn(0, 3), AtPoint(Gn(1, 2))), Hand(Gn(2, 0), Gn(0, 0), Fraction(0.5))});
     Int32 q[1];
-    if (!path.Cut(head, 1, q) || !set(1, 0, q[0])) return false;
+    if (!head.CutStagePath(path, q) || !set(1, 0, q[0])) return false;
   }
   const Int32 lifted[][3] = {{G(2, 1), G(3, 1), G(2, 0)}, {G(1, 2), G(3, 2), G(1, 0)}};
   for (const auto& m : lifted) {
@@ -68,7 +65,6 @@ Bool HeadObject::CutUpperNape() {
   point2DMap& m12 = regionGrids[neck::kM12];
   auto M1 = [this](Int32 r, Int32 c) { return regionGrids[neck::kM1].UsedEntry(r, c); };
   auto M12 = [&m12](Int32 r, Int32 c) { return m12.UsedEntry(r, c); };
-  auto N1 = [this](Int32 r, Int32 c) { return neckGrids[neck::kN1].UsedEntry(r, c); };
 
   // J moves in along its edge to three quarters of the width of the point above it; the back
   // column's point between them follows onto the line from M1[1][15] toward J.
@@ -77,7 +73,7 @@ Bool HeadObject::CutUpperNape() {
   if (!MoveEndToCutPoint(aboveJ, j, CutSpec{0.75 * GetPointX(aboveJ), CUTKIND_ABSOLUTE_X})) return false;
   if (!SlideEndToSlopeLine(aboveMiddle, middle, back, PointSlopeXY(back, j), neck::kPlaneXY)) return false;
 
-  if (!CutNapeFan(*this, neckGrids[neck::kN1], 2)) return false;
+  if (!CutNapeFan(*this, neck::kN1, 2)) return false;
 
   // The lower ring's point under C2 moves in to 5/6 of its width.
   const Int32 belowC2 = M12(1, 11), belowJ = M12(1, 12);
@@ -88,29 +84,27 @@ Bool HeadObject::CutUpperNape() {
   // The nape's row 4 points between J and C3 join the top ring, each with a lower-ring point.
   struct RingColumn {
     Int32 column;
-    Int32 napePoint;
+    StagePoint napePoint;
     Float lowerFraction;
   };
-  const RingColumn ringColumns[] = {{13, N1(4, 2), 0.2}, {14, N1(4, 1), 0.25}};
+  const RingColumn ringColumns[] = {{13, N(neck::kN1, 4, 2), 0.2}, {14, N(neck::kN1, 4, 1), 0.25}};
   for (const RingColumn& rc : ringColumns) {
     const Int32 c = rc.column;
-    const Int32 napePoint = rc.napePoint;
-    Path path;
-    path.Add(M12(0, c - 1), M12(0, c), neck::Existing(napePoint));
-    path.Add(M12(1, c - 1), M12(1, c), At(rc.lowerFraction));
+    const StagePath path = Open({Hand(M(neck::kM12, 0, c - 1), M(neck::kM12, 0, c), AtPoint(rc.napePoint)),
+                                 Hand(M(neck::kM12, 1, c - 1), M(neck::kM12, 1, c), Fraction(rc.lowerFraction))});
     Int32 q[1];
-    if (!path.Cut(*this, 1, q)) return false;
-    if (!m12.InsertColumns(c, 1) || !m12.SetUsedEntry(0, c, napePoint) || !m12.SetUsedEntry(1, c, q[0]))
-      return false;
+    if (!CutStagePath(path, q)) return false;
+    const Int32 napePoint = PointOf(rc.napePoint);
+    if (!m12.InsertColumns(c, 1) || !m12.SetUsedEntry(0, c, napePoint) || !m12.SetUsedEntry(1, c, q[0])) return false;
   }
 
   // A ring three quarters of the way up from the lower end.
   constexpr Int32 kColumns = 16;
   constexpr Int32 kNewRowCapacity = 18;
-  Path path;
-  for (Int32 c = 0; c < kColumns; ++c) path.Add(M12(1, c), M12(0, c), At(0.75));
+  StagePath path = Open({});
+  for (Int32 c = 0; c < kColumns; ++c) path.Add(Hand(M(neck::kM12, 1, c), M(neck::kM12, 0, c), Fraction(0.75)));
   Int32 q[kColumns];
-  if (!path.Cut(*this, kColumns, q)) return false;
+  if (!CutStagePath(path, q)) return false;
   if (!m12.InsertRows(1, 1, kColumns, kNewRowCapacity)) return false;
   m12.rows[1].WriteRange(0, kColumns, q, false);
   return true;
@@ -121,14 +115,12 @@ Bool HeadObject::CutLowerNeck() {
   point2DMap& m12 = regionGrids[neck::kM12];
   point2DMap& n2 = neckGrids[neck::kN2];
   auto M12 = [&m12](Int32 r, Int32 c) { return m12.UsedEntry(r, c); };
-  auto N2 = [&n2](Int32 r, Int32 c) { return n2.UsedEntry(r, c); };
 
   // N2's corners: the back of the ring of the upper nape and of the lower ring.
   if (M12(1, 15) < 0 || M12(1, 14) < 0 || M12(2, 14) < 0) return false;
-  if (!n2.SetUsedEntry(0, 0, M12(1, 15)) || !n2.SetUsedEntry(0, 3, M12(1, 14)) ||
-      !n2.SetUsedEntry(3, 3, M12(2, 14)))
+  if (!n2.SetUsedEntry(0, 0, M12(1, 15)) || !n2.SetUsedEntry(0, 3, M12(1, 14)) || !n2.SetUsedEntry(3, 3, M12(2, 14)))
     return false;
-  if (!CutNapeFan(*this, n2, 1)) return false;
+  if (!CutNapeFan(*this, neck::kN2, 1)) return false;
 
   // The lower ring's side: each point from column 11 down to 6 takes the x and z of the one before
   // it (read before that one moves), and the ring above follows onto the line between the top and
@@ -166,27 +158,26 @@ Bool HeadObject::CutLowerNeck() {
   // N2's new row below.
   constexpr Int32 kColumns = 15;
   {
-    Path path;
-    for (Int32 c = 0; c < kColumns; ++c) path.Add(M12(2, c), M12(1, c), At(0.5));
+    StagePath path = Open({});
+    for (Int32 c = 0; c < kColumns; ++c) path.Add(Hand(M(neck::kM12, 2, c), M(neck::kM12, 1, c), Fraction(0.5)));
     Int32 q[kColumns];
-    if (!path.Cut(*this, kColumns, q)) return false;
+    if (!CutStagePath(path, q)) return false;
     if (!m12.InsertRows(2, 1, kColumns + 1, -1)) return false;
     m12.rows[2].WriteRange(0, kColumns, q, false);
   }
   const Int32 lowerBack = M12(3, 15), upBack = M12(1, 15), middle = M12(2, 14);
   if (lowerBack < 0 || upBack < 0 || middle < 0) return false;
   const Vector mid = (*GetPointR(lowerBack) + *GetPointR(upBack)) * 0.5;
-  const CutSpec slope{SlopeXY(*GetPointR(middle), mid), CUTKIND_LINE_SLOPE_XY};
+  const PathSpec slope = Spec(CUTKIND_LINE_SLOPE_XY, SlopeXY(*GetPointR(middle), mid));
 
   // The new ring's column 14 point already lies inside the edge from the lower ring up to the
   // upper nape's ring (the ring cut left it there), so the path starts on that whole edge at it.
-  Path path;
-  path.Add(M12(3, 14), M12(1, 14), neck::Existing(middle));
-  path.Add(N2(3, 2), N2(1, 2), slope);
-  path.Add(N2(3, 1), N2(2, 1), slope);
-  path.Add(N2(3, 0), N2(2, 0), slope);
+  const StagePath path =
+      Open({Hand(M(neck::kM12, 3, 14), M(neck::kM12, 1, 14), AtPoint(M(neck::kM12, 2, 14))),
+            Hand(N(neck::kN2, 3, 2), N(neck::kN2, 1, 2), slope), Hand(N(neck::kN2, 3, 1), N(neck::kN2, 2, 1), slope),
+            Hand(N(neck::kN2, 3, 0), N(neck::kN2, 2, 0), slope)});
   Int32 q[3];
-  if (!path.Cut(*this, 3, q)) return false;
+  if (!CutStagePath(path, q)) return false;
   if (!n2.InsertRows(3, 1, 4, -1)) return false;
   const Int32 row[] = {q[2], q[1], q[0], middle};
   n2.rows[3].WriteRange(0, 4, row, false);

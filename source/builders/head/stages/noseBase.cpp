@@ -17,24 +17,22 @@ constexpr Int32 kSlopeXZ = CUTKIND_LINE_SLOPE_XZ;
 constexpr Float kVertical = 10000.0;
 
 // The slope of a cut the stage computes from positions before the path is cut.
-constexpr PathSpec Computed(Int32 kind) { return {kind, 0.0, nullptr}; }
-
-Float SeptumBase(H h) { return static_cast<Float>(h.landmarks[212]); }
+constexpr PathSpec Computed(Int32 kind) { return Spec(kind, 0.0); }
 
 // clang-format off
 // From the septum base (already on the first edge) across the upper lip, the jaw and the throat.
 // The slopes of edges 2, 3 and 7 to 9 are computed by the stage.
 constexpr StagePath kNoseBaseLoop = Open({
-    {L(3), L(13), Read(CUTKIND_EXISTING_POINT, SeptumBase)},
-    {L(4), L(14), {kSlopeXY, kVertical, nullptr}, 214},
-    {L(5), L(15), Computed(kSlopeXY), 215},
-    {L(6), L(16), Computed(kSlopeXY), 216},
-    {L(7), L(17), Fraction(0.33), 217},
-    {L(8), L(38), Fraction(0.33), 218},
-    {L(9), L(39), Fraction(0.33), 219},
-    {L(51), L(52), Computed(kSlopeXZ), 220},
-    {L(53), L(54), Computed(kSlopeXZ), 221},
-    {B(0, 3), B(1, 3), Computed(kSlopeXZ), 222},
+    {L(3), L(13), AtPoint(L(212))},
+    {L(4), L(14), Spec(kSlopeXY, kVertical), L(214)},
+    {L(5), L(15), Computed(kSlopeXY), L(215)},
+    {L(6), L(16), Computed(kSlopeXY), L(216)},
+    {L(7), L(17), Fraction(0.33), L(217)},
+    {L(8), L(38), Fraction(0.33), L(218)},
+    {L(9), L(39), Fraction(0.33), L(219)},
+    {L(51), L(52), Computed(kSlopeXZ), L(220)},
+    {L(53), L(54), Computed(kSlopeXZ), L(221)},
+    {B(0, 3), B(1, 3), Computed(kSlopeXZ), L(222)},
 });
 // clang-format on
 constexpr Int32 kLipSlopeEdges[] = {2, 3};
@@ -42,6 +40,7 @@ constexpr Int32 kThroatSlopeEdges[] = {7, 8, 9};
 
 constexpr StagePoint kWingChain[] = {L(169), L(187), L(196), L(205)};
 constexpr StagePoint kSideFaceChain[] = {B(2, 2), L(57), B(2, 3), B(2, 4), B(2, 5)};
+static_assert(PathFits(kNoseBaseLoop));
 }  // namespace
 
 // The slopes come from cut positions that change no mesh; each of those cuts fails the stage like
@@ -68,8 +67,8 @@ Bool HeadObject::CutNoseBaseLoop() {
 }
 
 Bool HeadObject::ShapeNoseTipAndWing() {
-  if (!LandmarksSet(*this, {1, 131, 132, 134, 136, 139, 145, 148, 166, 167, 168, 169, 170, 172, 174, 175, 186, 187,
-                            195, 196, 203, 205}))
+  if (!LandmarksSet(*this, {1,   131, 132, 134, 136, 139, 145, 148, 166, 167, 168,
+                            169, 170, 172, 174, 175, 186, 187, 195, 196, 203, 205}))
     return false;
   const LNoseParams& nose = paramSet.lNose;
   const LNoseWParams& wing = paramSet.lNoseW;

@@ -1,50 +1,50 @@
 // The brow-to-nose side and the nose bridge: the columns of the eye surround beside the nose, the
 // rows and columns of the nose grid M6 with its ring round the nostril in M7, and the bridge's
 // depths.
-#include "gridPath.h"
+#include "stageCut.h"
 
-using namespace gridpath;
+using namespace headpath;
 
 namespace {
 constexpr Int32 kCopy = CUTKIND_COPY_POINT;
 
 // Column 1 of the eye surround, 0.7 of the way toward the nose, then level across the brow M4.
-constexpr GridPath BrowNoseColumn() {
-  GridPath p;
-  for (Int32 r = 3; r >= 0; --r) p.Add(CutInto(M(0, r, 2), M(0, r, 0), Frac(0.7), M(0, r, 1)));
+constexpr StagePath BrowNoseColumn() {
+  StagePath p;
+  for (Int32 r = 3; r >= 0; --r) p.Add(CutInto(M(0, r, 2), M(0, r, 0), Fraction(0.7), M(0, r, 1)));
   return p.Add(Cut(M(4, 0, 0), M(4, 0, 2), kLevel));
 }
-constexpr GridPath kBrowNoseColumn = BrowNoseColumn();
+constexpr StagePath kBrowNoseColumn = BrowNoseColumn();
 static_assert(PathFits(kBrowNoseColumn) && kBrowNoseColumn.Capacity() == 5);
 
 // Column 1 of the nose side; the first cut's distance is set by the stage.
-constexpr GridPath kNoseSideColumn = Open({
+constexpr StagePath kNoseSideColumn = Open({
     CutInto(M(5, 0, 4), M(5, 0, 0), Spec(CUTKIND_DISTANCE_FROM_END, 1.0), M(5, 0, 1)),
     CutInto(M(5, 2, 4), M(5, 2, 0), kLevel, M(5, 2, 1)),
     Cut(M(5, 3, 4), M(5, 3, 1), kAtEnd),
 });
 static_assert(PathFits(kNoseSideColumn) && kNoseSideColumn.Capacity() == 2);
 
-constexpr GridMelt kNoseSideMelt = Melt(true, {
+constexpr MeltList kNoseSideMelt = Melt(true, {
                                                   {M(5, 2, 0), M(5, 3, 1), M(5, 2, 1)},
                                                   {M(0, 0, 0), M(0, 1, 0), M(0, 1, 14), M(0, 0, 14)},
                                               });
 static_assert(MeltFits(kNoseSideMelt));
 
 // Column 15 of the eye surround, beside the nose.
-constexpr GridPath kEyeSurroundColumn15 = Open({
-    CutInto(M(0, 3, 0), M(0, 3, 14), Frac(0.33), M(0, 3, 15)),
-    CutInto(M(0, 2, 0), M(0, 2, 14), Frac(0.4), M(0, 2, 15)),
-    CutInto(M(0, 1, 0), M(0, 1, 14), Frac(0.3), M(0, 1, 15)),
+constexpr StagePath kEyeSurroundColumn15 = Open({
+    CutInto(M(0, 3, 0), M(0, 3, 14), Fraction(0.33), M(0, 3, 15)),
+    CutInto(M(0, 2, 0), M(0, 2, 14), Fraction(0.4), M(0, 2, 15)),
+    CutInto(M(0, 1, 0), M(0, 1, 14), Fraction(0.3), M(0, 1, 15)),
     Cut(M(5, 2, 1), M(0, 0, 14), kAtStart),
 });
 static_assert(PathFits(kEyeSurroundColumn15) && kEyeSurroundColumn15.Capacity() == 3);
 
 // Row 1 of the brow, the nose side and the nose: copies of the points below where the row meets
 // the nose's sides.
-constexpr GridPath kBridgeRow = Open({
+constexpr StagePath kBridgeRow = Open({
     Cut(M(1, 0, 0), M(1, 1, 0), kAtEnd),
-    CutInto(M(4, 0, 0), M(4, 2, 0), Frac(0.7), M(4, 1, 0)),
+    CutInto(M(4, 0, 0), M(4, 2, 0), Fraction(0.7), M(4, 1, 0)),
     CutInto(M(4, 0, 1), M(4, 2, 1), PointSpec(CUTKIND_LINE_TO_POINT_XY, M(4, 2, 2)), M(4, 1, 1)),
     CutInto(M(4, 0, 2), M(4, 2, 2), PointSpec(kCopy, M(4, 2, 2)), M(4, 1, 2), M(5, 1, 0)),
     CutInto(M(5, 0, 1), M(5, 2, 1), PointSpec(kCopy, M(5, 2, 1)), M(5, 1, 1)),
@@ -52,62 +52,62 @@ constexpr GridPath kBridgeRow = Open({
     CutInto(M(6, 0, 1), M(6, 2, 1), PointSpec(kCopy, M(6, 2, 1)), M(6, 1, 1)),
     CutInto(M(6, 0, 3), M(6, 2, 3), PointSpec(kCopy, M(6, 2, 3)), M(6, 1, 3)),
     CutInto(M(6, 0, 4), M(6, 2, 4), PointSpec(kCopy, M(6, 2, 4)), M(6, 1, 4)),
-    Cut(M(6, 0, 5), M(6, 2, 5), Frac(0.5)),
-    CutInto(M(6, 0, 9), M(6, 2, 9), Frac(0.5), M(6, 1, 9), M(8, 1, 0)),
+    Cut(M(6, 0, 5), M(6, 2, 5), Fraction(0.5)),
+    CutInto(M(6, 0, 9), M(6, 2, 9), Fraction(0.5), M(6, 1, 9), M(8, 1, 0)),
 });
 static_assert(PathFits(kBridgeRow) && kBridgeRow.Capacity() == 10);
 
 // Column 2 of the nose.
-constexpr GridPath kNoseColumn2 = Open({
-    Cut(M(6, 0, 3), M(6, 0, 1), Frac(0.5)),
-    Cut(M(6, 1, 3), M(6, 1, 1), Frac(0.5)),
-    Cut(M(6, 2, 3), M(6, 2, 1), Frac(0.5)),
-    Cut(M(6, 4, 3), M(6, 4, 1), Frac(0.5)),
-    Cut(M(6, 6, 3), M(6, 6, 1), Frac(0.5)),
-    CutInto(M(6, 7, 3), M(6, 7, 0), Frac(0.5), M(6, 7, 2)),
+constexpr StagePath kNoseColumn2 = Open({
+    Cut(M(6, 0, 3), M(6, 0, 1), Fraction(0.5)),
+    Cut(M(6, 1, 3), M(6, 1, 1), Fraction(0.5)),
+    Cut(M(6, 2, 3), M(6, 2, 1), Fraction(0.5)),
+    Cut(M(6, 4, 3), M(6, 4, 1), Fraction(0.5)),
+    Cut(M(6, 6, 3), M(6, 6, 1), Fraction(0.5)),
+    CutInto(M(6, 7, 3), M(6, 7, 0), Fraction(0.5), M(6, 7, 2)),
 });
 static_assert(PathFits(kNoseColumn2) && kNoseColumn2.Capacity() == 6);
 
 // Column 5 of the nose from row 4 on: the nostril outline's point 6.
-constexpr GridPath kNostrilSide = Open({
+constexpr StagePath kNostrilSide = Open({
     Cut(M(7, 0, 4), M(6, 2, 4), kAtStart),
-    CutInto(M(7, 5, 0), M(6, 4, 4), Frac(0.3), M(6, 4, 5), M(7, 0, 6)),
+    CutInto(M(7, 5, 0), M(6, 4, 4), Fraction(0.3), M(6, 4, 5), M(7, 0, 6)),
     Cut(M(7, 0, 9), M(6, 7, 5), kAtEnd),
 });
 static_assert(PathFits(kNostrilSide) && kNostrilSide.Capacity() == 1);
 
 // Row 3 of the nose; its last point is the nostril outline's point 5.
-constexpr GridPath NoseRow3() {
-  GridPath p = Open({CutInto(M(6, 2, 0), M(6, 7, 0), Frac(0.5), M(6, 4, 0))});
+constexpr StagePath NoseRow3() {
+  StagePath p = Open({CutInto(M(6, 2, 0), M(6, 7, 0), Fraction(0.5), M(6, 4, 0))});
   for (Int32 c = 1; c <= 5; ++c)
-    p.Add(CutInto(M(6, 2, c), M(6, 4, c), Frac(0.5), M(6, 3, c), c == 5 ? M(7, 0, 5) : kNoCell));
+    p.Add(CutInto(M(6, 2, c), M(6, 4, c), Fraction(0.5), M(6, 3, c), c == 5 ? M(7, 0, 5) : kNoPoint));
   return p.Add(Cut(M(7, 0, 4), M(7, 5, 4), kAtEnd));
 }
-constexpr GridPath kNoseRow3 = NoseRow3();
+constexpr StagePath kNoseRow3 = NoseRow3();
 static_assert(PathFits(kNoseRow3) && kNoseRow3.Capacity() == 6);
 
 // Row 5 of the nose; its last point is the nostril outline's point 7.
-constexpr GridPath NoseRow5() {
-  GridPath p = Open({Cut(M(6, 4, 0), M(6, 7, 0), kAtStart)});
-  for (Int32 c = 1; c <= 4; ++c) p.Add(CutInto(M(6, 4, c), M(6, 6, c), Frac(0.5), M(6, 5, c)));
-  p.Add(CutInto(M(6, 4, 5), M(6, 7, 5), Frac(0.5), M(6, 5, 5), M(7, 0, 7)));
+constexpr StagePath NoseRow5() {
+  StagePath p = Open({Cut(M(6, 4, 0), M(6, 7, 0), kAtStart)});
+  for (Int32 c = 1; c <= 4; ++c) p.Add(CutInto(M(6, 4, c), M(6, 6, c), Fraction(0.5), M(6, 5, c)));
+  p.Add(CutInto(M(6, 4, 5), M(6, 7, 5), Fraction(0.5), M(6, 5, 5), M(7, 0, 7)));
   return p.Add(Cut(M(7, 5, 4), M(7, 0, 9), kAtStart));
 }
-constexpr GridPath kNoseRow5 = NoseRow5();
+constexpr StagePath kNoseRow5 = NoseRow5();
 static_assert(PathFits(kNoseRow5) && kNoseRow5.Capacity() == 5);
 
-constexpr GridPath kNostrilJoin = Open({Cut(M(7, 0, 9), M(7, 5, 9), kAtEnd), Cut(M(7, 0, 8), M(7, 0, 7), kAtStart)});
+constexpr StagePath kNostrilJoin = Open({Cut(M(7, 0, 9), M(7, 5, 9), kAtEnd), Cut(M(7, 0, 8), M(7, 0, 7), kAtStart)});
 static_assert(PathFits(kNostrilJoin));
 
 // Columns 7, 6 and 8 of the nose's upper rows, each halfway between two columns, ending at the
 // nostril's centre; the row-2 point joins the nostril outline at point ring.
-constexpr GridPath UpperColumn(Int32 from, Int32 to, Int32 ring, Cell a, Cell b, GridSpec end) {
-  GridPath p;
+constexpr StagePath UpperColumn(Int32 from, Int32 to, Int32 ring, StagePoint a, StagePoint b, PathSpec end) {
+  StagePath p;
   for (Int32 r = 0; r <= 2; ++r)
-    p.Add(CutInto(M(6, r, from), M(6, r, to), Frac(0.5), M(6, r, (from + to) / 2), r == 2 ? M(7, 0, ring) : kNoCell));
+    p.Add(CutInto(M(6, r, from), M(6, r, to), Fraction(0.5), M(6, r, (from + to) / 2), r == 2 ? M(7, 0, ring) : kNoPoint));
   return p.Add(Cut(a, b, end));
 }
-constexpr GridPath kUpperColumns[] = {
+constexpr StagePath kUpperColumns[] = {
     UpperColumn(9, 5, 2, M(7, 0, 9), M(7, 5, 9), kAtEnd),
     UpperColumn(7, 5, 3, M(7, 5, 4), M(7, 0, 4), kAtStart),
     UpperColumn(9, 7, 1, M(7, 0, 9), M(7, 5, 9), kAtEnd),
@@ -115,7 +115,7 @@ constexpr GridPath kUpperColumns[] = {
 static_assert(PathFits(kUpperColumns[0]) && PathFits(kUpperColumns[1]) && PathFits(kUpperColumns[2]));
 static_assert(kUpperColumns[1].Capacity() == 3);
 
-constexpr GridPath kNostrilCentreJoin =
+constexpr StagePath kNostrilCentreJoin =
     Open({Cut(M(7, 0, 0), M(7, 0, 1), kAtStart), Cut(M(7, 0, 9), M(7, 5, 9), kAtEnd)});
 static_assert(PathFits(kNostrilCentreJoin));
 
@@ -124,31 +124,30 @@ constexpr Int32 kBridgeLineColumns[] = {1, 3, 4};
 }  // namespace
 
 Bool HeadObject::CutBrowNoseSide() {
-  if (!CutGridPath(*this, kBrowNoseColumn) || !CopyCell(*this, M(4, 2, 1), M(0, 0, 1))) return false;
+  if (!CutStagePath(kBrowNoseColumn) || !CopyPoint(M(4, 2, 1), M(0, 0, 1))) return false;
   if (!QuadToPentagonAt(*this, M(0, 3, 2), M(11, 2, 2), M(11, 2, 0), M(0, 3, 0), M(0, 3, 1))) return false;
 
   // The nose side's first point lies as far from its row's end as the brow's new point from the
   // brow's end.
   Int32 brow[2];
-  if (!CellPoints(*this, {M(4, 0, 1), M(4, 0, 2)}, brow)) return false;
-  GridPath side = kNoseSideColumn;
+  if (!PointsOf({M(4, 0, 1), M(4, 0, 2)}, brow)) return false;
+  StagePath side = kNoseSideColumn;
   side.edges[0].spec.constant = (*GetPointR(brow[0]) - *GetPointR(brow[1])).GetLength();
-  if (!CutGridPath(*this, side) || !MeltGridGroups(*this, kNoseSideMelt)) return false;
+  if (!CutStagePath(side) || !MeltListGroups(kNoseSideMelt)) return false;
 
-  if (!CutGridPath(*this, kEyeSurroundColumn15) || !CopyCell(*this, M(0, 0, 15), M(5, 2, 1))) return false;
+  if (!CutStagePath(kEyeSurroundColumn15) || !CopyPoint(M(0, 0, 15), M(5, 2, 1))) return false;
   return QuadToPentagonAt(*this, M(0, 3, 0), M(11, 2, 0), M(11, 2, 14), M(0, 3, 14), M(0, 3, 15));
 }
 
 Bool HeadObject::CutNoseBridge() {
-  if (!CutGridPath(*this, kBridgeRow)) return false;
+  if (!CutStagePath(kBridgeRow)) return false;
   if (!QuadToPentagonAt(*this, M(8, 2, 0), M(8, 2, 1), M(8, 0, 1), M(8, 0, 0), M(8, 1, 0))) return false;
 
   // The bridge's depths: the brow's middle by the eyebrow curve, the dorsum's top and bottom by
   // their depths, the points beside them onto the lines they make.
   const UNoseParams& nose = paramSet.uNose;
   Int32 p[9];
-  if (!CellPoints(*this,
-                  {M(0, 0, 2), M(0, 0, 0), M(0, 1, 0), M(0, 0, 1), M(0, 1, 1), M(6, 2, 0), M(6, 7, 0), M(0, 0, 15),
+  if (!PointsOf({M(0, 0, 2), M(0, 0, 0), M(0, 1, 0), M(0, 0, 1), M(0, 1, 1), M(6, 2, 0), M(6, 7, 0), M(0, 0, 15),
                    M(0, 1, 15)},
                   p))
     return false;
@@ -161,16 +160,16 @@ Bool HeadObject::CutNoseBridge() {
   if (!SlidePointToLine(column15, column15Below, top, bottom, SLIDE_PLANE_XY)) return false;
   for (Int32 c : kBridgeLineColumns) {
     Int32 q[4];
-    if (!CellPoints(*this, {M(6, 2, c), M(6, 4, c), M(6, 2, 0), M(6, 2, 5)}, q)) return false;
+    if (!PointsOf({M(6, 2, c), M(6, 4, c), M(6, 2, 0), M(6, 2, 5)}, q)) return false;
     if (!SlidePointToLine(q[0], q[1], q[2], q[3], SLIDE_PLANE_ZY)) return false;
   }
 
-  if (!CutGridPath(*this, kNoseColumn2)) return false;
+  if (!CutStagePath(kNoseColumn2)) return false;
   if (!QuadToPentagonAt(*this, M(6, 7, 0), M(10, 1, 6), M(10, 1, 5), M(6, 7, 3), M(6, 7, 2))) return false;
-  if (!CutGridPath(*this, kNostrilSide) || !CutGridPath(*this, kNoseRow3)) return false;
+  if (!CutStagePath(kNostrilSide) || !CutStagePath(kNoseRow3)) return false;
   if (!QuadToPentagonAt(*this, M(5, 2, 4), M(5, 2, 1), M(5, 3, 1), M(5, 3, 4), M(6, 4, 0))) return false;
-  if (!CutGridPath(*this, kNoseRow5) || !CutGridPath(*this, kNostrilJoin)) return false;
-  for (const GridPath& column : kUpperColumns)
-    if (!CutGridPath(*this, column)) return false;
-  return CutGridPath(*this, kNostrilCentreJoin);
+  if (!CutStagePath(kNoseRow5) || !CutStagePath(kNostrilJoin)) return false;
+  for (const StagePath& column : kUpperColumns)
+    if (!CutStagePath(column)) return false;
+  return CutStagePath(kNostrilCentreJoin);
 }

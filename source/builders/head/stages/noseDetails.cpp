@@ -3,9 +3,9 @@
 // the septum stage, so that the shaped rows find their neighbours where the grid has none; both
 // are removed again before their stage succeeds.
 #include "chainShaping.h"
-#include "detailPath.h"
+#include "stageCut.h"
 
-using namespace detailpath;
+using namespace headpath;
 
 namespace {
 constexpr Int32 kBridge = 5;  // M5
@@ -16,7 +16,7 @@ constexpr Int32 kBridgeRows = 4;  // rows 1..4 of each bridge column
 // The wing grid's new column 0 takes these bridge cells in these rows.
 struct BorrowedCell {
   Int32 row;
-  Cell from;
+  StagePoint from;
 };
 constexpr BorrowedCell kWingColumn0[] = {
     {1, M(kBridge, 1, 3)}, {2, M(kBridge, 2, 3)}, {4, M(kBridge, 3, 3)}, {7, M(kBridge, 4, 3)}};
@@ -40,10 +40,10 @@ Bool HeadObject::ShapeNoseBridge() {
     Int32 chain[kBridgeRows], pos[kBridgeRows], neg[kBridgeRows];
     // The neighbours are read from the grid as they are: an unset one is a missing neighbour.
     for (Int32 j = 0; j < kBridgeRows; ++j) {
-      chain[j] = CellOrLinePoint(M(kBridge, j + 1, k));
+      chain[j] = PointOf(M(kBridge, j + 1, k));
       if (chain[j] < 0) return false;
-      pos[j] = CellOrLinePoint(M(kBridge, j + 1, k - 1));
-      neg[j] = CellOrLinePoint(M(kBridge, j + 1, k + 1));
+      pos[j] = PointOf(M(kBridge, j + 1, k - 1));
+      neg[j] = PointOf(M(kBridge, j + 1, k + 1));
     }
     if (!OffsetChainByCurveArc(kBridgeRows, chain, 0, &u.cmDefDorsumNasiY_LXC_[k - 1], false)) return false;
     if (!MoveChainAlongEdgesByCurveArc(kBridgeRows, chain, pos, neg, &u.cmDefDorsumNasiY_LPyC_[k - 1], false))
@@ -51,7 +51,7 @@ Bool HeadObject::ShapeNoseBridge() {
     // Along the column: toward the row below, away from the row above.
     for (Int32 j = 0; j < kBridgeRows; ++j) {
       pos[j] = j + 1 < kBridgeRows ? chain[j + 1] : -1;
-      neg[j] = j > 0 ? chain[j - 1] : CellOrLinePoint(M(kBridge, 0, k));
+      neg[j] = j > 0 ? chain[j - 1] : PointOf(M(kBridge, 0, k));
     }
     if (!MoveChainAlongEdgesByCurveArc(kBridgeRows, chain, pos, neg, &u.cmDefDorsumNasiY_LPzC_[k - 1], true))
       return false;
@@ -63,7 +63,7 @@ Bool HeadObject::ShapeNoseWings() {
   point2DMap& wing = regionGrids[kWing];
   if (!wing.InsertColumns(0, 1)) return false;
   for (const BorrowedCell& cell : kWingColumn0) {
-    const Int32 point = CellOrLinePoint(cell.from);
+    const Int32 point = PointOf(cell.from);
     if (cell.row < wing.rowCount) wing.rows[cell.row].WriteRange(0, 1, &point, false);
   }
 
@@ -79,7 +79,7 @@ Bool HeadObject::ShapeNoseWings() {
     // entries beside it in its row and above and below it in its column.
     Int32 n = 0;
     for (Int32 r = range.first; r <= range.last && r < wing.rowCount; ++r) {
-      const Int32 point = CellOrLinePoint(M(kWing, r, col));
+      const Int32 point = PointOf(M(kWing, r, col));
       if (point < 0) continue;
       chain[n] = point;
       left[n] = wing.rows[r].LastSetAtOrBefore(k);
@@ -101,8 +101,8 @@ Bool HeadObject::ShapeNoseSeptum() {
   const LNoseParams& l = paramSet.lNose;
   point2DMap& wing = regionGrids[kWing];
   if (l.cmNoseSeptumTTipRv) {
-    const Int32 tip = CellOrLinePoint(M(kWing, 0, 5));
-    const Int32 next = CellOrLinePoint(M(kWing, 0, 6));
+    const Int32 tip = PointOf(M(kWing, 0, 5));
+    const Int32 next = PointOf(M(kWing, 0, 6));
     if (tip < 0 || next < 0) return false;
     if (!MoveStartToCutPoint(tip, next, CutSpec{l.cmL_NoseSeptumTTipRv, CUTKIND_DISTANCE})) return false;
   }
@@ -111,15 +111,15 @@ Bool HeadObject::ShapeNoseSeptum() {
   for (Int32 r = 0; r < kSeptumRows; ++r) {
     Int32 row[kSeptumPoints], pos[kSeptumPoints], neg[kSeptumPoints];
     for (Int32 k = 0; k < kSeptumPoints; ++k) {
-      row[k] = CellOrLinePoint(M(kWing, r, kSeptumFirst + k));
+      row[k] = PointOf(M(kWing, r, kSeptumFirst + k));
       if (row[k] < 0) return false;
     }
     // The row's middle three points slide along the row.
     if (!MoveChainAlongEdgesByCurveArc(3, row + 1, row + 2, row, &l.cmDefNoseSepV_LZC_[r], true)) return false;
     if (r > 0) {
       for (Int32 k = 0; k < kSeptumPoints; ++k) {
-        pos[k] = CellOrLinePoint(M(kWing, r + 1, kSeptumFirst + k));
-        neg[k] = CellOrLinePoint(M(kWing, r - 1, kSeptumFirst + k));
+        pos[k] = PointOf(M(kWing, r + 1, kSeptumFirst + k));
+        neg[k] = PointOf(M(kWing, r - 1, kSeptumFirst + k));
       }
       // A slide that cannot be made leaves the row as it is.
       MoveChainAlongEdgesByCurveArc(kSeptumPoints, row, pos, neg, &l.cmDefNoseSepV_ZXC_[r], false);

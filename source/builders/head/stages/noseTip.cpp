@@ -1,7 +1,7 @@
 // The nose tip, the septum and the base of the nose wing, cut into the lower nose between the
 // nose tip line and the start of the wing. The nose's own block of landmarks (131..211) starts
 // here; five of its slots name points that earlier stages made.
-#include "stagePath.h"
+#include "stageCut.h"
 
 using namespace headpath;
 
@@ -27,43 +27,45 @@ constexpr Int32 SlopeXZ = CUTKIND_LINE_SLOPE_XZ;
 
 // clang-format off
 constexpr StagePath kSeptumSide = Open({
-    {L(13), L(3), Read(CUTKIND_OFFSET_X_FROM_END, SeptumHalfWidth), 148},
+    {L(13), L(3), Read(CUTKIND_OFFSET_X_FROM_END, SeptumHalfWidth), L(148)},
     {L(170), L(134), kAtStart},
 });
 constexpr StagePath kTipUpperEdge = Open({
-    {L(133), L(1), Read(CUTKIND_OFFSET_Y, TipUpperHeight), 131},
-    {L(169), L(11), Read(CUTKIND_OFFSET_Y, TipUpperHeight), 167},
+    {L(133), L(1), Read(CUTKIND_OFFSET_Y, TipUpperHeight), L(131)},
+    {L(169), L(11), Read(CUTKIND_OFFSET_Y, TipUpperHeight), L(167)},
     {L(169), L(22), kAtEnd},
 });
 constexpr StagePath kTipUpperLoop = Open({
-    {L(133), L(131), Read(CUTKIND_DISTANCE_FROM_END, TipUpperLength), 132},
-    {L(169), L(167), Read(CUTKIND_DISTANCE_FROM_END, TipUpperLength), 168},
-    {L(169), L(203), Read(CUTKIND_DISTANCE_FROM_END, WingLength), 195},
+    {L(133), L(131), Read(CUTKIND_DISTANCE_FROM_END, TipUpperLength), L(132)},
+    {L(169), L(167), Read(CUTKIND_DISTANCE_FROM_END, TipUpperLength), L(168)},
+    {L(169), L(203), Read(CUTKIND_DISTANCE_FROM_END, WingLength), L(195)},
 });
 constexpr StagePath kWingBase = Open({
-    {L(168), L(195), Read(AbsZ, WingDepthY1), 186},
-    {L(169), L(195), Read(AbsZ, WingDepthY3), 187},
-    {L(170), L(175), Read(AbsZ, WingDepthY4), 172},
-    {L(170), L(148), Read(SlopeXZ, LowerTipSlopeXZ), 145},
-    {L(134), L(139), Read(CUTKIND_DISTANCE, SeptumLength), 136},
+    {L(168), L(195), Read(AbsZ, WingDepthY1), L(186)},
+    {L(169), L(195), Read(AbsZ, WingDepthY3), L(187)},
+    {L(170), L(175), Read(AbsZ, WingDepthY4), L(172)},
+    {L(170), L(148), Read(SlopeXZ, LowerTipSlopeXZ), L(145)},
+    {L(134), L(139), Read(CUTKIND_DISTANCE, SeptumLength), L(136)},
 });
 constexpr StagePath kWingSide = Open({
     {L(172), L(187), kAtEnd},
-    {L(175), L(203), Read(SlopeZY, WingBaseSlopeZY), 205},
+    {L(175), L(203), Read(SlopeZY, WingBaseSlopeZY), L(205)},
 });
 constexpr StagePath kWingFoot = Open({
     {L(187), L(195), kAtEnd},
-    {L(187), L(205), Read(SlopeZY, WingSideSlopeZY), 196},
-    {L(172), L(175), Read(SlopeZY, WingSideSlopeZY), 174},
+    {L(187), L(205), Read(SlopeZY, WingSideSlopeZY), L(196)},
+    {L(172), L(175), Read(SlopeZY, WingSideSlopeZY), L(174)},
 });
 constexpr StagePath kNostrilEdge = Open({
-    {L(145), L(172), Fraction(0.5), 163},
-    {L(148), L(175), Read(SlopeXZ, WingFootSlopeXZ), 166},
+    {L(145), L(172), Fraction(0.5), L(163)},
+    {L(148), L(175), Read(SlopeXZ, WingFootSlopeXZ), L(166)},
 });
 // clang-format on
 
 // Slots of the nose block that name points of the feature lines: slot <- slot.
 constexpr Int32 kNoseAliases[][2] = {{133, 2}, {169, 12}, {203, 22}, {139, 3}, {175, 13}};
+static_assert(PathFits(kSeptumSide) && PathFits(kTipUpperEdge) && PathFits(kTipUpperLoop) && PathFits(kWingBase) &&
+              PathFits(kWingSide) && PathFits(kWingFoot) && PathFits(kNostrilEdge));
 }  // namespace
 
 // Every path value, the slopes between landmarks included, is read before the path's first cut.

@@ -2,17 +2,17 @@
 // point (row 5), the first one drawn in toward the nostril's other side.
 #include "nostrilRings.h"
 
-#include "gridPath.h"
+#include "stageCut.h"
 
-using namespace gridpath;
+using namespace headpath;
 
 namespace {
 using nostril::kRingPoints;
 constexpr Int32 kCentreRow = 5;
 
 // The closed ring across the spokes M7[from][i] -> M7[to][i], all cut by {value, kind}.
-constexpr GridPath NostrilRing(Int32 from, Int32 to, Float value, Int32 kind, Int32 into) {
-  GridPath p;
+constexpr StagePath NostrilRing(Int32 from, Int32 to, Float value, Int32 kind, Int32 into) {
+  StagePath p;
   p.closed = true;
   for (Int32 i = 0; i < kRingPoints; ++i) p.Add(CutInto(M(7, from, i), M(7, to, i), Spec(kind, value), M(7, into, i)));
   return p;
@@ -35,7 +35,7 @@ void nostril::DrawRingInOrder(HeadObject& head, const Int32* ring) {
 }
 
 Bool HeadObject::CutNostrilRing(Int32 from, Int32 to, Float value, Int32 kind, Int32 into) {
-  return CutGridPath(*this, NostrilRing(from, to, value, kind, into));
+  return CutStagePath(NostrilRing(from, to, value, kind, into));
 }
 
 Bool HeadObject::BuildNostrilRings() {
@@ -43,14 +43,14 @@ Bool HeadObject::BuildNostrilRings() {
   // tilted by the inner nose's direction.
   const LNoseParams& nose = paramSet.lNose;
   Int32 p[3];
-  if (!CellPoints(*this, {M(6, 4, 1), M(6, 4, 4), M(7, kCentreRow, 0)}, p)) return false;
+  if (!PointsOf({M(6, 4, 1), M(6, 4, 4), M(7, kCentreRow, 0)}, p)) return false;
   const Vector d = *GetPointR(p[0]) - *GetPointR(p[1]) + Vector(nose.cmX_DefInnerNoseV, 0.0, nose.cmZ_DefInnerNoseV);
   nostril::MoveAlong(*this, p[2], d, nose.cmL_DefInnerNose);
 
   if (!CutNostrilRing(kCentreRow, 0, 0.02, CUTKIND_DISTANCE_FROM_END, 1)) return false;
   Int32 ring[kRingPoints];
   for (Int32 i = 0; i < kRingPoints; ++i)
-    if ((ring[i] = CellPoint(*this, M(7, 1, i))) < 0) return false;
+    if ((ring[i] = PointOf(M(7, 1, i))) < 0) return false;
   nostril::DrawRingInOrder(*this, ring);
 
   if (!CutNostrilRing(kCentreRow, 1, 0.2, CUTKIND_DISTANCE, 4)) return false;

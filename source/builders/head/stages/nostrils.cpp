@@ -3,10 +3,10 @@
 // and the bottom ring closed around that point with quads.
 #include <cmath>
 #include <iterator>
+#include "stageCut.h"
 
-#include "detailPath.h"
 
-using namespace detailpath;
+using namespace headpath;
 
 namespace {
 constexpr Int32 kNostril = 7;  // M7
@@ -16,16 +16,16 @@ constexpr Int32 kMaxSide = 5;
 // curve) and of the across slide (ZX curve) over the chain's points from `across` on.
 struct NostrilSide {
   Int32 n;
-  Cell chain[kMaxSide];
-  Cell ringPos[kMaxSide];
-  Cell ringNeg[kMaxSide];
+  StagePoint chain[kMaxSide];
+  StagePoint ringPos[kMaxSide];
+  StagePoint ringNeg[kMaxSide];
   Int32 across;
-  Cell acrossPos[kMaxSide];
-  Cell acrossNeg[kMaxSide];
+  StagePoint acrossPos[kMaxSide];
+  StagePoint acrossNeg[kMaxSide];
 };
-constexpr Cell R0(Int32 c) { return M(kNostril, 0, c); }
-constexpr Cell R1(Int32 c) { return M(kNostril, 1, c); }
-constexpr Cell kNone = kNoCell;
+constexpr StagePoint R0(Int32 c) { return M(kNostril, 0, c); }
+constexpr StagePoint R1(Int32 c) { return M(kNostril, 1, c); }
+constexpr StagePoint kNone = kNoPoint;
 
 // [0] the inner side, [1] the outer side.
 constexpr NostrilSide kSides[2] = {
@@ -53,20 +53,20 @@ Bool HeadObject::ShapeNostrils() {
   const LNoseParams& l = paramSet.lNose;
   for (Int32 s = 0; s < 2; ++s) {
     const NostrilSide& side = kSides[s];
-    const std::span<const Cell> cells(side.chain, static_cast<size_t>(side.n));
+    const std::span<const StagePoint> cells(side.chain, static_cast<size_t>(side.n));
     Int32 chain[kMaxSide], pos[kMaxSide], neg[kMaxSide];
-    if (!CellOrLinePoints(cells, chain)) return false;
-    NeighbourPoints(std::span<const Cell>(side.ringPos, cells.size()), pos);
-    NeighbourPoints(std::span<const Cell>(side.ringNeg, cells.size()), neg);
+    if (!PointsOf(cells, chain)) return false;
+    PointsOrNone(std::span<const StagePoint>(side.ringPos, cells.size()), pos);
+    PointsOrNone(std::span<const StagePoint>(side.ringNeg, cells.size()), neg);
     if (!MoveChainAlongEdgesByCurveArc(side.n, chain, pos, neg, &l.cmDefNostril_LZC_[s], true)) return false;
     const Int32 m = side.n - side.across;
-    NeighbourPoints(std::span<const Cell>(side.acrossPos, static_cast<size_t>(m)), pos);
-    NeighbourPoints(std::span<const Cell>(side.acrossNeg, static_cast<size_t>(m)), neg);
+    PointsOrNone(std::span<const StagePoint>(side.acrossPos, static_cast<size_t>(m)), pos);
+    PointsOrNone(std::span<const StagePoint>(side.acrossNeg, static_cast<size_t>(m)), neg);
     if (!MoveChainAlongEdgesByCurveArc(m, chain + side.across, pos, neg, &l.cmDefNostril_ZXC_[s], false)) return false;
     OffsetChainByCurve(side.n, chain, 2, 1, &l.cmDefNostril_ZYC_[s], false);
   }
-  const Int32 bottom = CellOrLinePoint(R1(9));
-  const Int32 top = CellOrLinePoint(R0(9));
+  const Int32 bottom = PointOf(R1(9));
+  const Int32 top = PointOf(R0(9));
   if (bottom < 0 || top < 0) return false;
   *GetPointW(bottom) = *GetPointR(top) + Vector(0.0, l.cmH_DefNostrilMBtmCt, -l.cmD_DefNostrilMBtmCt);
   return true;
@@ -80,12 +80,12 @@ Bool HeadObject::BuildInnerNose() {
   Int32 ring[kRingPoints];
   Vector g(0.0, 0.0, 0.0);
   for (Int32 c = 0; c < kRingPoints; ++c) {
-    ring[c] = CellOrLinePoint(R1(c));
+    ring[c] = PointOf(R1(c));
     if (ring[c] < 0) return false;
     g += *GetPointR(ring[c]);
   }
   g = g / static_cast<Float>(kRingPoints);
-  const Int32 centre = CellOrLinePoint(M(kNostril, nostril.rowCount - 1, 0));
+  const Int32 centre = PointOf(M(kNostril, nostril.rowCount - 1, 0));
   if (centre < 0) return false;
   const Vector toCentre = *GetPointR(centre) - g;
   const Float length = toCentre.GetLength();
@@ -96,7 +96,7 @@ Bool HeadObject::BuildInnerNose() {
   Int32 bottomRing[kRingPoints];
   for (Int32 m = 1; m <= rings; ++m) {
     for (Int32 c = 0; c < kRingPoints; ++c) {
-      const Int32 i = CellOrLinePoint(M(kNostril, m + 1, c));
+      const Int32 i = PointOf(M(kNostril, m + 1, c));
       if (i < 0) return false;
       *GetPointW(i) = g + step * static_cast<Float>(m) + (*GetPointR(ring[c]) - g) * (1.0 - m * shrink);
       bottomRing[c] = i;

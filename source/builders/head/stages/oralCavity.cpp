@@ -28,7 +28,7 @@ constexpr Int32 kColumnRows = 5;
 constexpr StagePath RingPath(Int32 j) {
   StagePath path{};
   for (Int32 i = 0; i < kRingPoints; ++i)
-    path.edges[path.edgeCount++] = {G(kSpokeRows[i], 4), R(j - 1, i), Fraction(1.0 - 1.0 / (6 - j)), RSlot(j, i)};
+    path.edges[path.edgeCount++] = {G(kSpokeRows[i], 4), R(j - 1, i), Fraction(1.0 - 1.0 / (6 - j)), L(RSlot(j, i))};
   return path;
 }
 constexpr StagePath kRingPaths[] = {RingPath(1), RingPath(2), RingPath(3), RingPath(4)};
@@ -86,6 +86,7 @@ Bool RingSlotsSet(const HeadObject& head, Int32 firstRing, Int32 lastRing) {
       if (head.landmarks[RSlot(j, i)] < 0) return false;
   return true;
 }
+static_assert(PathsFit(kRingPaths));
 }  // namespace
 
 // The mouth-opening column becomes the cavity's inner line, from the middle plane outward, set back
@@ -191,6 +192,4 @@ Bool HeadObject::HideMouthInterior() {
   return true;
 }
 
-Bool HeadObject::FinishOralCavity() {
-  return ShapeOralCavity() && HideMouthInterior();
-}
+Bool HeadObject::FinishOralCavity() { return ShapeOralCavity() && HideMouthInterior(); }

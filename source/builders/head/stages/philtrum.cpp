@@ -2,44 +2,44 @@
 // and the hiding of the mouth slit behind the upper lip.
 #include <iterator>
 
-#include "gridPath.h"
+#include "stageCut.h"
 #include "modelingCommands.h"
 
-using namespace gridpath;
+using namespace headpath;
 
 namespace {
-constexpr GridPath kPhiltrumJoin = Open({Cut(M(8, 0, 2), M(8, 2, 2), kAtStart), Cut(M(8, 0, 4), M(8, 2, 4), kAtEnd)});
+constexpr StagePath kPhiltrumJoin = Open({Cut(M(8, 0, 2), M(8, 2, 2), kAtStart), Cut(M(8, 0, 4), M(8, 2, 4), kAtEnd)});
 static_assert(PathFits(kPhiltrumJoin));
 
-constexpr GridPath kPhiltrumRow = Open({
+constexpr StagePath kPhiltrumRow = Open({
     Cut(M(8, 0, 0), M(8, 1, 0), kAtEnd),
-    CutInto(M(8, 0, 1), M(8, 2, 1), Frac(0.5), M(8, 1, 1), M(10, 1, 1)),
-    Cut(M(8, 0, 2), M(8, 2, 2), Frac(0.5)),
-    CutInto(M(8, 0, 2), M(8, 2, 4), Frac(0.5), M(8, 1, 3)),
-    Cut(M(8, 0, 2), M(8, 0, 4), Frac(0.5)),
+    CutInto(M(8, 0, 1), M(8, 2, 1), Fraction(0.5), M(8, 1, 1), M(10, 1, 1)),
+    Cut(M(8, 0, 2), M(8, 2, 2), Fraction(0.5)),
+    CutInto(M(8, 0, 2), M(8, 2, 4), Fraction(0.5), M(8, 1, 3)),
+    Cut(M(8, 0, 2), M(8, 0, 4), Fraction(0.5)),
 });
 static_assert(PathFits(kPhiltrumRow) && kPhiltrumRow.Capacity() == 4);
 
-constexpr GridMelt kPhiltrumMelt = Triangles({
+constexpr MeltList kPhiltrumMelt = Triangles({
     {M(8, 0, 3), M(8, 0, 2), M(8, 1, 3)},
     {M(8, 0, 2), M(8, 1, 2), M(8, 1, 3)},
 });
 static_assert(MeltFits(kPhiltrumMelt));
 
 // The points round the mouth slit whose polygons are hidden with the upper mouth interior.
-constexpr Cell kMouthSlit[] = {M(8, 0, 2), M(8, 0, 3), M(8, 0, 4), M(8, 1, 2), M(8, 1, 3), M(8, 2, 2), M(8, 2, 4)};
+constexpr StagePoint kMouthSlit[] = {M(8, 0, 2), M(8, 0, 3), M(8, 0, 4), M(8, 1, 2), M(8, 1, 3), M(8, 2, 2), M(8, 2, 4)};
 }  // namespace
 
 Bool HeadObject::CutPhiltrum() {
-  return CutGridPath(*this, kPhiltrumJoin) && CutGridPath(*this, kPhiltrumRow) && MeltGridGroups(*this, kPhiltrumMelt);
+  return CutStagePath(kPhiltrumJoin) && CutStagePath(kPhiltrumRow) && MeltListGroups(kPhiltrumMelt);
 }
 
 Bool HeadObject::ShapePhiltrumHollow() {
   const UJawParams& jaw = paramSet.uJaw;
   Int32 row[4];
-  if (!CellPoints(*this, {M(8, 1, 0), M(8, 1, 1), M(8, 1, 2), M(8, 1, 3)}, row)) return false;
+  if (!PointsOf({M(8, 1, 0), M(8, 1, 1), M(8, 1, 2), M(8, 1, 3)}, row)) return false;
   Int32 p[3];
-  if (!CellPoints(*this, {M(8, 0, 3), M(8, 0, 4), M(8, 2, 4)}, p)) return false;
+  if (!PointsOf({M(8, 0, 3), M(8, 0, 4), M(8, 2, 4)}, p)) return false;
   const Int32 inner = p[0], lipInner = p[1], lipOuter = p[2];
   const Int32 outer = row[3];
 
@@ -59,7 +59,7 @@ Bool HeadObject::HideMouthSlit() {
   if (paramSet.mouth.showUprMouthInterior) return true;
   Int32 points[std::size(kMouthSlit)];
   for (size_t i = 0; i < std::size(kMouthSlit); ++i)
-    if ((points[i] = CellPoint(*this, kMouthSlit[i])) < 0) return false;
+    if ((points[i] = PointOf(kMouthSlit[i])) < 0) return false;
   BaseSelect* selection = PointOp()->GetPointS();
   if (selection == nullptr) return false;
   for (Int32 point : points) selection->Select(point);

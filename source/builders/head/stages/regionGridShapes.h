@@ -45,18 +45,4 @@ constexpr Int32 RowWidth(Int32 g, Int32 r) {
   return g == kM10 ? kM10RowWidths[r] : kGridShapes[g].columns;
 }
 
-// A cell of a region grid: column col of row row of grid; grid -1 is no cell.
-struct Cell {
-  Int32 grid = -1;
-  Int32 row = 0;
-  Int32 col = 0;
-};
-inline constexpr Cell kNoCell{};
-
-// Cell Mg[r][c], in the short notation of the stage tables.
-constexpr Cell M(Int32 g, Int32 r, Int32 c) { return {g, r, c}; }
-
-constexpr Bool IsCell(const Cell& c) { return c.grid >= 0; }
-constexpr Bool CellInShape(const Cell& c) { return c.col >= 0 && c.col < RowWidth(c.grid, c.row); }
-
 }  // namespace regiongrid

@@ -7,8 +7,13 @@
 namespace regiongrid {
 
 namespace {
+using headpath::B;
+using headpath::E;
+using headpath::L;
+using headpath::M;
+
 struct GridEntry {
-  Cell cell;
+  StagePoint cell;
   StagePoint point;
   Bool mayBeUnset = false;  // a lip-grid cell unset by design
 };
@@ -19,13 +24,13 @@ struct EntryList {
   GridEntry entries[kMaxEntries]{};
   Int32 count = 0;
 
-  constexpr void Add(Cell c, StagePoint p, Bool mayBeUnset = false) {
+  constexpr void Add(StagePoint c, StagePoint p, Bool mayBeUnset = false) {
     if (count < kMaxEntries) entries[count] = {c, p, mayBeUnset};
     ++count;  // one past the room fails the table check
   }
   // Columns first, first + step, .. of row r take n landmarks from slot on.
   constexpr void Run(Int32 g, Int32 r, Int32 first, Int32 step, Int32 slot, Int32 n) {
-    for (Int32 i = 0; i < n; ++i) Add(M(g, r, first + i * step), Landmark(slot + i));
+    for (Int32 i = 0; i < n; ++i) Add(M(g, r, first + i * step), L(slot + i));
   }
   // The listed columns of row r take the listed points, pair by pair.
   constexpr void Cols(Int32 g, Int32 r, std::initializer_list<Int32> cols, std::initializer_list<StagePoint> points) {
@@ -34,7 +39,7 @@ struct EntryList {
   }
   constexpr void Slots(Int32 g, Int32 r, std::initializer_list<Int32> cols, std::initializer_list<Int32> slots) {
     const Int32* s = slots.begin();
-    for (Int32 c : cols) Add(M(g, r, c), Landmark(*s++));
+    for (Int32 c : cols) Add(M(g, r, c), L(*s++));
   }
   // Every column of row r takes point p.
   constexpr void FillRow(Int32 g, Int32 r, StagePoint p) {
@@ -42,9 +47,6 @@ struct EntryList {
   }
 };
 
-constexpr StagePoint L(Int32 slot) { return Landmark(slot); }
-constexpr StagePoint B(Int32 r, Int32 j) { return Base(r, j); }
-constexpr StagePoint E = kPole;
 constexpr Int32 kLipGridFirstSlot = 227;
 
 constexpr EntryList MakeEntries() {
@@ -119,7 +121,7 @@ constexpr EntryList kEntries = MakeEntries();
 constexpr Bool EntriesFit() {
   if (kEntries.count > kMaxEntries) return false;
   for (Int32 i = 0; i < kEntries.count; ++i) {
-    if (!CellInShape(kEntries.entries[i].cell)) return false;
+    if (!InShape(kEntries.entries[i].cell)) return false;
     if (i > 0 && kEntries.entries[i].cell.grid < kEntries.entries[i - 1].cell.grid) return false;  // grid order
   }
   return true;

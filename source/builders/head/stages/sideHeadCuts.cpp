@@ -2,28 +2,15 @@
 // tip, the jaw root and the jaw line are cut into the mesh as open paths, and the triangles around
 // the mouth corner, the jaw and the base grid's end pole are melted into larger polygons.
 //
-// The paths are stage paths (stagePath.h). A melt list holds its polygons by their corners, with a group
-// ending at kNoPoint.
+// The paths and melt lists name their points as the stage tables do (stageCut.h).
 #include <algorithm>
-#include <iterator>
 
-#include "stagePath.h"
+#include "stageCut.h"
 
 using namespace headpath;
 
 namespace {
-constexpr Int32 kMaxMeltEntries = 8;
-}  // namespace
-
-struct MeltList {
-  Bool polygons;  // entries may be quads (a triangle ends in kNoPoint); else triangles only
-  Int32 entryCount;
-  StagePoint entries[kMaxMeltEntries][4];
-};
-
-namespace {
 using H = const HeadObject&;
-constexpr StagePoint E = kPole;
 
 // The slope of the line from the nose wing to the upper jaw's outer point.
 Float NoseWingSlope(H h) { return h.PointSlopeXY(h.landmarks[13], h.landmarks[33]); }
@@ -33,90 +20,59 @@ Float JawDepthRing1(H h) { return h.JawLowerDepth(1); }
 Float JawDepthRing0(H h) { return h.JawLowerDepth(0) - h.paramSet.lJaw.cmD_LJawBtmMdPtOfs; }
 
 // A zero slope is a level line through the cut before.
-constexpr PathSpec kLevelZY{CUTKIND_LINE_SLOPE_ZY, 0.0, nullptr};
+constexpr PathSpec kLevelZY = Spec(CUTKIND_LINE_SLOPE_ZY, 0.0);
 
 // clang-format off
 // Mouth corner: from the mouth point of ring 1 across the edge below the upper jaw's outer point
 // along the nose wing's slope, to the jaw side point of ring 2.
 constexpr StagePath kMouthCorner = Open({
     {L(38), L(35), kAtEnd},
-    {L(39), L(33), Read(CUTKIND_LINE_SLOPE_XY, NoseWingSlope), 34},
+    {L(39), L(33), Read(CUTKIND_LINE_SLOPE_XY, NoseWingSlope), L(34)},
     {L(49), L(43), kAtStart},
 });
 // Start of the nose wing: from the nose side tip level, across the wing's two edges, to the mouth
 // point of ring 1.
 constexpr StagePath kNoseWingStart = Open({
     {L(12), L(11), kAtStart},
-    {L(13), L(21), kLevelZY, 22},
-    {L(13), L(33), Read(CUTKIND_LINE_TO_POINT_XY, MouthPointIndex), 23},
+    {L(13), L(21), kLevelZY, L(22)},
+    {L(13), L(33), Read(CUTKIND_LINE_TO_POINT_XY, MouthPointIndex), L(23)},
     {L(14), L(35), kAtEnd},
 });
 // Lower nose tip, half-way down the tip.
-constexpr StagePath kLowerNoseTip = Open({{L(3), L(2), Fraction(0.5), 134}, {L(13), L(12), Fraction(0.5), 170}});
+constexpr StagePath kLowerNoseTip = Open({{L(3), L(2), Fraction(0.5), L(134)}, {L(13), L(12), Fraction(0.5), L(170)}});
 // Jaw root: across the pole's fan at the height of point 1 of ring 2.
-constexpr StagePath kJawRoot = Open({{B(2, 1), E, kAtStart}, {B(2, 2), E, kLevelZY, 50}, {B(2, 3), E, kAtStart}});
+constexpr StagePath kJawRoot = Open({{B(2, 1), E, kAtStart}, {B(2, 2), E, kLevelZY, L(50)}, {B(2, 3), E, kAtStart}});
 // Jaw line, from ring 2 down to the middle plane.
 constexpr StagePath kJawLine = Open({
     {B(2, 2), B(2, 3), kAtStart},
-    {B(1, 2), B(1, 3), Read(CUTKIND_ABSOLUTE_Z, JawDepthRing1), 52},
-    {B(0, 2), B(0, 3), Read(CUTKIND_ABSOLUTE_Z, JawDepthRing0), 51},
+    {B(1, 2), B(1, 3), Read(CUTKIND_ABSOLUTE_Z, JawDepthRing1), L(52)},
+    {B(0, 2), B(0, 3), Read(CUTKIND_ABSOLUTE_Z, JawDepthRing0), L(51)},
 });
 // Brow side: joins the eye point of ring 2 and the pole, no new point.
 constexpr StagePath kBrowSide = Join(L(41), L(40), kAtStart, L(50), E, kAtEnd);
 
 // The two triangles at the mouth corner.
-constexpr MeltList kMouthCornerMelt{false, 2, {{L(35), L(33), L(34)}, {L(35), L(23), L(33)}}};
+constexpr MeltList kMouthCornerMelt = Triangles({{L(35), L(33), L(34)}, {L(35), L(23), L(33)}});
 // The back of the pole's fan, in two pairs.
-constexpr MeltList kPoleFanBackMelt{false, 5, {{E, B(2, 11), B(2, 10)}, {E, B(2, 10), B(2, 9)}, {},
-                                               {E, B(2, 9), B(2, 8)}, {E, B(2, 8), B(2, 7)}}};
+constexpr MeltList kPoleFanBackMelt = Triangles({{E, B(2, 11), B(2, 10)}, {E, B(2, 10), B(2, 9)}, kGroupEnd,
+                                                 {E, B(2, 9), B(2, 8)}, {E, B(2, 8), B(2, 7)}});
 // The jaw root's fan: a pentagon above it, quads behind and in front of it.
-constexpr MeltList kJawRootMelt{true, 8, {{B(2, 0), E, B(2, 1), L(41)}, {B(2, 1), E, L(50)}, {},
-                                          {L(50), E, B(2, 3)}, {B(2, 3), E, B(2, 4)}, {},
-                                          {B(2, 2), B(2, 1), L(50)}, {B(2, 2), L(50), B(2, 3)}}};
+constexpr MeltList kJawRootMelt = Polygons({{B(2, 0), E, B(2, 1), L(41)}, {B(2, 1), E, L(50)}, kGroupEnd,
+                                            {L(50), E, B(2, 3)}, {B(2, 3), E, B(2, 4)}, kGroupEnd,
+                                            {B(2, 2), B(2, 1), L(50)}, {B(2, 2), L(50), B(2, 3)}});
 // The pole's fan below the jaw root.
-constexpr MeltList kPoleFanBelowMelt{false, 2, {{B(2, 4), E, B(2, 5)}, {B(2, 5), E, B(2, 6)}}};
+constexpr MeltList kPoleFanBelowMelt = Triangles({{B(2, 4), E, B(2, 5)}, {B(2, 5), E, B(2, 6)}});
 // The jaw corner.
-constexpr MeltList kJawCornerMelt{false, 2, {{B(1, 2), L(34), B(2, 2)}, {B(1, 2), B(2, 2), L(52)}}};
+constexpr MeltList kJawCornerMelt = Triangles({{B(1, 2), L(34), B(2, 2)}, {B(1, 2), B(2, 2), L(52)}});
 // The brow side's triangle with the first of the pole's fan.
-constexpr MeltList kBrowSideMelt{true, 2, {{B(2, 0), B(2, 11), E}, {L(41), B(2, 0), E}}};
+constexpr MeltList kBrowSideMelt = Polygons({{B(2, 0), B(2, 11), E}, {L(41), B(2, 0), E}});
 // clang-format on
+static_assert(PathFits(kMouthCorner) && PathFits(kNoseWingStart) && PathFits(kLowerNoseTip) && PathFits(kJawRoot) &&
+              PathFits(kJawLine) && PathFits(kBrowSide));
+static_assert(MeltFits(kMouthCornerMelt) && MeltFits(kPoleFanBackMelt) && MeltFits(kJawRootMelt) &&
+              MeltFits(kPoleFanBelowMelt) && MeltFits(kJawCornerMelt) && MeltFits(kBrowSideMelt));
 
 }  // namespace
-
-Int32 HeadObject::PointOf(const StagePoint& p) const {
-  switch (p.kind) {
-    case StagePoint::Kind::landmark:
-      return p.first >= 0 && p.first < kLandmarkCount ? landmarks[p.first] : -1;
-    case StagePoint::Kind::base:
-      return baseRings.ringCount > 0 ? BasePoint(p.first, p.second) : -1;
-    case StagePoint::Kind::pole:
-      return baseRings.endPole;
-    case StagePoint::Kind::none:
-      break;
-  }
-  return -1;
-}
-
-Bool HeadObject::MeltListGroups(const MeltList& list) {
-  Int32 entries[kMaxMeltEntries][4];
-  for (Int32 e = 0; e < list.entryCount; ++e) {
-    const StagePoint* corners = list.entries[e];
-    if (corners[0].kind == StagePoint::Kind::none) {
-      std::fill(std::begin(entries[e]), std::end(entries[e]), -1);
-      continue;
-    }
-    const Int32 count = corners[3].kind == StagePoint::Kind::none ? 3 : 4;
-    entries[e][3] = -1;
-    for (Int32 c = 0; c < count; ++c) {
-      entries[e][c] = PointOf(corners[c]);
-      if (entries[e][c] < 0) return false;
-    }
-  }
-  if (list.polygons) return MeltPolygonGroups(list.entryCount, entries);
-  Int32 triangles[kMaxMeltEntries][3];
-  for (Int32 e = 0; e < list.entryCount; ++e) std::copy(entries[e], entries[e] + 3, triangles[e]);
-  return MeltTriangleGroups(list.entryCount, triangles);
-}
 
 // The new point on the upper jaw's edge is the mouth corner; it moves along the edge from the
 // mouth point to the mouth's half width, then takes a depth between the mouth point's and the jaw

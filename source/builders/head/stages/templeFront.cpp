@@ -5,7 +5,7 @@
 
 namespace {
 using gridcell::CellReader;
-using namespace gridpath;
+using namespace headpath;
 
 constexpr Int32 kAxisX = 0;
 constexpr Int32 kAxisY = 1;
@@ -13,24 +13,24 @@ constexpr Int32 kAxisZ = 2;
 
 // clang-format off
 // Down the temple front's column 0.
-constexpr GridPath kColumn0 = Open({
+constexpr StagePath kColumn0 = Open({
     Cut(M(0, 0, 7), M(1, 5, 0), kAtStart),
-    CutInto(M(0, 0, 8), M(1, 6, 0), Frac(0.5), M(2, 1, 0)),
-    CutInto(M(2, 1, 1), M(1, 7, 0), Frac(0.5), M(2, 2, 0)),
+    CutInto(M(0, 0, 8), M(1, 6, 0), Fraction(0.5), M(2, 1, 0)),
+    CutInto(M(2, 1, 1), M(1, 7, 0), Fraction(0.5), M(2, 2, 0)),
     Cut(M(2, 1, 1), M(2, 3, 1), kAtEnd)});
 // Down its column 2, which is also the side face's column 0.
-constexpr GridPath kColumn2 = Open({
+constexpr StagePath kColumn2 = Open({
     Cut(M(3, 3, 1), M(0, 0, 9), kAtEnd),
-    CutInto(M(3, 4, 1), M(0, 0, 8), Frac(0.5), M(2, 1, 2), M(3, 4, 0)),
-    CutInto(M(3, 5, 1), M(2, 1, 1), Frac(0.5), M(2, 2, 2), M(3, 5, 0)),
+    CutInto(M(3, 4, 1), M(0, 0, 8), Fraction(0.5), M(2, 1, 2), M(3, 4, 0)),
+    CutInto(M(3, 5, 1), M(2, 1, 1), Fraction(0.5), M(2, 2, 2), M(3, 5, 0)),
     Cut(M(3, 6, 1), M(2, 3, 1), kAtEnd)});
 // The quads beside column 1 split into triangles for the melts.
-constexpr GridPath kSplitLeft = Open({Cut(M(2, 0, 1), M(2, 1, 0), kAtEnd), Cut(M(2, 1, 1), M(2, 2, 0), kAtStart)});
-constexpr GridPath kSplitRight = Open({Cut(M(2, 1, 2), M(2, 0, 1), kAtStart), Cut(M(2, 2, 2), M(2, 1, 1), kAtEnd)});
-constexpr GridPath kCutPaths[] = {kColumn0, kColumn2, kSplitLeft, kSplitRight};
+constexpr StagePath kSplitLeft = Open({Cut(M(2, 0, 1), M(2, 1, 0), kAtEnd), Cut(M(2, 1, 1), M(2, 2, 0), kAtStart)});
+constexpr StagePath kSplitRight = Open({Cut(M(2, 1, 2), M(2, 0, 1), kAtStart), Cut(M(2, 2, 2), M(2, 1, 1), kAtEnd)});
+constexpr StagePath kCutPaths[] = {kColumn0, kColumn2, kSplitLeft, kSplitRight};
 
 // Each a melt of one group of two triangles.
-constexpr GridMelt kMelts[] = {
+constexpr MeltList kMelts[] = {
     Triangles({{M(2, 0, 1), M(2, 0, 0), M(2, 1, 0)}, {M(2, 0, 1), M(2, 1, 0), M(2, 1, 1)}}),
     Triangles({{M(2, 1, 1), M(2, 1, 0), M(2, 2, 0)}, {M(2, 1, 1), M(2, 2, 0), M(2, 3, 0)}}),
     Triangles({{M(2, 0, 2), M(2, 0, 1), M(2, 1, 2)}, {M(2, 1, 2), M(2, 0, 1), M(2, 1, 1)}}),
@@ -38,18 +38,18 @@ constexpr GridMelt kMelts[] = {
 };
 
 // Column 1's row 2: on the line in ZY from the cut at row 2 of column 0 toward row 2 of column 2.
-constexpr GridPath kColumn1Middle = Open({
+constexpr StagePath kColumn1Middle = Open({
     Cut(M(2, 1, 0), M(2, 2, 0), kAtEnd),
     CutInto(M(2, 1, 1), M(2, 3, 1), PointSpec(CUTKIND_LINE_TO_POINT_ZY, M(2, 2, 2)), M(2, 2, 1)),
     Cut(M(2, 1, 2), M(2, 2, 2), kAtEnd)});
-constexpr GridMelt kColumn1MiddleMelt =
+constexpr MeltList kColumn1MiddleMelt =
     Triangles({{M(2, 2, 1), M(2, 2, 0), M(2, 3, 0)}, {M(2, 2, 1), M(2, 3, 1), M(2, 2, 2)}});
 // clang-format on
 
 constexpr Bool TablesFit() {
-  for (const GridPath& p : kCutPaths)
+  for (const StagePath& p : kCutPaths)
     if (!PathFits(p)) return false;
-  for (const GridMelt& m : kMelts)
+  for (const MeltList& m : kMelts)
     if (!MeltFits(m)) return false;
   return kColumn0.Capacity() == 2 && kColumn2.Capacity() == 2 && kSplitLeft.Capacity() == 0 &&
          kSplitRight.Capacity() == 0 && PathFits(kColumn1Middle) && kColumn1Middle.Capacity() == 1 &&
@@ -59,10 +59,10 @@ static_assert(TablesFit());
 }  // namespace
 
 Bool HeadObject::CutTempleFront() {
-  for (const GridPath& path : kCutPaths)
-    if (!CutGridPath(*this, path)) return false;
-  for (const GridMelt& melt : kMelts)
-    if (!MeltGridGroups(*this, melt)) return false;
+  for (const StagePath& path : kCutPaths)
+    if (!CutStagePath(path)) return false;
+  for (const MeltList& melt : kMelts)
+    if (!MeltListGroups(melt)) return false;
 
   // The top of column 1 slides onto the eye surround's top row; the middle of column 1 takes the
   // place it had before.
@@ -73,7 +73,7 @@ Bool HeadObject::CutTempleFront() {
   if (!SlideEndToLine(below, top, left, right, SLIDE_PLANE_ZY)) return false;
   *GetPointW(middle) = before;
 
-  if (!CutGridPath(*this, kColumn1Middle) || !MeltGridGroups(*this, kColumn1MiddleMelt)) return false;
+  if (!CutStagePath(kColumn1Middle) || !MeltListGroups(kColumn1MiddleMelt)) return false;
 
   const TempleParams& t = paramSet.temple;
   for (Int32 c = 0; c < 3; ++c) {

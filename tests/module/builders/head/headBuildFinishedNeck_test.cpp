@@ -13,7 +13,6 @@
 #include "headStageAccess.h"
 #include "headStageGroups.h"
 #include "host/memory.h"
-#include "stages/neckCells.h"
 #include "support/leakCheckedTest.h"
 #include "support/meshCheck.h"
 #include "support/meshFixture.h"
