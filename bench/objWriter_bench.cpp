@@ -1,10 +1,10 @@
 // The OBJ writer on a large grouped mesh against its floor: the same lines formatted with the
 // writer's own number and corner routines (ObjText) from coordinates and corners laid out in
 // advance, into one reserved buffer written to the file at once. What the writer does beyond the
-// floor is finding the faces and their groups, splitting the work into pieces and handing them on. Each iteration times
-// the floor and the writer back to back; the counters give both times, their ratio, and the writer's peak heap memory
-// while writing as a share of the file's size. The writer runs once with its own choice of threads and once on the
-// calling thread alone.
+// floor is finding the faces and their groups, splitting the work into pieces and handing them on.
+// Each iteration times the floor and the writer back to back; the counters give both times, their
+// ratio, and the writer's peak heap memory while writing as a share of the file's size. The writer
+// runs once with its own choice of threads and once on the calling thread alone.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
