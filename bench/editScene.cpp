@@ -20,11 +20,11 @@ std::string ModulePath() {
 // The head parameter each kind of edit moves, by its description symbol, and how far.
 struct EditedParameter {
   const char* symbol;
-  Float step;  // a share of the start value
+  Float step;  // the share of the start value the slider covers
 };
 constexpr EditedParameter kEdited[] = {
-    {"cmDefTempleRto", 0.05},  // EditKind::kHead
-    {"cmR_DefEyeball", 0.03},  // EditKind::kEyes
+    {"cmDefTempleRto", 0.2},  // EditKind::kHead
+    {"cmR_DefEyeball", 0.1},  // EditKind::kEyes
 };
 
 Int32 ParameterId(Int32 type, const char* symbol) {
@@ -67,9 +67,9 @@ bool EditScene::Start(EditKind kind, std::string* error) {
   }
   const EditedParameter& edited = kEdited[static_cast<int>(kind)];
   id_ = ParameterId(ID_OHEAD, edited.symbol);
-  values_[0] = head_->GetDataInstance()->GetFloat(id_, 0.0);
-  values_[1] = values_[0] * (1.0 + edited.step);
-  if (id_ == 0 || values_[0] == 0.0) {
+  start_ = head_->GetDataInstance()->GetFloat(id_, 0.0);
+  step_ = edited.step;
+  if (id_ == 0 || start_ == 0.0) {
     *error = std::string("the head has no parameter ") + edited.symbol;
     return false;
   }
@@ -77,8 +77,8 @@ bool EditScene::Start(EditKind kind, std::string* error) {
 }
 
 EditOutcome EditScene::Edit() {
-  head_->GetDataInstance()->SetFloat(id_, values_[next_]);
-  next_ = 1 - next_;
+  position_ = (position_ + 1) % kSliderSteps;
+  head_->GetDataInstance()->SetFloat(id_, start_ * (1.0 + step_ * position_ / (kSliderSteps - 1)));
   const DescID changed(id_);
   DescriptionPostSetValue set;
   set.flags = DESCFLAGS_USERCHANGE;

@@ -30,9 +30,12 @@ class EditScene {
 
   // Loads the module, adds the rig and evaluates until its members are built; false with a reason.
   bool Start(EditKind kind, std::string* error);
-  // One edit: the parameter moves between its start value and a value next to it, so that every
-  // edit changes it.
+  // One edit: the parameter moves one step of kSliderSteps further, from its start value up to a
+  // few percent above it and back to the start, as a slider dragged again and again. A value comes
+  // back only kSliderSteps edits later, so no edit finds what the one before the last computed.
   EditOutcome Edit();
+
+  static constexpr int kSliderSteps = 100;
 
  private:
   // Evaluates until a pass rebuilds nothing (at most a few passes); counts what was rebuilt.
@@ -43,6 +46,7 @@ class EditScene {
   BaseObject* head_ = nullptr;
   BaseObject* eyes_[2] = {nullptr, nullptr};
   Int32 id_ = 0;
-  Float values_[2] = {0.0, 0.0};
-  int next_ = 1;
+  Float start_ = 0.0;
+  Float step_ = 0.0;  // the share of the start value the slider covers
+  int position_ = 0;
 };
