@@ -1,21 +1,14 @@
-// The benchmark program's entry: keeps freed memory in the process before any benchmark runs, so
-// that a repeated build measures its own work rather than the kernel handing pages back and forth.
-#include <malloc.h>
-
+// The benchmark program's entry: keeps freed memory in the process before any benchmark runs (see
+// warmHeap.h). Started as an edit server (editServer.h) it serves parameter edits instead, on the
+// heap the parent asks for.
 #include <benchmark/benchmark.h>
 
-namespace {
-// Large enough that no block a benchmark frees is trimmed or mapped on its own.
-constexpr int kWarmHeapBytes = 1 << 30;
-
-void KeepHeapWarm() {
-  mallopt(M_TRIM_THRESHOLD, kWarmHeapBytes);
-  mallopt(M_MMAP_THRESHOLD, kWarmHeapBytes);
-}
-}  // namespace
+#include "editServer.h"
+#include "warmHeap.h"
 
 int main(int argc, char** argv) {
-  KeepHeapWarm();
+  if (IsEditServerCall(argc, argv)) return RunEditServer(argc, argv);
+  benchheap::KeepHeapWarm();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

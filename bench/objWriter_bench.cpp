@@ -1,26 +1,28 @@
-// The OBJ writer on a large grouped mesh against its floor: the same numbers formatted with
-// std::to_chars into one reserved buffer and written to the file at once. Each iteration times the
-// floor and the writer back to back; the counters give both times, their ratio, and the writer's
-// peak heap memory while writing as a share of the file's size. The writer runs once with its own
-// choice of threads and once on the calling thread alone.
+// The OBJ writer on a large grouped mesh against its floor: the same lines formatted with the
+// writer's own number and corner routines (ObjText) from coordinates and corners laid out in
+// advance, into one reserved buffer written to the file at once. What the writer does beyond the
+// floor is finding the faces and their groups, splitting the work into pieces and handing them on.
+// Each iteration times the floor and the writer back to back; the counters give both times, their
+// ratio, and the writer's peak heap memory while writing as a share of the file's size. The writer
+// runs once with its own choice of threads and once on the calling thread alone.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <new>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/host.h"
+#include "host/objtext.h"
 
 namespace {
 // Heap bytes in use and their peak, counted only while a measurement runs.
@@ -32,7 +34,8 @@ void* CountedAlloc(std::size_t size) {
   void* p = std::malloc(size == 0 ? 1 : size);
   if (!p) throw std::bad_alloc();
   if (gCounting.load(std::memory_order_relaxed)) {
-    const long long now = gLive.fetch_add(static_cast<long long>(malloc_usable_size(p))) + static_cast<long long>(malloc_usable_size(p));
+    const long long now =
+        gLive.fetch_add(static_cast<long long>(malloc_usable_size(p))) + static_cast<long long>(malloc_usable_size(p));
     long long peak = gPeak.load();
     while (now > peak && !gPeak.compare_exchange_weak(peak, now)) {
     }
@@ -76,7 +79,8 @@ PolygonObject* MakeGrid() {
       if (r < kSide / 2 + 10) top.push_back(i);
       if (r >= kSide / 2 - 10) bottom.push_back(i);
     }
-  auto* a = static_cast<SelectionTag*>(op->MakeTag(Tpolygonselection, op->GetTags().empty() ? nullptr : op->GetTags().back()));
+  auto* a = static_cast<SelectionTag*>(
+      op->MakeTag(Tpolygonselection, op->GetTags().empty() ? nullptr : op->GetTags().back()));
   a->SetName("Top part");
   a->GetBaseSelect()->SetIndices(top);
   auto* b = static_cast<SelectionTag*>(op->MakeTag(Tpolygonselection, a));
@@ -111,17 +115,17 @@ FloorPlan MakePlan(const PolygonObject& op, const Matrix& world) {
 }
 
 void WriteFloor(const FloorPlan& plan, size_t reserve, const std::string& path) {
-  std::unique_ptr<char[]> text(new char[reserve + 64]);
+  std::unique_ptr<char[]> text(new char[reserve + 4 * (ObjText::kNumberRoom + 1)]);
   char* at = text.get();
   const auto put = [&](std::string_view s) { at = std::copy(s.begin(), s.end(), at); };
   put("o Grid\n");
   for (size_t i = 0; i < plan.coords.size(); i += 3) {
     put("v ");
-    at = std::to_chars(at, at + 32, plan.coords[i], std::chars_format::general, 17).ptr;
+    at = ObjText::Number(at, plan.coords[i]);
     *at++ = ' ';
-    at = std::to_chars(at, at + 32, plan.coords[i + 1], std::chars_format::general, 17).ptr;
+    at = ObjText::Number(at, plan.coords[i + 1]);
     *at++ = ' ';
-    at = std::to_chars(at, at + 32, plan.coords[i + 2], std::chars_format::general, 17).ptr;
+    at = ObjText::Number(at, plan.coords[i + 2]);
     *at++ = '\n';
   }
   for (size_t g = 0; g < plan.groupLines.size(); ++g) {
@@ -129,10 +133,8 @@ void WriteFloor(const FloorPlan& plan, size_t reserve, const std::string& path) 
     const std::vector<Int64>& corners = plan.groupCorners[g];
     for (size_t k = 0; k < corners.size(); k += 4) {
       *at++ = 'f';
-      for (size_t j = 0; j < 4; ++j) {
-        *at++ = ' ';
-        at = std::to_chars(at, at + 32, corners[k + j]).ptr;
-      }
+      const Int64 quad[4] = {corners[k], corners[k + 1], corners[k + 2], corners[k + 3]};
+      at = ObjText::SpacedCorners(at, quad, 4);
       *at++ = '\n';
     }
   }
@@ -158,7 +160,8 @@ void BM_ObjWriter(benchmark::State& state) {
   Matrix world = HPBToMatrix(Vector(0.3, -0.2, 0.1));
   world.off = Vector(1.5, -2.25, 1e-3);
   const std::vector<WavefrontObjEntry> entries = {{op, world, "Grid"}};
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("qv-objbench-" + std::to_string(getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("qv-objbench-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   const std::string workPath = (folder / "work.obj").string();
   const std::string floorPath = (folder / "floor.obj").string();

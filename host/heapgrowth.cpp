@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #if defined(__linux__)
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -37,5 +38,12 @@ void PrefaultHeapGrowth() {
   if (!presentTo.compare_exchange_strong(from, top, std::memory_order_relaxed) || from == 0 || top < from) return;
   if (madvise(reinterpret_cast<void*>(from), top - from, kPopulateWrite) != 0 && errno == EINVAL)
     refused.store(true, std::memory_order_relaxed);
+#endif
+}
+
+void HoldHeapSteady() {
+#if defined(__linux__)
+  mallopt(M_MMAP_THRESHOLD, kHeapMapThreshold);
+  mallopt(M_TRIM_THRESHOLD, kHeapTrimThreshold);
 #endif
 }

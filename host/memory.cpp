@@ -50,7 +50,7 @@ struct Registry {
   SpinLock lock;
   BlockRecord live{nullptr, nullptr, 0, nullptr, 0};  // the chain's anchor, not a block
   Int liveCount = 0;
-  std::unordered_set<std::string> files;                    // every source file seen; never shrinks
+  std::unordered_set<std::string> files;                     // every source file seen; never shrinks
   std::unordered_map<const char*, const std::string*> seen;  // a caller's text -> its file name
   // The names found last, by a hash of the text's address: blocks come from a few call sites again
   // and again, so most lookups end here without searching seen.
@@ -74,8 +74,13 @@ struct Registry {
   }
 };
 
+Registry* NewRegistry() {
+  HoldHeapSteady();  // before the first block, so that no block is mapped on its own
+  return new Registry();
+}
+
 inline Registry& registry() {
-  static Registry* r = new Registry();  // outlives every static destructor that may free
+  static Registry* r = NewRegistry();  // outlives every static destructor that may free
   return *r;
 }
 

@@ -11,6 +11,7 @@
 #include <new>
 #include <type_traits>
 
+#include "host/curveMemo.h"
 #include "host/memory.h"
 
 namespace {
@@ -24,8 +25,23 @@ Float CubicBezier(Float p0, Float p1, Float p2, Float p3, Float u) {
   return v * v * v * p0 + 3.0 * v * v * u * p1 + 3.0 * v * u * u * p2 + u * u * u * p3;
 }
 
-// x(u) of a segment scaled to the unit span, computed exactly as the bisection compares it.
-Float UnitX(Float p1, Float p2, Float u) { return CubicBezier(0.0, p1, p2, 1.0, u); }
+// x(u) of a segment scaled to the unit span, computed exactly as the bisection compares it: the
+// Bezier through 0, p1, p2, 1 less its first term, which is +0 for every u in [0, 1] (1 - u >= 0).
+// Adding +0 changes at most the sign of a zero sum, and no comparison.
+Float UnitX(Float p1, Float p2, Float u) {
+  const Float v = 1.0 - u;
+  return 3.0 * v * v * u * p1 + 3.0 * v * u * u * p2 + u * u * u;
+}
+
+// A bound of UnitX's rounding error anywhere on [0, 1], for finite p1 and p2. With e = 2^-53, its
+// three terms carry at most 6, 5 and 2 roundings (1 - u counted twice in the first) and the two
+// sums one more each: the error is below 8e |B| + 7e |C| + 3e |D| to first order, where the exact
+// terms are |B| <= 4/9 |p1|, |C| <= 4/9 |p2| and |D| <= 1. The bound is twice that, and clear of
+// what underflow can lose.
+Float UnitXErrorBound(Float p1, Float p2) {
+  constexpr Float kE = 0x1p-53;
+  return 2.0 * kE * (4.0 * std::fabs(p1) + 3.5 * std::fabs(p2) + 3.0) + 1e-300;
+}
 
 // True when x(u) = 3 p1 (1-u)^2 u + 3 p2 (1-u) u^2 + u^3 cannot fall anywhere on [0, 1] in exact
 // arithmetic: the Bernstein coefficients p1, p2 - p1, 1 - p2 of x'(u) / 3 have p1 >= 0, 1 - p2 >= 0
@@ -39,41 +55,99 @@ bool RisesOnUnitSpan(Float p1, Float p2) {
   return cc <= p1 * (1.0 - p2) * (1.0 - 1e-9);
 }
 
+// A Bezier segment made ready for solving x(u) = x: everything that depends on its two knots alone.
+struct BezierSegment {
+  Float x0 = 0.0;
+  Float dx = 1.0;
+  Float p1 = 0.0;  // x(u) on the unit span runs through 0, p1, p2, 1
+  Float p2 = 1.0;
+  Float y0 = 0.0;  // y(u)'s control values
+  Float y1 = 0.0;
+  Float y2 = 0.0;
+  Float y3 = 0.0;
+  Float err = -1.0;  // UnitXErrorBound; negative when x(u) is not known to rise
+  Float c1 = 0.0;    // x(u) in powers of u, for Newton's method
+  Float c2 = 0.0;
+  Float c3 = 0.0;
+};
+
+// Segment k0-k1 of a knots-with-tangents curve.
+BezierSegment MakeBezierSegment(const CustomSplineKnot& k0, const CustomSplineKnot& k1) {
+  BezierSegment s;
+  s.x0 = k0.vPos.x;
+  s.dx = k1.vPos.x - s.x0;
+  Vector right = k0.vTangentRight, left = k1.vTangentLeft;
+  // Handle lengths along x as fractions of the span: x(u) runs through 0, a, 1 - b, 1.
+  Float a = right.x / s.dx, b = -left.x / s.dx;
+  // A handle pointing backwards folds x back at once; it is dropped for evaluation. One straight up
+  // or down (no x length) keeps x monotonic and still bends y.
+  if (!(a >= 0.0)) a = 0.0, right = Vector();
+  if (!(b >= 0.0)) b = 0.0, left = Vector();
+  // x'(u) is a quadratic in Bernstein form with coefficients a, 1 - a - b, b: it stays >= 0 exactly
+  // when 1 - a - b >= -sqrt(ab). Handles beyond that are shortened together just enough.
+  const Float excess = a + b - std::sqrt(a * b);
+  if (excess > 1.0) {
+    const Float scale = 1.0 / excess;
+    a *= scale, b *= scale;
+    right *= scale, left *= scale;
+  }
+  s.p1 = a;
+  s.p2 = 1.0 - b;
+  s.y0 = k0.vPos.y;
+  s.y3 = k1.vPos.y;
+  s.y1 = s.y0 + right.y;
+  s.y2 = s.y3 + left.y;
+  if (RisesOnUnitSpan(s.p1, s.p2)) {
+    s.err = UnitXErrorBound(s.p1, s.p2);
+    s.c1 = 3.0 * s.p1;
+    s.c2 = 3.0 * s.p2 - 6.0 * s.p1;
+    s.c3 = 1.0 + 3.0 * s.p1 - 3.0 * s.p2;
+  }
+  return s;
+}
+
 // Where the bisection's comparison UnitX(mid) < t is known without computing it: true at every mid
 // <= below, false at every mid >= above (-1 and 2: nowhere).
 //
-// Why it is exact: the computed UnitX differs from the exact cubic by at most err on [0, 1] (ten
-// roundings of terms no larger than 3|p1|, 3|p2| and 1, with a wide margin). With the exact cubic
-// rising, a computed value below t - 3 err at u means every mid <= u has an exact value no higher
-// and so a computed one below t; likewise above. The two points are taken just either side of a
-// Newton estimate of the root and checked with the same formula the bisection uses; a check that
-// fails leaves that side to the bisection.
+// Why it is exact: the computed UnitX differs from the exact cubic by at most err on [0, 1]. With the
+// exact cubic rising, a computed value below t - 2 err at u means every mid <= u has an exact value
+// below t - err and so a computed one below t; likewise above. The two points are taken just either
+// side of a Newton estimate of the root and checked with the same formula the bisection uses; a check
+// that fails is tried once more further out, and then leaves that side to the bisection.
 struct KnownSide {
   Float below = -1.0;
   Float above = 2.0;
 };
 
-KnownSide KnownSides(Float p1, Float p2, Float t) {
+KnownSide KnownSides(const BezierSegment& s, Float t) {
   KnownSide known;
-  if (!std::isfinite(t) || !RisesOnUnitSpan(p1, p2)) return known;
-  const Float err = 4e-15 * (1.0 + 3.0 * std::fabs(p1) + 3.0 * std::fabs(p2)) + 1e-300;
-  // The same cubic in powers of u, for Newton's method from u = t.
-  const Float c1 = 3.0 * p1, c2 = 3.0 * p2 - 6.0 * p1, c3 = 1.0 + 3.0 * p1 - 3.0 * p2;
-  const auto slope = [&](Float u) { return c1 + u * (2.0 * c2 + u * 3.0 * c3); };
+  if (!std::isfinite(t) || !(s.err >= 0.0)) return known;
+  const auto slope = [&](Float u) { return s.c1 + u * (2.0 * s.c2 + u * 3.0 * s.c3); };
+  // From u = t; the steps shrink quadratically, so one below 1e-9 leaves u as close as the window
+  // needs (and one that is not only widens it).
   Float u = t;
   for (int i = 0; i < 8; ++i) {
     const Float d = slope(u);
     if (!(d > 0.0)) break;
-    const Float step = (u * (c1 + u * (c2 + u * c3)) - t) / d;
+    const Float step = (u * (s.c1 + u * (s.c2 + u * s.c3)) - t) / d;
     if (!std::isfinite(step)) break;
     u = std::clamp(u - step, 0.0, 1.0);
-    if (std::fabs(step) < 1e-15) break;
+    if (std::fabs(step) < 1e-9) break;
   }
   const Float d = slope(u);
-  const Float width = d > 1e-3 ? 16.0 * err / d : 1e-3;
-  const Float below = std::max(u - width, 0.0), above = std::min(u + width, 1.0);
-  if (UnitX(p1, p2, below) < t - 3.0 * err) known.below = below;
-  if (UnitX(p1, p2, above) > t + 3.0 * err) known.above = above;
+  // Four errors out, where the check passes unless Newton's estimate is off; then sixty-four.
+  for (const Float spread : {4.0, 64.0}) {
+    const Float width = d > 1e-3 ? spread * s.err / d : 1e-3;
+    if (known.below < 0.0) {
+      const Float below = std::max(u - width, 0.0);
+      if (UnitX(s.p1, s.p2, below) < t - 2.0 * s.err) known.below = below;
+    }
+    if (known.above > 1.0) {
+      const Float above = std::min(u + width, 1.0);
+      if (UnitX(s.p1, s.p2, above) > t + 2.0 * s.err) known.above = above;
+    }
+    if (known.below >= 0.0 && known.above <= 1.0) break;
+  }
   return known;
 }
 
@@ -110,43 +184,36 @@ SolveState AfterKnownSteps(const KnownSide& known) {
   return {(n - 1.0) * PowerOfTwo(-level), (n + 1.0) * PowerOfTwo(-level), level - 1};
 }
 
-// Segment k of a knots-with-tangents curve at abscissa x (strictly inside the segment's x span).
-Float EvalBezier(const CustomSplineKnot& k0, const CustomSplineKnot& k1, Float x) {
-  const Float x0 = k0.vPos.x, x3 = k1.vPos.x, dx = x3 - x0;
-  Vector right = k0.vTangentRight, left = k1.vTangentLeft;
-  // Handle lengths along x as fractions of the span: x(u) runs through 0, a, 1 - b, 1.
-  Float a = right.x / dx, b = -left.x / dx;
-  // A handle pointing backwards folds x back at once; it is dropped for evaluation. One straight up
-  // or down (no x length) keeps x monotonic and still bends y.
-  if (!(a >= 0.0)) a = 0.0, right = Vector();
-  if (!(b >= 0.0)) b = 0.0, left = Vector();
-  // x'(u) is a quadratic in Bernstein form with coefficients a, 1 - a - b, b: it stays >= 0 exactly
-  // when 1 - a - b >= -sqrt(ab). Handles beyond that are shortened together just enough.
-  const Float excess = a + b - std::sqrt(a * b);
-  if (excess > 1.0) {
-    const Float s = 1.0 / excess;
-    a *= s, b *= s;
-    right *= s, left *= s;
-  }
-  const Float p1 = a, p2 = 1.0 - b;
-  const Float t = (x - x0) / dx;  // in (0, 1)
-  // Plain bisection; the comparisons whose outcome is certain are not computed, and the run of them
-  // at the start is skipped whole (same steps, same u).
-  const KnownSide known = KnownSides(p1, p2, t);
-  const SolveState start = AfterKnownSteps(known);
-  Float lo = start.lo, hi = start.hi;
-  for (int i = start.steps; i < kSolveSteps && lo < hi; ++i) {
+// The segment's y at abscissa x (strictly inside its x span).
+Float SolveBezier(const BezierSegment& s, Float x) {
+  const Float t = (x - s.x0) / s.dx;  // in (0, 1)
+  // Plain bisection; the run of steps at the start whose comparisons are certain is skipped whole
+  // (same steps, same u). Later mids may fall on a known side too, where the comparison computed
+  // gives what the side says, so every later comparison is simply computed.
+  const SolveState first = AfterKnownSteps(KnownSides(s, t));
+  Float lo = first.lo, hi = first.hi;
+  // Two steps a round: the second step's mid is one of the two quarter points, so all three
+  // comparisons are computed at once and the second step takes the one its side needs. Each step
+  // checks what a single step would (the step count, lo < hi, a mid strictly inside), so the steps
+  // and u are those of one step at a time.
+  for (int i = first.steps; i < kSolveSteps && lo < hi;) {
     const Float mid = 0.5 * (lo + hi);
     if (mid <= lo || mid >= hi) break;
-    // Which side is a coin toss a branch would mostly guess wrong: both ends are chosen without one
-    // (computing x(mid) where the side is known changes nothing).
-    const bool below = (mid <= known.below) | ((mid < known.above) & (UnitX(p1, p2, mid) < t));
+    const Float lower = 0.5 * (lo + mid), upper = 0.5 * (mid + hi);
+    const bool below = UnitX(s.p1, s.p2, mid) < t;
+    const bool belowLower = UnitX(s.p1, s.p2, lower) < t, belowUpper = UnitX(s.p1, s.p2, upper) < t;
     lo = below ? mid : lo;
     hi = below ? hi : mid;
+    if (++i == kSolveSteps || !(lo < hi)) break;
+    const Float next = below ? upper : lower;  // 0.5 * (lo + hi) of the new ends
+    if (next <= lo || next >= hi) break;
+    const bool nextBelow = (below & belowUpper) | (!below & belowLower);
+    lo = nextBelow ? next : lo;
+    hi = nextBelow ? hi : next;
+    ++i;
   }
   const Float u = 0.5 * (lo + hi);
-  const Float y0 = k0.vPos.y, y3 = k1.vPos.y;
-  return CubicBezier(y0, y0 + right.y, y3 + left.y, y3, u);
+  return CubicBezier(s.y0, s.y1, s.y2, s.y3, u);
 }
 
 // Secant of segment k; 0 for knots sharing an x.
@@ -174,14 +241,107 @@ Float EvalHermite(KnotSpan k, std::size_t i, Float x) {
   return (2 * t3 - 3 * t2 + 1) * k[i].vPos.y + (t3 - 2 * t2 + t) * h * m0 + (-2 * t3 + 3 * t2) * k[i + 1].vPos.y +
          (t3 - t2) * h * m1;
 }
+
+// What a block of knots keeps from its evaluations, made at its first: the values given, and its
+// Bezier segments made ready (each at its first solve). One allocation: the header, then one
+// SegmentState per segment.
+struct SegmentState {
+  BezierSegment bezier;
+  bool ready = false;
+};
+
+struct EvalCache {
+  CurveMemo memo;
+  std::size_t segments = 0;
+
+  SegmentState& Segment(std::size_t i) { return reinterpret_cast<SegmentState*>(this + 1)[i]; }
+
+  // For a block of count knots; null when out of memory.
+  static EvalCache* New(std::size_t count) {
+    static_assert(sizeof(EvalCache) % alignof(SegmentState) == 0, "the segments follow the header");
+    const std::size_t segments = count > 1 ? count - 1 : 0;
+    void* mem = ::operator new(sizeof(EvalCache) + segments * sizeof(SegmentState), std::nothrow);
+    if (!mem) return nullptr;
+    auto* cache = new (mem) EvalCache;
+    cache->segments = segments;
+    std::uninitialized_default_construct_n(reinterpret_cast<SegmentState*>(cache + 1), segments);
+    return cache;
+  }
+  static void Delete(EvalCache* cache) {
+    static_assert(std::is_trivially_destructible_v<SegmentState>);
+    if (!cache) return;
+    cache->~EvalCache();
+    ::operator delete(cache);
+  }
+};
+
+// x strictly inside segment i of knots, solved with what cache kept (null: nothing kept).
+Float SegmentY(KnotSpan knots, std::size_t i, Float x, EvalCache* cache) {
+  const Float x0 = knots[i].vPos.x, x1 = knots[i + 1].vPos.x;
+  switch (knots[i].interpol) {
+    case CustomSplineKnotInterpolation::BEZIER: {
+      if (!cache) return SolveBezier(MakeBezierSegment(knots[i], knots[i + 1]), x);
+      SegmentState& segment = cache->Segment(i);
+      if (!segment.ready) {
+        segment.bezier = MakeBezierSegment(knots[i], knots[i + 1]);
+        segment.ready = true;
+      }
+      return SolveBezier(segment.bezier, x);
+    }
+    case CustomSplineKnotInterpolation::LINEAR:
+      return knots[i].vPos.y + (x - x0) / (x1 - x0) * (knots[i + 1].vPos.y - knots[i].vPos.y);
+    case CustomSplineKnotInterpolation::CUBIC:
+      return EvalHermite(knots, i, x);
+  }
+  return 0.0;
+}
+
+// The point of the curve at x (see GetPoint), with what cache kept (null: nothing kept); values
+// found inside a segment are kept.
+Vector PointAt(KnotSpan knots, Float x, EvalCache* cache) {
+  Float y = 0.0;
+  if (cache && cache->memo.Find(x, &y)) return Vector(x, y, 0.0);
+  const std::size_t n = knots.size();
+  if (n == 0) return Vector(std::isfinite(x) ? x : 0.0, 0.0, 0.0);
+  const CustomSplineKnot& first = knots.front();
+  const CustomSplineKnot& last = knots.back();
+  if (!std::isfinite(x)) return first.vPos;
+  for (const CustomSplineKnot& k : knots)
+    if (k.vPos.x == x) return k.vPos;
+  // Knots normally rise in x; a curve laid out the other way round is read the same way.
+  const bool rising = last.vPos.x >= first.vPos.x;
+  if (rising ? x < first.vPos.x : x > first.vPos.x) return first.vPos;
+  if (rising ? x > last.vPos.x : x < last.vPos.x) return last.vPos;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const Float x0 = knots[i].vPos.x, x1 = knots[i + 1].vPos.x;
+    if (!((x0 < x && x < x1) || (x1 < x && x < x0))) continue;
+    y = SegmentY(knots, i, x, cache);
+    if (cache) cache->memo.Keep(x, y);
+    return Vector(x, y, 0.0);
+  }
+  return last.vPos;  // not reached: x lies strictly between the end knots, so some segment spans it
+}
 }  // namespace
 
 // A block of knots and the count of curves using it, in one allocation: the header, then room for
 // capacity knots (the first count of them set). Knots only ever need copying, never destroying.
+//
+// The block also keeps what its evaluations found (EvalCache), for as long as its knots stay as they
+// are: a block is written only by the one curve using it, which drops the cache first. Curves sharing
+// a block may evaluate it on different threads at once: one at a time uses the cache, the others go
+// without it (the values are the same either way).
 struct SplineData::KnotBlock {
   std::atomic<std::size_t> users{1};
   std::size_t count = 0;
   std::size_t capacity = 0;
+  std::atomic<bool> evaluating{false};  // held while an evaluation uses the cache
+  EvalCache* cache = nullptr;           // null until the first evaluation
+
+  // Before the knots are written: what the cache holds is about to be wrong.
+  void DropCache() {
+    EvalCache::Delete(cache);
+    cache = nullptr;
+  }
 
   CustomSplineKnot* Knots() { return reinterpret_cast<CustomSplineKnot*>(this + 1); }
 
@@ -204,6 +364,7 @@ struct SplineData::KnotBlock {
   // The last user frees the block; acquire and release order every user's reads before that.
   static void DropUser(KnotBlock* block) {
     if (!block || block->users.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    block->DropCache();
     block->~KnotBlock();
     ::operator delete(block);
   }
@@ -242,8 +403,10 @@ CustomSplineKnot* SplineData::OwnKnots(std::size_t capacity, bool keep) {
   // A count of 1 is this curve alone, and it stays so while this curve is written (another curve
   // could only start sharing by copying this one). Acquire orders the writes after the reads of a
   // curve that shared the block until just now.
-  if (block_ && block_->capacity >= capacity && block_->users.load(std::memory_order_acquire) == 1)
+  if (block_ && block_->capacity >= capacity && block_->users.load(std::memory_order_acquire) == 1) {
+    block_->DropCache();
     return block_->Knots();
+  }
   const std::span<const CustomSplineKnot> kept = keep ? Knots() : std::span<const CustomSplineKnot>();
   KnotBlock* own = KnotBlock::New(std::max(capacity, kept.size()), kept);
   if (!own) return nullptr;
@@ -315,34 +478,11 @@ Bool SplineData::MakeKnots(Int32 count, CustomSplineKnotInterpolation interpol) 
 }
 
 Vector SplineData::GetPoint(Float x) const {
-  const KnotSpan knots = Knots();
-  const std::size_t n = knots.size();
-  if (n == 0) return Vector(std::isfinite(x) ? x : 0.0, 0.0, 0.0);
-  const CustomSplineKnot& first = knots.front();
-  const CustomSplineKnot& last = knots.back();
-  if (!std::isfinite(x)) return first.vPos;
-  for (const CustomSplineKnot& k : knots)
-    if (k.vPos.x == x) return k.vPos;
-  // Knots normally rise in x; a curve laid out the other way round is read the same way.
-  const bool rising = last.vPos.x >= first.vPos.x;
-  if (rising ? x < first.vPos.x : x > first.vPos.x) return first.vPos;
-  if (rising ? x > last.vPos.x : x < last.vPos.x) return last.vPos;
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    const Float x0 = knots[i].vPos.x, x1 = knots[i + 1].vPos.x;
-    if (!((x0 < x && x < x1) || (x1 < x && x < x0))) continue;
-    Float y = 0.0;
-    switch (knots[i].interpol) {
-      case CustomSplineKnotInterpolation::BEZIER:
-        y = EvalBezier(knots[i], knots[i + 1], x);
-        break;
-      case CustomSplineKnotInterpolation::LINEAR:
-        y = knots[i].vPos.y + (x - x0) / (x1 - x0) * (knots[i + 1].vPos.y - knots[i].vPos.y);
-        break;
-      case CustomSplineKnotInterpolation::CUBIC:
-        y = EvalHermite(knots, i, x);
-        break;
-    }
-    return Vector(x, y, 0.0);
-  }
-  return last.vPos;  // not reached: x lies strictly between the end knots, so some segment spans it
+  KnotBlock* block = block_;
+  if (!block) return PointAt({}, x, nullptr);
+  if (block->evaluating.exchange(true, std::memory_order_acquire)) return PointAt(Knots(), x, nullptr);
+  if (!block->cache) block->cache = EvalCache::New(block->count);
+  const Vector point = PointAt(Knots(), x, block->cache);
+  block->evaluating.store(false, std::memory_order_release);
+  return point;
 }
