@@ -237,8 +237,9 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
                             "back toward their defaults (OHEAD_FIX does not mend this)."));
         built = false;
       }
-      // Values that pass every rule can still meet in a stage that cannot go on with them together.
-      if (!built && builder.failedStage >= 0)
+      // Values that pass every rule can still meet in a stage that cannot go on with them together;
+      // a stage whose temporary curves found no slot is told below instead.
+      if (!built && builder.failedStage >= 0 && SplineDataEx::RefusedOnThisThread() == refusedBefore)
         GeConsoleOut(String("Quorventa: the head is not built: its build stops at stage " +
                             std::to_string(builder.failedStage) +
                             ", where values that each lie within their limits do not go together: change the "

@@ -42,9 +42,9 @@ TEST(ParamsProgram, ListsEveryParameterWithDefaultAndLimits) {
     const char* id;
     std::vector<std::string> cells;
   } rows[] = {
-      {"eyeball", "1000", {"OEYEBALL_RING_SEGMENTS", "LONG", "-", "72", "3..1000"}},
-      {"eyeball", "1002", {"OEYEBALL_DIAMETER", "REAL", "-", "2.8", "0.01..1000"}},
-      {"eyeball", "1009", {"OEYEBALL_PUPIL_DEPTH", "REAL", "-", "-0.06", "-10..0.15"}},
+      {"eyeball", "1000", {"OEYEBALL_RING_SEGMENTS", "LONG", "count", "72", "3..1000"}},
+      {"eyeball", "1002", {"OEYEBALL_DIAMETER", "REAL", "length", "2.8", "0.01..1000"}},
+      {"eyeball", "1009", {"OEYEBALL_PUPIL_DEPTH", "REAL", "length", "-0.06", "-10..0.15"}},
       // Angles are shown in degrees, their limits too.
       {"eyeball", "1003", {"OEYEBALL_SCLERA_LAT_STEP", "REAL", "degree", "5", "0.1..90 degrees"}},
       {"eyeball", "1015", {"OEYEBALL_PUPIL_LAT_STEP", "REAL", "degree", "5", "0.1..89 degrees"}},
@@ -53,7 +53,7 @@ TEST(ParamsProgram, ListsEveryParameterWithDefaultAndLimits) {
        {"OEYEBALL_PUPIL_FADE_EXPONENT", "CYCLE", "-", "1201",
         "one of 1199 Step, 1200 Linear, 1201 Quadratic, 1202 Cubic, 1203 Quartic"}},
       {"eyeball", "1022", {"OEYEBALL_FIX", "BUTTON", "-", "-", "-"}},
-      {"head", "1000", {"OHEAD_HEAD_SIZE", "VECTOR", "-", "14.2,21,20", "-"}},
+      {"head", "1000", {"OHEAD_HEAD_SIZE", "VECTOR", "length", "14.2,21,20", "13..30"}},
       {"head", "1003", {"cmDefSubAngle1", "REAL", "degree", "24", "7..34 degrees"}},
       // A curve shows its knots as --set takes them: x,y and the two tangents of each knot.
       {"head",
@@ -81,16 +81,16 @@ TEST(ParamsProgram, JsonHasTypedDefaultsLimitsAndItems) {
                              0),
             0u)
       << rig.output;
-  EXPECT_TRUE(Contains(rig.output, "\"unit\":null,\"default\":[0,0,200]},{\"id\":1001,")) << rig.output;
+  EXPECT_TRUE(Contains(rig.output, "\"unit\":\"length\",\"default\":[0,0,200],\"min\":-1e+06,\"max\":1e+06},{\"id\":1001,")) << rig.output;
   EXPECT_TRUE(Contains(rig.output, "\"label\":\"Frame Head\",\"group\":")) << rig.output;
 
   const ProgramRun eyeball = RunHostProgramStdout("params eyeball --json");
   ASSERT_EQ(eyeball.exitCode, 0) << eyeball.output;
   const char* parts[] = {
       "\"label\":\"Ring Segments\",\"group\":[",
-      "\"unit\":null,\"default\":72,\"min\":3,\"max\":1000}",
+      "\"unit\":\"count\",\"default\":72,\"min\":3,\"max\":1000}",
       "\"unit\":null,\"default\":true}",
-      "\"unit\":null,\"default\":2.8,\"min\":0.01,\"max\":1000}",
+      "\"unit\":\"length\",\"default\":2.8,\"min\":0.01,\"max\":1000}",
       // In degrees, as --set takes them.
       "\"symbol\":\"OEYEBALL_SCLERA_LAT_STEP\"",
       "\"unit\":\"degree\",\"default\":5,\"min\":0.1,\"max\":90}",
