@@ -114,6 +114,47 @@ std::vector<Int32> BaseSelect::GetIndices() const {
   return out;
 }
 
+void BaseSelect::GetIndicesBelow(Int32 count, std::vector<Int32>* out) const {
+  out->clear();
+  const size_t words = std::min(words_.size(), WordOf(std::max(count, 0)) + 1);
+  for (size_t w = 0; w < words; ++w)
+    for (UInt64 bits = words_[w]; bits != 0; bits &= bits - 1) {
+      const Int32 i = static_cast<Int32>(w) * kWordBits + std::countr_zero(bits);
+      if (i >= count) return;
+      out->push_back(i);
+    }
+}
+
+void BaseSelect::RemoveAndRenumber(const std::vector<Int32>& removed, Int32 count) {
+  Truncate(count);
+  if (removed.empty() || WordOf(removed.front()) >= words_.size()) return;
+  // Every index moves down or stays, so the words are rewritten in place from the first removed
+  // index on: each word's bits are taken out before any index is written into it.
+  const size_t first = WordOf(removed.front());
+  size_t r = 0;  // removed indices below the current one
+  for (size_t w = first; w < words_.size(); ++w) {
+    UInt64 bits = words_[w];
+    if (w == first) {
+      const UInt64 below = BitOf(removed.front()) - 1;
+      bits &= ~below;
+      words_[w] &= below;
+    } else {
+      words_[w] = 0;
+    }
+    for (; bits != 0; bits &= bits - 1) {
+      const Int32 i = static_cast<Int32>(w) * kWordBits + std::countr_zero(bits);
+      while (r < removed.size() && removed[r] < i) ++r;
+      if (r < removed.size() && removed[r] == i) {
+        --count_;
+        continue;
+      }
+      const Int32 to = i - static_cast<Int32>(r);
+      words_[WordOf(to)] |= BitOf(to);
+    }
+  }
+  TrimWords();
+}
+
 void BaseSelect::SetIndices(const std::vector<Int32>& indices) {
   DeselectAll();
   for (Int32 i : indices) Select(i);

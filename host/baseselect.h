@@ -29,6 +29,12 @@ class HOST_API BaseSelect {
   void Truncate(Int32 count);
   // The selected indices in ascending order.
   std::vector<Int32> GetIndices() const;
+  // Host-internal: out := the selected indices below count, ascending (out keeps its room).
+  void GetIndicesBelow(Int32 count, std::vector<Int32>* out) const;
+  // Host-internal (removing elements): drops the indices at or beyond count and those in removed
+  // (ascending, distinct), and moves every other index down by the number of removed indices
+  // below it. Takes no memory.
+  void RemoveAndRenumber(const std::vector<Int32>& removed, Int32 count);
   // Replaces the selection; drops indices below 0.
   void SetIndices(const std::vector<Int32>& indices);
   Int32 GetLastElement() const;

@@ -1,13 +1,15 @@
 // The modeling commands: delete (224), melt (264) and points to polygons (206).
 //
-// The rules each command follows are documented in pointobject.h. Every command plans its whole
-// result on copies first (the refusals all happen while planning) and then commits it in one
-// step. A command only removes polygons and points, so the commit writes over the blocks the
-// object has and takes no memory of the host allocator.
+// The rules each command follows are documented in pointobject.h. Every command decides first
+// (the refusals all happen before anything changes) and then edits the object's arrays in place.
+// A command only removes polygons and points, so it writes over the blocks the object has and
+// takes no memory of the host allocator; its own working memory is the object's scratch, which
+// the commands of a build share.
 #include <algorithm>
 #include <numeric>
 #include <utility>
 
+#include "host/commandScratch.h"
 #include "host/pointobject.h"
 
 namespace {
@@ -15,8 +17,8 @@ using hostmesh::CornerCount;
 
 // The selected indices below count, ascending.
 std::vector<Int32> SelectedBelow(const BaseSelect* s, Int32 count) {
-  std::vector<Int32> out = s->GetIndices();
-  out.erase(std::lower_bound(out.begin(), out.end(), count), out.end());
+  std::vector<Int32> out;
+  s->GetIndicesBelow(count, &out);
   return out;
 }
 
@@ -35,91 +37,98 @@ CPolygon FromCorners(const std::vector<Int32>& c) {
   return c.size() == 3 ? CPolygon(c[0], c[1], c[2]) : CPolygon(c[0], c[1], c[2], c[3]);
 }
 
-// The planned polygon array with its n-gon records, all in the old polygon numbering.
-struct PolygonPlan {
-  std::vector<CPolygon> polygons;
-  std::vector<char> removed;  // bytes, so that the commit can jump from one removed polygon to the next
-  std::vector<Pgon> records;
-
-  PolygonPlan(const PolygonObject* op, std::vector<Pgon> plannedRecords)
-      : polygons(op->GetPolygonR(), op->GetPolygonR() + op->GetPolygonCount()),
-        removed(static_cast<size_t>(op->GetPolygonCount()), false),
-        records(std::move(plannedRecords)) {}
-  explicit PolygonPlan(const PolygonObject* op) : PolygonPlan(op, op->GetNgonBase()->Records()) {}
-};
-
-// Drops the planned records that name a removed polygon.
-void DropRecordsOfRemoved(PolygonPlan& plan) {
-  auto& r = plan.records;
-  r.erase(std::remove_if(r.begin(), r.end(),
-                         [&plan](const Pgon& record) {
-                           for (UInt32 e : record.edges)
-                             if (plan.removed[static_cast<size_t>(Pgon::EdgePolygon(e))]) return true;
-                           return false;
-                         }),
-          r.end());
+// The number of distinct polygons a record names.
+size_t DistinctMembers(const Pgon& record) {
+  const std::vector<UInt32>& e = record.edges;
+  size_t n = 0;
+  for (size_t i = 0; i < e.size(); ++i) {
+    const Int32 p = Pgon::EdgePolygon(e[i]);
+    n += std::none_of(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(i),
+                      [p](UInt32 x) { return Pgon::EdgePolygon(x) == p; });
+  }
+  return n;
 }
 
-// Compacts the plan and writes it (with newPoints when given) into op; renumbers the records and
-// the polygon selections; pointMap (when given) renumbers the point selections.
-Bool Commit(PolygonObject* op, PolygonPlan& plan, const std::vector<Vector>* newPoints,
-            const std::vector<Int32>* pointMap) {
-  // Compacted in place: each run of kept polygons moves down in one step.
-  std::vector<CPolygon>& compacted = plan.polygons;
-  const size_t count = compacted.size();
-  std::vector<Int32> polygonMap(count, -1);
+// Drops the records flagged in drop, keeping the order of the rest.
+void DropRecords(std::vector<Pgon>& records, const std::vector<char>& drop) {
   size_t kept = 0;
-  for (size_t i = 0; i < count;) {
-    const auto from = static_cast<std::ptrdiff_t>(i);
-    const auto end = static_cast<size_t>(std::find(plan.removed.begin() + from, plan.removed.end(), 1) -
-                                         plan.removed.begin());
-    std::iota(polygonMap.begin() + from, polygonMap.begin() + static_cast<std::ptrdiff_t>(end),
-              static_cast<Int32>(kept));
-    if (kept != i)
-      std::copy(compacted.begin() + from, compacted.begin() + static_cast<std::ptrdiff_t>(end),
-                compacted.begin() + static_cast<std::ptrdiff_t>(kept));
-    kept += end - i;
-    i = end + 1;
+  for (size_t r = 0; r < records.size(); ++r) {
+    if (drop[r]) continue;
+    if (kept != r) records[kept] = std::move(records[r]);
+    ++kept;
   }
-  compacted.resize(kept);
-  // Renumbered before the arrays change, which would drop indices beyond the new counts.
-  std::vector<Int32> polygonS = Remapped(op->GetPolygonS(), polygonMap);
-  std::vector<Int32> polygonH = Remapped(op->GetPolygonH(), polygonMap);
-  std::vector<Int32> pointS, pointH;
-  if (pointMap) {
-    pointS = Remapped(op->GetPointS(), *pointMap);
-    pointH = Remapped(op->GetPointH(), *pointMap);
+  records.resize(kept);
+}
+
+// The number of entries of removed (ascending) below i.
+Int32 RemovedBelow(const std::vector<Int32>& removed, Int32 i) {
+  return static_cast<Int32>(std::lower_bound(removed.begin(), removed.end(), i) - removed.begin());
+}
+
+// Removes the polygons listed in removed (ascending, distinct, below the count) from op in place:
+// the array keeps the order of the rest, a record naming a removed polygon is dropped and the
+// others are renumbered, and so are the polygon selections. Cannot fail.
+void RemovePolygons(PolygonObject* op, const std::vector<Int32>& removed) {
+  if (removed.empty()) return;
+  const Int32 count = op->GetPolygonCount();
+  CPolygon* polygons = op->GetPolygonW();
+  // Each run of kept polygons moves down in one step.
+  Int32 kept = removed.front();
+  for (size_t r = 0; r < removed.size(); ++r) {
+    const Int32 from = removed[r] + 1;
+    const Int32 to = r + 1 < removed.size() ? removed[r + 1] : count;
+    std::copy(polygons + from, polygons + to, polygons + kept);
+    kept += to - from;
   }
-  if (!op->ReplaceArrays(newPoints, compacted)) return false;
-  DropRecordsOfRemoved(plan);
-  for (Pgon& record : plan.records)
-    for (UInt32& e : record.edges)
-      e = (e & ~Pgon::kPolygonMask) |
-          (static_cast<UInt32>(polygonMap[static_cast<size_t>(Pgon::EdgePolygon(e))]) << Pgon::kPolygonShift);
-  op->GetNgonBase()->Records() = std::move(plan.records);
-  op->GetPolygonS()->SetIndices(polygonS);
-  op->GetPolygonH()->SetIndices(polygonH);
-  if (pointMap) {
-    op->GetPointS()->SetIndices(pointS);
-    op->GetPointH()->SetIndices(pointH);
-  }
-  return true;
+
+  std::vector<Pgon>& records = op->GetNgonBase()->Records();
+  records.erase(std::remove_if(records.begin(), records.end(),
+                               [&removed](const Pgon& record) {
+                                 for (UInt32 e : record.edges)
+                                   if (std::binary_search(removed.begin(), removed.end(), Pgon::EdgePolygon(e)))
+                                     return true;
+                                 return false;
+                               }),
+                records.end());
+  for (Pgon& record : records)
+    for (UInt32& e : record.edges) {
+      const Int32 p = Pgon::EdgePolygon(e);
+      e = (e & ~Pgon::kPolygonMask) | (static_cast<UInt32>(p - RemovedBelow(removed, p)) << Pgon::kPolygonShift);
+    }
+  op->GetPolygonS()->RemoveAndRenumber(removed, count);
+  op->GetPolygonH()->RemoveAndRenumber(removed, count);
+
+  // Shrinking keeps the block (an empty object lets it go) and cannot fail.
+  VariableChanged shrink;
+  shrink.old_cnt = count;
+  shrink.new_cnt = kept;
+  op->Message(MSG_POLYGONS_CHANGED, &shrink);
 }
 
 Bool DeleteSelectedPolygons(PolygonObject* op) {
-  const std::vector<Int32> selected = SelectedBelow(op->GetPolygonS(), op->GetPolygonCount());
-  if (selected.empty()) return true;
-  PolygonPlan plan(op);
-  for (Int32 i : selected) plan.removed[static_cast<size_t>(i)] = true;
-  return Commit(op, plan, nullptr, nullptr);
+  std::vector<Int32>& removed = op->Scratch().removed;
+  op->GetPolygonS()->GetIndicesBelow(op->GetPolygonCount(), &removed);
+  RemovePolygons(op, removed);
+  return true;
+}
+
+// The corners of p that survive, renumbered through pointMap; their number.
+Int32 SurvivingCorners(const CPolygon& p, const std::vector<Int32>& pointMap, Int32 out[4]) {
+  Int32 n = 0;
+  for (Int32 k = 0; k < CornerCount(p); ++k) {
+    const Int32 to = pointMap[static_cast<size_t>(p[k])];
+    if (to >= 0) out[n++] = to;
+  }
+  return n;
 }
 
 Bool DeleteSelectedPoints(PolygonObject* op) {
   const Int32 n = op->GetPointCount();
   const std::vector<Int32> deleted = SelectedBelow(op->GetPointS(), n);
   if (deleted.empty()) return true;
-  const CPolygon* polygons = op->GetPolygonR();
-  for (Int32 i = 0; i < op->GetPolygonCount(); ++i)
+  const Int32 polygonCount = op->GetPolygonCount();
+  CPolygon* polygons = op->GetPolygonW();
+  for (Int32 i = 0; i < polygonCount; ++i)
     for (Int32 k = 0; k < 4; ++k)
       if (polygons[i][k] < 0 || polygons[i][k] >= n) return false;
 
@@ -133,138 +142,149 @@ Bool DeleteSelectedPoints(PolygonObject* op) {
     if (pointMap[static_cast<size_t>(i)] < 0) continue;
     pointMap[static_cast<size_t>(i)] = *hole++;
   }
-  std::vector<Vector> newPoints(static_cast<size_t>(m));
-  for (Int32 i = 0; i < n; ++i)
-    if (pointMap[static_cast<size_t>(i)] >= 0)
-      newPoints[static_cast<size_t>(pointMap[static_cast<size_t>(i)])] = op->GetPointR()[i];
 
-  // Each face keeps its surviving corners, renumbered.
-  auto survivors = [&pointMap](const std::vector<Int32>& corners) {
-    std::vector<Int32> out;
-    for (Int32 c : corners)
-      if (pointMap[static_cast<size_t>(c)] >= 0) out.push_back(pointMap[static_cast<size_t>(c)]);
-    return out;
-  };
-  auto cornersOf = [](const CPolygon& p) {
-    std::vector<Int32> c;
-    for (Int32 k = 0; k < CornerCount(p); ++k) c.push_back(p[k]);
-    return c;
-  };
-
-  PolygonPlan plan(op);
-  const size_t polygonCount = plan.polygons.size();
-  std::vector<bool> lostCorner(polygonCount, false);
-  for (size_t i = 0; i < polygonCount; ++i)
-    lostCorner[i] = survivors(cornersOf(plan.polygons[i])).size() < static_cast<size_t>(CornerCount(plan.polygons[i]));
+  // Each face keeps its surviving corners, renumbered; a polygon belongs to at most one record, so
+  // editing the array in place leaves every other record's members as they were.
+  std::vector<char> lostCorner(static_cast<size_t>(polygonCount), 0);
+  Int32 corners[4];
+  for (Int32 i = 0; i < polygonCount; ++i)
+    lostCorner[static_cast<size_t>(i)] = SurvivingCorners(polygons[i], pointMap, corners) < CornerCount(polygons[i]);
 
   // N-gons first: one that lost a corner either collapses into a plain polygon or is traced again.
-  std::vector<bool> done(polygonCount, false);
-  std::vector<bool> retrace(plan.records.size(), false);
-  std::vector<bool> dropRecord(plan.records.size(), false);
-  for (size_t r = 0; r < plan.records.size(); ++r) {
-    const std::vector<Int32> members = hostmesh::RecordMembers(plan.records[r]);
-    if (std::none_of(members.begin(), members.end(), [&](Int32 p) { return lostCorner[static_cast<size_t>(p)]; }))
+  std::vector<Pgon>& records = op->GetNgonBase()->Records();
+  hostmesh::CommandScratch& scratch = op->Scratch();
+  std::vector<Int32>& removed = scratch.removed;
+  removed.clear();
+  std::vector<char> done(static_cast<size_t>(polygonCount), 0);
+  std::vector<char> retrace(records.size(), 0);
+  std::vector<char> dropRecord(records.size(), 0);
+  std::vector<Int32> members;
+  std::vector<Int32> outline;
+  for (size_t r = 0; r < records.size(); ++r) {
+    members = hostmesh::RecordMembers(records[r]);
+    if (std::none_of(members.begin(), members.end(), [&](Int32 p) { return lostCorner[static_cast<size_t>(p)] != 0; }))
       continue;
-    std::vector<Int32> outline;
-    if (!hostmesh::ReadRecordOutline(plan.records[r], polygons, op->GetPolygonCount(), &outline)) {
-      dropRecord[r] = true;  // not readable as a face: its members are edited as plain polygons
+    if (!hostmesh::ReadRecordOutline(records[r], polygons, polygonCount, &outline)) {
+      dropRecord[r] = 1;  // not readable as a face: its members are edited as plain polygons
       continue;
     }
-    outline = survivors(outline);
+    outline.erase(std::remove_if(outline.begin(), outline.end(),
+                                 [&pointMap](Int32& c) {
+                                   c = pointMap[static_cast<size_t>(c)];
+                                   return c < 0;
+                                 }),
+                  outline.end());
     if (outline.size() >= 5) {
-      retrace[r] = true;
+      retrace[r] = 1;
       continue;
     }
-    dropRecord[r] = true;
+    dropRecord[r] = 1;
     const Int32 first = *std::min_element(members.begin(), members.end());
     for (Int32 p : members) {
-      done[static_cast<size_t>(p)] = true;
-      plan.removed[static_cast<size_t>(p)] = p != first || outline.size() < 3;
+      done[static_cast<size_t>(p)] = 1;
+      if (p != first || outline.size() < 3) removed.push_back(p);
     }
-    if (outline.size() >= 3) plan.polygons[static_cast<size_t>(first)] = FromCorners(outline);
+    if (outline.size() >= 3) polygons[first] = FromCorners(outline);
   }
-  for (size_t i = 0; i < polygonCount; ++i) {
-    if (done[i]) continue;
-    const std::vector<Int32> corners = survivors(cornersOf(plan.polygons[i]));
-    if (corners.size() < 3)
-      plan.removed[i] = true;
+  for (Int32 i = 0; i < polygonCount; ++i) {
+    if (done[static_cast<size_t>(i)]) continue;
+    const Int32 kept = SurvivingCorners(polygons[i], pointMap, corners);
+    if (kept < 3)
+      removed.push_back(i);
     else
-      plan.polygons[i] = FromCorners(corners);
+      polygons[i] = kept == 3 ? CPolygon(corners[0], corners[1], corners[2])
+                              : CPolygon(corners[0], corners[1], corners[2], corners[3]);
   }
-  for (size_t r = 0; r < plan.records.size(); ++r) {
+  std::sort(removed.begin(), removed.end());
+  for (size_t r = 0; r < records.size(); ++r) {
     if (!retrace[r]) continue;
-    std::vector<Int32> members;
-    for (Int32 p : hostmesh::RecordMembers(plan.records[r]))
-      if (!plan.removed[static_cast<size_t>(p)]) members.push_back(p);
-    hostmesh::Outline traced;
-    if (hostmesh::TraceOutline(plan.polygons.data(), members, &traced) && traced.everyMemberOnOutline &&
+    members.clear();
+    for (Int32 p : hostmesh::RecordMembers(records[r]))
+      if (!std::binary_search(removed.begin(), removed.end(), p)) members.push_back(p);
+    hostmesh::Outline& traced = scratch.outline;
+    if (hostmesh::TraceOutline(polygons, members, scratch.trace, &traced) && traced.everyMemberOnOutline &&
         traced.edges.size() >= 5)
-      plan.records[r].edges = traced.edges;
+      records[r].edges = traced.edges;
     else
-      dropRecord[r] = true;
+      dropRecord[r] = 1;
   }
-  std::vector<Pgon> kept;
-  for (size_t r = 0; r < plan.records.size(); ++r)
-    if (!dropRecord[r]) kept.push_back(std::move(plan.records[r]));
-  plan.records = std::move(kept);
-  return Commit(op, plan, &newPoints, &pointMap);
+  DropRecords(records, dropRecord);
+
+  // The points: survivors move into the holes (below m, so before any survivor is read), and the
+  // point selections follow before the count drops.
+  Vector* points = op->GetPointW();
+  for (Int32 i = m; i < n; ++i)
+    if (pointMap[static_cast<size_t>(i)] >= 0) points[pointMap[static_cast<size_t>(i)]] = points[i];
+  const std::vector<Int32> pointS = Remapped(op->GetPointS(), pointMap);
+  const std::vector<Int32> pointH = Remapped(op->GetPointH(), pointMap);
+  VariableChanged shrink;
+  shrink.old_cnt = n;
+  shrink.new_cnt = m;
+  op->Message(MSG_POINTS_CHANGED, &shrink);  // shrinking keeps the block and cannot fail
+  op->GetPointS()->SetIndices(pointS);
+  op->GetPointH()->SetIndices(pointH);
+  RemovePolygons(op, removed);
+  return true;
 }
 
 Bool MeltSelectedPolygons(PolygonObject* op) {
   const Int32 count = op->GetPolygonCount();
-  std::vector<Int32> group = SelectedBelow(op->GetPolygonS(), count);
+  hostmesh::CommandScratch& scratch = op->Scratch();
+  std::vector<Int32>& group = scratch.group;
+  op->GetPolygonS()->GetIndicesBelow(count, &group);
   if (group.empty()) return true;
 
   // A selected member of an n-gon brings the whole n-gon in.
-  const std::vector<Pgon>& records = op->GetNgonBase()->Records();
-  std::vector<bool> inGroup(static_cast<size_t>(count), false);
-  for (Int32 p : group) inGroup[static_cast<size_t>(p)] = true;
-  std::vector<bool> absorbed(records.size(), false);
+  std::vector<Pgon>& records = op->GetNgonBase()->Records();
+  std::vector<char>& inGroup = scratch.inGroup;
+  inGroup.assign(static_cast<size_t>(count), 0);
+  for (Int32 p : group) inGroup[static_cast<size_t>(p)] = 1;
+  std::vector<char>& absorbed = scratch.absorbed;
+  absorbed.assign(records.size(), 0);
+  size_t absorbedCount = 0;
+  size_t lastAbsorbed = 0;
   for (bool grew = true; grew;) {
     grew = false;
     for (size_t r = 0; r < records.size(); ++r) {
       if (absorbed[r]) continue;
       const std::vector<UInt32>& edges = records[r].edges;
       if (std::none_of(edges.begin(), edges.end(),
-                       [&](UInt32 e) { return inGroup[static_cast<size_t>(Pgon::EdgePolygon(e))]; }))
+                       [&](UInt32 e) { return inGroup[static_cast<size_t>(Pgon::EdgePolygon(e))] != 0; }))
         continue;
-      absorbed[r] = grew = true;
-      for (Int32 p : hostmesh::RecordMembers(records[r]))
-        if (!inGroup[static_cast<size_t>(p)]) {
-          inGroup[static_cast<size_t>(p)] = true;
-          group.push_back(p);
-        }
+      absorbed[r] = 1;
+      grew = true;
+      ++absorbedCount;
+      lastAbsorbed = r;
+      for (UInt32 e : edges) {
+        const Int32 p = Pgon::EdgePolygon(e);
+        if (inGroup[static_cast<size_t>(p)]) continue;
+        inGroup[static_cast<size_t>(p)] = 1;
+        group.push_back(p);
+      }
     }
   }
-  const auto absorbedCount = std::count(absorbed.begin(), absorbed.end(), true);
   if (group.size() == 1 && absorbedCount == 0) return true;
-  if (absorbedCount == 1) {
-    // Exactly one existing n-gon: it stays as it is.
-    const size_t r = static_cast<size_t>(std::find(absorbed.begin(), absorbed.end(), true) - absorbed.begin());
-    if (hostmesh::RecordMembers(records[r]).size() == group.size()) return true;
-  }
+  // Exactly one existing n-gon: it stays as it is.
+  if (absorbedCount == 1 && DistinctMembers(records[lastAbsorbed]) == group.size()) return true;
 
-  hostmesh::Outline outline;
-  if (!hostmesh::TraceOutline(op->GetPolygonR(), group, &outline)) return false;
+  hostmesh::Outline& outline = scratch.outline;
+  if (!hostmesh::TraceOutline(op->GetPolygonR(), group, scratch.trace, &outline)) return false;
   if (outline.points.size() >= 5 && !outline.everyMemberOnOutline) return false;
 
-  std::vector<Pgon> kept;
-  kept.reserve(records.size() + 1);
-  for (size_t r = 0; r < records.size(); ++r)
-    if (!absorbed[r]) kept.push_back(records[r]);
+  DropRecords(records, absorbed);
   if (outline.points.size() >= 5) {
     // Only the records change.
     Pgon record;
-    record.edges = std::move(outline.edges);
-    kept.push_back(std::move(record));
-    op->GetNgonBase()->Records() = std::move(kept);
+    record.edges = outline.edges;
+    records.push_back(std::move(record));
     return true;
   }
-  PolygonPlan plan(op, std::move(kept));
-  const Int32 first = *std::min_element(group.begin(), group.end());
-  for (Int32 p : group) plan.removed[static_cast<size_t>(p)] = p != first;
-  plan.polygons[static_cast<size_t>(first)] = FromCorners(outline.points);
-  return Commit(op, plan, nullptr, nullptr);
+  std::sort(group.begin(), group.end());
+  op->GetPolygonW()[group.front()] = FromCorners(outline.points);
+  std::vector<Int32>& removed = scratch.removed;
+  removed.assign(group.begin() + 1, group.end());
+  RemovePolygons(op, removed);
+  return true;
 }
 
 Bool SelectPolygonsOfSelectedPoints(PolygonObject* op) {

@@ -3,6 +3,7 @@
 #include <numeric>
 #include <utility>
 
+#include "host/commandScratch.h"
 #include "host/pointobject.h"
 
 Int32 Pgon::GetPolygonCount() const {
@@ -36,9 +37,7 @@ UInt32 Entry(Int32 polygon, Int32 side) {
   return (static_cast<UInt32>(polygon) << Pgon::kPolygonShift) | static_cast<UInt32>(side);
 }
 
-// A lookup from key to side index, sorted by key: a melt traces a few polygons, for which one sorted
-// array beats a hash table and its per-entry allocations.
-using SideIndex = std::vector<std::pair<UInt64, size_t>>;
+using SideIndex = TraceScratch::SideIndex;
 
 // Sorts index by key; false when a key repeats.
 bool SortUnique(SideIndex& index) {
@@ -54,20 +53,19 @@ std::ptrdiff_t Lookup(const SideIndex& index, UInt64 key) {
 }
 }  // namespace
 
-bool TraceOutline(const CPolygon* polygons, const std::vector<Int32>& members, Outline* out) {
-  std::vector<Int32> sorted = members;
+bool TraceOutline(const CPolygon* polygons, const std::vector<Int32>& members, TraceScratch& scratch, Outline* out) {
+  std::vector<Int32>& sorted = scratch.sorted;
+  sorted.assign(members.begin(), members.end());
   std::sort(sorted.begin(), sorted.end());
   if (sorted.empty()) return false;
   const auto n = static_cast<Int32>(sorted.size());
 
   // Every directed side once; member slot m of a side is its position in sorted.
-  struct Side {
-    Int32 member, side, from, to;
-  };
-  std::vector<Side> sides;
-  SideIndex byEdge;
-  sides.reserve(4 * sorted.size());
-  byEdge.reserve(4 * sorted.size());
+  using Side = TraceScratch::Side;
+  std::vector<Side>& sides = scratch.sides;
+  SideIndex& byEdge = scratch.byEdge;
+  sides.clear();
+  byEdge.clear();
   for (Int32 m = 0; m < n; ++m) {
     const CPolygon& p = polygons[sorted[static_cast<size_t>(m)]];
     if (!HasDistinctCorners(p)) return false;
@@ -80,13 +78,15 @@ bool TraceOutline(const CPolygon* polygons, const std::vector<Int32>& members, O
   if (!SortUnique(byEdge)) return false;
 
   // Neighbours share a side in opposite directions; such sides are inner, the rest outline.
-  std::vector<Int32> parent(static_cast<size_t>(n));
+  std::vector<Int32>& parent = scratch.parent;
+  parent.resize(static_cast<size_t>(n));
   std::iota(parent.begin(), parent.end(), 0);
-  std::vector<bool> onOutline(sides.size(), true);
+  std::vector<char>& onOutline = scratch.onOutline;
+  onOutline.assign(sides.size(), 1);
   for (size_t i = 0; i < sides.size(); ++i) {
     const std::ptrdiff_t twin = Lookup(byEdge, EdgeKey(sides[i].to, sides[i].from));
     if (twin < 0) continue;
-    onOutline[i] = false;
+    onOutline[i] = 0;
     parent[static_cast<size_t>(FindRoot(parent, sides[i].member))] =
         FindRoot(parent, sides[static_cast<size_t>(twin)].member);
   }
@@ -94,7 +94,8 @@ bool TraceOutline(const CPolygon* polygons, const std::vector<Int32>& members, O
     if (FindRoot(parent, m) != FindRoot(parent, 0)) return false;
 
   // One outgoing outline side per corner, else the loop touches itself.
-  SideIndex outgoing;
+  SideIndex& outgoing = scratch.outgoing;
+  outgoing.clear();
   size_t start = sides.size();
   for (size_t i = 0; i < sides.size(); ++i) {
     if (!onOutline[i]) continue;
@@ -105,25 +106,24 @@ bool TraceOutline(const CPolygon* polygons, const std::vector<Int32>& members, O
   const size_t outlineCount = outgoing.size();
   if (outlineCount < 3) return false;
 
-  Outline result;
-  result.edges.reserve(outlineCount);
-  result.points.reserve(outlineCount);
-  std::vector<bool> seen(static_cast<size_t>(n), false);
+  out->edges.clear();
+  out->points.clear();
+  std::vector<char>& seen = scratch.seen;
+  seen.assign(static_cast<size_t>(n), 0);
   size_t cur = start;
   do {
     const Side& s = sides[cur];
     UInt32 e = Entry(sorted[static_cast<size_t>(s.member)], s.side);
     if (seen[static_cast<size_t>(s.member)]) e |= Pgon::kNotFirstBit;
-    seen[static_cast<size_t>(s.member)] = true;
-    result.edges.push_back(e);
-    result.points.push_back(s.from);
+    seen[static_cast<size_t>(s.member)] = 1;
+    out->edges.push_back(e);
+    out->points.push_back(s.from);
     const std::ptrdiff_t next = Lookup(outgoing, static_cast<UInt32>(s.to));
-    if (next < 0 || result.edges.size() > outlineCount) return false;
+    if (next < 0 || out->edges.size() > outlineCount) return false;
     cur = static_cast<size_t>(next);
   } while (cur != start);
-  if (result.edges.size() != outlineCount) return false;  // more than one loop
-  result.everyMemberOnOutline = std::all_of(seen.begin(), seen.end(), [](bool b) { return b; });
-  *out = std::move(result);
+  if (out->edges.size() != outlineCount) return false;  // more than one loop
+  out->everyMemberOnOutline = std::all_of(seen.begin(), seen.end(), [](char b) { return b != 0; });
   return true;
 }
 

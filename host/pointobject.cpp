@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "host/commandScratch.h"
 #include "host/memory.h"
 #include "host/typeids.h"
 
@@ -77,9 +78,12 @@ Bool PointObject::ResizePoints(Int32 count) {
   if (count == pointCount_) return true;
   if (count > 0 && count <= pointCapacity_) {
     std::fill(points_ + std::min(pointCount_, count), points_ + count, Vector());
+    // Growing drops nothing from the selections, and points are added one call at a time.
+    if (count < pointCount_) {
+      pointS_.Truncate(count);
+      pointH_.Truncate(count);
+    }
     pointCount_ = count;
-    pointS_.Truncate(count);
-    pointH_.Truncate(count);
     return true;
   }
   bool ok = false;
@@ -121,6 +125,11 @@ CPolygon* PolygonObject::GetPolygonW() { return polygons_; }
 Int32 PolygonObject::GetPolygonCount() const { return polygonCount_; }
 BaseSelect* PolygonObject::GetPolygonS() { return &polygonS_; }
 BaseSelect* PolygonObject::GetPolygonH() { return &polygonH_; }
+hostmesh::CommandScratch& PolygonObject::Scratch() {
+  if (!scratch_) scratch_ = std::make_unique<hostmesh::CommandScratch>();
+  return *scratch_;
+}
+
 NgonBase* PolygonObject::GetNgonBase() { return &ngons_; }
 const NgonBase* PolygonObject::GetNgonBase() const { return &ngons_; }
 Int32 PolygonObject::GetNgonCount() const { return ngons_.GetCount(); }
@@ -154,10 +163,13 @@ Bool PolygonObject::ResizePolygons(Int32 count) {
   if (count == polygonCount_) return true;
   if (count > 0 && count <= polygonCapacity_) {
     std::fill(polygons_ + std::min(polygonCount_, count), polygons_ + count, CPolygon());
-    if (count < polygonCount_) DropNgonsBeyond(count);
+    // Growing drops nothing, and polygons are added one call at a time.
+    if (count < polygonCount_) {
+      DropNgonsBeyond(count);
+      polygonS_.Truncate(count);
+      polygonH_.Truncate(count);
+    }
     polygonCount_ = count;
-    polygonS_.Truncate(count);
-    polygonH_.Truncate(count);
     return true;
   }
   bool ok = false;

@@ -53,12 +53,17 @@
 // - 206 (point-selection mode): the polygon selection becomes exactly the polygons all of whose
 //   corners are selected points; true.
 // Any other command or mode answers false.
+#include <memory>
 #include <vector>
 
 #include "host/baseobject.h"
 #include "host/baseselect.h"
 #include "host/types.h"
 #include "host/vector.h"
+
+namespace hostmesh {
+struct CommandScratch;
+}
 
 // A polygon: four point indices; a triangle has c == d.
 struct CPolygon {
@@ -189,6 +194,9 @@ class HOST_API PolygonObject : public PointObject {
   // a larger count takes a new block: false when out of memory, nothing changed then. Selections and n-gon
   // records only lose what lies beyond the new counts: renumbering them is left to the caller.
   Bool ReplaceArrays(const std::vector<Vector>* points, const std::vector<CPolygon>& polygons);
+  // Host-internal (modeling commands): their working memory, kept with the object so that the
+  // commands of a build reuse it.
+  hostmesh::CommandScratch& Scratch();
 
  protected:
   Bool ResizePolygons(Int32 count);
@@ -206,6 +214,7 @@ class HOST_API PolygonObject : public PointObject {
   BaseSelect polygonS_;
   BaseSelect polygonH_;
   NgonBase ngons_;
+  std::unique_ptr<hostmesh::CommandScratch> scratch_;
 };
 
 // Modeling commands on the current selection of an object.
@@ -244,16 +253,6 @@ constexpr bool HasDistinctCorners(const CPolygon& p) {
   return true;
 }
 
-// The outline of a group of polygons, as an n-gon record would list it.
-struct Outline {
-  std::vector<UInt32> edges;  // record entries, bit 31 set on every entry after a polygon's first
-  std::vector<Int32> points;  // the first point of each entry's side
-  bool everyMemberOnOutline = false;
-};
-// Traces the outline of members (distinct polygon indices, all below the polygon count): true when
-// they form one edge-connected region bounded by one loop that passes each corner once. The loop
-// starts at the lowest-index member, at its first side (corner order) on the outline.
-bool TraceOutline(const CPolygon* polygons, const std::vector<Int32>& members, Outline* out);
 // The distinct member polygons of a record, in the order met.
 std::vector<Int32> RecordMembers(const Pgon& record);
 // The outline points of a record (first point of each entry's side); false when an entry is not an

@@ -9,6 +9,7 @@
 // their constructors are protected, so they are never the most-derived class.
 #include "host/baseobject.h"
 #include "host/pointobject.h"
+#include "polygonCornerIndex.h"
 
 class exBaseObjectCore {
  public:
@@ -43,6 +44,38 @@ class exPolygonObjectCore : public virtual exPointObjectCore {
  public:
   PolygonObject* PolygonOp() const { return static_cast<PolygonObject*>(op); }
 
+  // The polygons round each point, built on first use and kept up to date by the wrapper's own
+  // operations. It is built anew when the polygon count changes behind the wrapper's back; a
+  // caller that changes polygons in place by other means calls ForgetPolygonIndex.
+  const PolygonCornerIndex& PolygonsRoundPoints() const {
+    const PolygonObject* object = PolygonOp();
+    if (!cornerIndex.Describes(object->GetPolygonCount()))
+      cornerIndex.Build(object->GetPolygonR(), object->GetPolygonCount());
+    return cornerIndex;
+  }
+  // The same, knowing which polygons belong to an n-gon record.
+  const PolygonCornerIndex& PolygonsRoundPointsWithNgons() const {
+    PolygonsRoundPoints();
+    const NgonBase* base = PolygonOp()->GetNgonBase();
+    if (base && !cornerIndex.KnowsNgons(*base)) cornerIndex.NoteNgons(*base);
+    return cornerIndex;
+  }
+  void ForgetPolygonIndex() { cornerIndex.Forget(); }
+
  protected:
   exPolygonObjectCore() : exBaseObjectCore(kBasePart) {}
+
+  // For the operations that edit polygons, before the edit: the index, dropped first when it does
+  // not describe the polygons as they are (its Note calls then do nothing).
+  PolygonCornerIndex& EditedPolygonIndex() {
+    if (!cornerIndex.Describes(PolygonOp()->GetPolygonCount())) cornerIndex.Forget();
+    return cornerIndex;
+  }
+  // Working memory of those operations: the polygons selected for a melt and the polygons a melt
+  // or a deletion takes.
+  std::vector<Int32> meltSelection;
+  std::vector<Int32> editedPolygons;
+
+ private:
+  mutable PolygonCornerIndex cornerIndex;
 };

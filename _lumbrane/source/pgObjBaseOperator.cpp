@@ -1,9 +1,7 @@
 #include "pgObjBaseOperator.h"
 
+#include <algorithm>
 #include <cstring>
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 #include "host/basenode.h"
 #include "modelingCommands.h"
@@ -11,92 +9,66 @@
 #include "objectEx.h"
 
 namespace {
-// True when a is one of p's four stored corners.
-bool Holds(const CPolygon& p, Int32 a) { return (p.a == a) | (p.b == a) | (p.c == a) | (p.d == a); }
-
-// Most polygons of a search hold none of its corners, so whole blocks of 16 are tested first, four
-// corners a compare; each skips from i past the blocks that hold no corner a and answers where the
-// one-by-one test starts.
-constexpr Int32 kBlock = 16;
-
-Int32 SkipBlocks(const CPolygon* polygons, Int32 i, Int32 count, Int32 a) {
-#if defined(__GNUC__)
-  using Corners = Int32 __attribute__((vector_size(sizeof(CPolygon))));
-  const Corners wanted = Corners{} + a;
-  for (; i + kBlock <= count; i += kBlock) {
-    Corners hits{};
-    for (Int32 k = 0; k < kBlock; ++k) {
-      Corners corners;
-      std::memcpy(&corners, &polygons[i + k], sizeof corners);
-      hits |= corners == wanted;
-    }
-    if ((hits[0] | hits[1] | hits[2] | hits[3]) != 0) break;
-  }
-#endif
-  return i;
+// Each matcher reads the corners cyclically from every starting corner; the direction is never
+// reversed.
+bool TriangleMatches(const CPolygon& p, const Int32 l[3]) {
+  return p.IsTriangle() && ((p.a == l[0] && p.b == l[1] && p.c == l[2]) ||
+                            (p.b == l[0] && p.c == l[1] && p.a == l[2]) || (p.c == l[0] && p.a == l[1] && p.b == l[2]));
 }
 
-#if defined(__GNUC__) && defined(__x86_64__)
-// The same with two polygons a compare, on processors that have the wider ones.
-__attribute__((target("avx2"))) Int32 SkipBlocksWide(const CPolygon* polygons, Int32 i, Int32 count, Int32 a) {
-  static_assert(sizeof(CPolygon) == 4 * sizeof(Int32), "a polygon is its four corners");
-  const __m256i wanted = _mm256_set1_epi32(a);
-  for (; i + kBlock <= count; i += kBlock) {
-    const auto* block = reinterpret_cast<const __m256i*>(polygons + i);
-    __m256i hits = _mm256_cmpeq_epi32(_mm256_loadu_si256(block), wanted);
-    for (Int32 k = 1; k < kBlock / 2; ++k)
-      hits = _mm256_or_si256(hits, _mm256_cmpeq_epi32(_mm256_loadu_si256(block + k), wanted));
-    if (!_mm256_testz_si256(hits, hits)) break;
-  }
-  return i;
-}
-#endif
-
-// The first polygon at or after start holding a, else count.
-Int32 NextHolding(const CPolygon* polygons, Int32 start, Int32 count, Int32 a) {
-#if defined(__GNUC__) && defined(__x86_64__)
-  static const bool wide = __builtin_cpu_supports("avx2");
-  Int32 i = wide ? SkipBlocksWide(polygons, start, count, a) : SkipBlocks(polygons, start, count, a);
-#else
-  Int32 i = SkipBlocks(polygons, start, count, a);
-#endif
-  for (; i < count; ++i)
-    if (Holds(polygons[i], a)) return i;
-  return count;
-}
-
-// True when the n stored corners of p, read cyclically from some corner, equal list.
-bool MatchesCyclically(const CPolygon& p, const Int32* list, Int32 n) {
-  for (Int32 s = 0; s < n; ++s) {
-    // Most polygons of a search hold none of its corners: one compare rejects them.
-    if (p[s] != list[0]) continue;
-    bool all = true;
-    for (Int32 k = 1; k < n && all; ++k) all = p[(s + k) % n] == list[k];
-    if (all) return true;
-  }
+bool QuadMatches(const CPolygon& p, const Int32 l[4]) {
+  if (p.IsTriangle()) return false;
+  const Int32 c[7] = {p.a, p.b, p.c, p.d, p.a, p.b, p.c};
+  for (Int32 s = 0; s < 4; ++s)
+    if (c[s] == l[0] && c[s + 1] == l[1] && c[s + 2] == l[2] && c[s + 3] == l[3]) return true;
   return false;
 }
 
 // The corner of quad p that follows a, b, c read cyclically, or -1.
 Int32 CornerAfter(const CPolygon& p, Int32 a, Int32 b, Int32 c) {
+  const Int32 k[7] = {p.a, p.b, p.c, p.d, p.a, p.b, p.c};
   for (Int32 s = 0; s < 4; ++s)
-    if (p[s] == a && p[(s + 1) % 4] == b && p[(s + 2) % 4] == c) return p[(s + 3) % 4];
+    if (k[s] == a && k[s + 1] == b && k[s + 2] == c) return k[s + 3];
   return -1;
 }
 
 bool Pentagon3Matches(const Int32 o[5], Int32 a, Int32 b, Int32 c) {
-  for (Int32 k = 0; k < 5; ++k)
-    if (o[k] == a && o[(k + 1) % 5] == b && o[(k + 2) % 5] == c) return true;
+  for (Int32 k = 0; k < 5; ++k) {
+    if (o[k] != a) continue;
+    const Int32 k1 = k < 4 ? k + 1 : 0;
+    const Int32 k2 = k1 < 4 ? k1 + 1 : 0;
+    if (o[k1] == b && o[k2] == c) return true;
+  }
   return false;
 }
 
 bool Pentagon4Matches(const Int32 o[5], Int32 a, Int32 b, Int32 c, Int32 d) {
   for (Int32 k = 0; k < 5; ++k) {
-    if (o[k] != a || o[(k + 1) % 5] != b) continue;
-    if (o[(k + 2) % 5] == c && o[(k + 3) % 5] == d) return true;
-    if (o[(k + 3) % 5] == c && o[(k + 4) % 5] == d) return true;
+    if (o[k] != a) continue;
+    const Int32 k1 = k < 4 ? k + 1 : 0;
+    if (o[k1] != b) continue;
+    const Int32 k2 = k1 < 4 ? k1 + 1 : 0;
+    const Int32 k3 = k2 < 4 ? k2 + 1 : 0;
+    const Int32 k4 = k3 < 4 ? k3 + 1 : 0;
+    if ((o[k2] == c && o[k3] == d) || (o[k3] == c && o[k4] == d)) return true;
   }
   return false;
+}
+
+// The outline of a record into out, as GetNgonPoints with room for five reads it; true when it is
+// five points. Written out here for the five-entry records the searches meet most.
+bool ReadPentagon(const Pgon& ngon, const CPolygon* polygons, Int32 polygonCount, Int32 out[5]) {
+  if (ngon.edges.size() != 5) return GetNgonPoints(ngon, polygons, polygonCount, 5, out) == 5;
+  const UInt32* edges = ngon.edges.data();
+  for (Int32 k = 0; k < 5; ++k) {
+    const UInt32 e = edges[k];
+    const Int32 polygon = Pgon::EdgePolygon(e);
+    if ((e & Pgon::kInnerEdgeBit) != 0 || polygon >= polygonCount) return false;
+    // Corner side of the polygon: its four corners lie in a row.
+    std::memcpy(&out[k], reinterpret_cast<const char*>(&polygons[polygon]) + sizeof(Int32) * Pgon::EdgeSide(e),
+                sizeof(Int32));
+  }
+  return true;
 }
 
 // The first n-gon at or after start whose five-point outline satisfies matches; the search ends
@@ -112,7 +84,7 @@ Int32 FindPentagon(const PolygonObject* op, Int32* outline5, Int32 start, Matche
   Int32 local[5];
   Int32* outline = outline5 ? outline5 : local;
   for (Int32 i = start; i < count; ++i) {
-    if (GetNgonPoints(ngons[i], polygons, polygonCount, 5, outline) != 5) return -1;
+    if (!ReadPentagon(ngons[i], polygons, polygonCount, outline)) return -1;
     if (matches(outline)) return i;
   }
   return -1;
@@ -122,6 +94,7 @@ Int32 FindPentagon(const PolygonObject* op, Int32* outline5, Int32 start, Matche
 template <typename T>
 Int32 PgObjBaseOperator<T>::AddPolygon(Int32 a, Int32 b, Int32 c, Int32 d) {
   PolygonObject* op = PolygonOp();
+  PolygonCornerIndex& index = EditedPolygonIndex();
   const Int32 old = op->GetPolygonCount();
   VariableChanged changed;
   changed.old_cnt = old;
@@ -130,56 +103,99 @@ Int32 PgObjBaseOperator<T>::AddPolygon(Int32 a, Int32 b, Int32 c, Int32 d) {
   changed.vc_flags = 1;
   if (op->Message(MSG_POLYGONS_CHANGED, &changed) != true) return -1;
   op->GetPolygonW()[old] = CPolygon(a, b, c, d);
+  index.NoteAppended(CPolygon(a, b, c, d));
   return old;
 }
 
 template <typename T>
 void PgObjBaseOperator<T>::SetPolygon(Int32 i, Int32 a, Int32 b, Int32 c, Int32 d) {
+  PolygonCornerIndex& index = EditedPolygonIndex();
   PolygonOp()->GetPolygonW()[i] = CPolygon(a, b, c, d);
+  index.NoteReplaced(i, CPolygon(a, b, c, d));
+}
+
+// The finders look at the polygons round the first corner only, for a match holds it, and take
+// the lowest index at or after start.
+template <typename T>
+template <typename Matches>
+Int32 PgObjBaseOperator<T>::FindAround(Int32 a, Int32 start, Matches matches) const {
+  const PolygonCornerIndex& index = PolygonsRoundPoints();
+  // Ids are in polygon order: the lowest matching id whose index is at or after start.
+  Int32 found = -1;
+  Int32 foundIndex = -1;
+  index.ForEachAround(a, [&](Int32 id, const CPolygon& p) {
+    if ((found >= 0 && id > found) || !matches(p)) return;
+    const Int32 i = index.IndexOf(id);
+    if (i < start) return;
+    found = id;
+    foundIndex = i;
+  });
+  return foundIndex;
 }
 
 template <typename T>
 Int32 PgObjBaseOperator<T>::FindTriangle(Int32 a, Int32 b, Int32 c, Int32 start) const {
-  const CPolygon* polygons = PolygonOp()->GetPolygonR();
   const Int32 list[3] = {a, b, c};
-  const Int32 count = PolygonOp()->GetPolygonCount();
-  for (Int32 i = NextHolding(polygons, start, count, a); i < count; i = NextHolding(polygons, i + 1, count, a))
-    if (polygons[i].IsTriangle() && MatchesCyclically(polygons[i], list, 3)) return i;
-  return -1;
+  return FindAround(a, start, [&list](const CPolygon& p) { return TriangleMatches(p, list); });
 }
 
 template <typename T>
 Int32 PgObjBaseOperator<T>::FindQuad(Int32 a, Int32 b, Int32 c, Int32 d, Int32 start) const {
-  const CPolygon* polygons = PolygonOp()->GetPolygonR();
   const Int32 list[4] = {a, b, c, d};
-  const Int32 count = PolygonOp()->GetPolygonCount();
-  for (Int32 i = NextHolding(polygons, start, count, a); i < count; i = NextHolding(polygons, i + 1, count, a))
-    if (!polygons[i].IsTriangle() && MatchesCyclically(polygons[i], list, 4)) return i;
-  return -1;
+  return FindAround(a, start, [&list](const CPolygon& p) { return QuadMatches(p, list); });
 }
 
 template <typename T>
 Int32 PgObjBaseOperator<T>::FindQuadByCorner(Int32 a, Int32 b, Int32 c, Int32* fourth, Int32 start) const {
-  const CPolygon* polygons = PolygonOp()->GetPolygonR();
-  const Int32 count = PolygonOp()->GetPolygonCount();
-  for (Int32 i = NextHolding(polygons, start, count, a); i < count; i = NextHolding(polygons, i + 1, count, a)) {
-    if (polygons[i].IsTriangle()) continue;
-    const Int32 after = CornerAfter(polygons[i], a, b, c);
-    if (after < 0) continue;
-    if (fourth) *fourth = after;
-    return i;
-  }
+  const Int32 found =
+      FindAround(a, start, [&](const CPolygon& p) { return !p.IsTriangle() && CornerAfter(p, a, b, c) >= 0; });
+  if (found >= 0 && fourth) *fourth = CornerAfter(PolygonOp()->GetPolygonR()[found], a, b, c);
+  return found;
+}
+
+template <typename T>
+template <typename Matches>
+Int32 PgObjBaseOperator<T>::FindPentagonAround(Int32 a, Int32* outline5, Int32 start, Matches matches) const {
+  const PolygonObject* op = PolygonOp();
+  const NgonBase* base = op->GetNgonBase();
+  if (!base) return -1;
+  const PolygonCornerIndex& index = PolygonsRoundPointsWithNgons();
+  if (!index.NgonsArePentagons(op->GetPolygonCount())) return FindPentagon(op, outline5, start, matches);
+  // Every record is a readable pentagon, and one whose outline holds a has a member polygon round
+  // a: only those records are read, lowest first.
+  constexpr Int32 kRoom = 8;
+  Int32 records[kRoom];
+  Int32 n = 0;
+  bool full = false;
+  index.ForEachNgonAround(a, [&](Int32 r) {
+    if (r < start || std::find(records, records + n, r) != records + n) return;
+    if (n == kRoom) {
+      full = true;
+      return;
+    }
+    // Kept in ascending order.
+    Int32 k = n++;
+    for (; k > 0 && records[k - 1] > r; --k) records[k] = records[k - 1];
+    records[k] = r;
+  });
+  if (full) return FindPentagon(op, outline5, start, matches);
+  const Pgon* ngons = base->GetNgons();
+  Int32 local[5];
+  Int32* outline = outline5 ? outline5 : local;
+  for (Int32 k = 0; k < n; ++k)
+    if (ReadPentagon(ngons[records[k]], op->GetPolygonR(), op->GetPolygonCount(), outline) && matches(outline))
+      return records[k];
   return -1;
 }
 
 template <typename T>
 Int32 PgObjBaseOperator<T>::FindPentagon3(Int32 a, Int32 b, Int32 c, Int32* outline5, Int32 start) const {
-  return FindPentagon(PolygonOp(), outline5, start, [&](const Int32* o) { return Pentagon3Matches(o, a, b, c); });
+  return FindPentagonAround(a, outline5, start, [&](const Int32* o) { return Pentagon3Matches(o, a, b, c); });
 }
 
 template <typename T>
 Int32 PgObjBaseOperator<T>::FindPentagon4(Int32 a, Int32 b, Int32 c, Int32 d, Int32* outline5, Int32 start) const {
-  return FindPentagon(PolygonOp(), outline5, start, [&](const Int32* o) { return Pentagon4Matches(o, a, b, c, d); });
+  return FindPentagonAround(a, outline5, start, [&](const Int32* o) { return Pentagon4Matches(o, a, b, c, d); });
 }
 
 template <typename T>
@@ -204,23 +220,80 @@ Bool PgObjBaseOperator<T>::QuadToPentagon(Int32 a, Int32 b, Int32 c, Int32 d, In
   const Int32 triangle = AddPolygon(p, c, d, d);
   if (triangle < 0) return false;
   SetPolygon(quad, a, b, c, p);
-  BaseSelect* selection = PolygonOp()->GetPolygonS();
-  selection->DeselectAll();
-  selection->Select(quad);
-  selection->Select(triangle);
-  if (selection->GetCount() > 0) {
-    MeltSelectedPolygons(PolygonOp());
-    PolygonOp()->GetPolygonS()->DeselectAll();
+  ClearMeltSelection();
+  SelectForMelt(quad);
+  SelectForMelt(triangle);
+  if (PolygonOp()->GetPolygonS()->GetCount() > 0) {
+    MeltSelection();
+    ClearMeltSelection();
   }
   return true;
 }
 
 template <typename T>
+void PgObjBaseOperator<T>::ClearMeltSelection() {
+  PolygonOp()->GetPolygonS()->DeselectAll();
+  meltSelection.clear();
+}
+
+template <typename T>
+void PgObjBaseOperator<T>::SelectForMelt(Int32 polygon) {
+  PolygonOp()->GetPolygonS()->Select(polygon);
+  meltSelection.push_back(polygon);
+}
+
+template <typename T>
+Bool PgObjBaseOperator<T>::MeltSelection() {
+  PolygonObject* op = PolygonOp();
+  PolygonCornerIndex& index = EditedPolygonIndex();
+  const Int32 before = op->GetPolygonCount();
+  const Int32 ngonsBefore = op->GetNgonCount();
+  index.ForgetNgons();
+  const Bool melted = MeltSelectedPolygons(op);
+  const Int32 after = op->GetPolygonCount();
+  // A melt changes polygons only when the outline has 3 or 4 corners: the group becomes one polygon
+  // in the slot of its lowest member and the other members go. When no n-gon went with it, the
+  // group is what was selected.
+  if (!index.IsBuilt() || after == before) return melted;
+  editedPolygons.clear();
+  for (Int32 p : meltSelection)
+    if (p >= 0 && p < before) editedPolygons.push_back(p);
+  std::sort(editedPolygons.begin(), editedPolygons.end());
+  editedPolygons.erase(std::unique(editedPolygons.begin(), editedPolygons.end()), editedPolygons.end());
+  const auto taken = static_cast<Int32>(editedPolygons.size()) - 1;
+  if (op->GetNgonCount() != ngonsBefore || taken < 1 || after != before - taken) {
+    index.Forget();
+    return melted;
+  }
+  index.NoteReplaced(editedPolygons[0], op->GetPolygonR()[editedPolygons[0]]);
+  index.NoteRemoved(editedPolygons.data() + 1, taken);
+  return melted;
+}
+
+template <typename T>
 Bool PgObjBaseOperator<T>::DeletePolygons(Int32 n, const Int32* polygons) {
-  BaseSelect* selection = PolygonOp()->GetPolygonS();
+  PolygonObject* op = PolygonOp();
+  PolygonCornerIndex& index = EditedPolygonIndex();
+  const Int32 before = op->GetPolygonCount();
+  index.ForgetNgons();  // records naming a deleted polygon go
+  BaseSelect* selection = op->GetPolygonS();
   selection->DeselectAll();
   for (Int32 i = 0; i < n; ++i) selection->Select(polygons[i]);
-  return DeleteSelected(PolygonOp(), static_cast<Int32>(MODELINGCOMMANDMODE::POLYGONSELECTION));
+  const Bool deleted = DeleteSelected(op, static_cast<Int32>(MODELINGCOMMANDMODE::POLYGONSELECTION));
+  const Int32 after = op->GetPolygonCount();
+  if (!index.IsBuilt() || after == before) return deleted;
+  // The host deletes the listed polygons that exist, moving the rest down.
+  editedPolygons.clear();
+  for (Int32 i = 0; i < n; ++i)
+    if (polygons[i] >= 0 && polygons[i] < before) editedPolygons.push_back(polygons[i]);
+  std::sort(editedPolygons.begin(), editedPolygons.end());
+  editedPolygons.erase(std::unique(editedPolygons.begin(), editedPolygons.end()), editedPolygons.end());
+  const auto removed = static_cast<Int32>(editedPolygons.size());
+  if (after == before - removed)
+    index.NoteRemoved(editedPolygons.data(), removed);
+  else
+    index.Forget();
+  return deleted;
 }
 
 template <typename T>
@@ -242,6 +315,7 @@ Bool PgObjBaseOperator<T>::DeletePentagon(Int32 ngon) {
   Int32 polygons[3];
   const Int32 n = GetNgonPolygons(NgonReader{&base->GetNgons()[ngon], PolygonOp()}, polygons);
   if (n < 0) return false;
+  EditedPolygonIndex().ForgetNgons();
   if (base->Remove(ngon, true) != true) return false;
   return DeletePolygons(n, polygons);
 }

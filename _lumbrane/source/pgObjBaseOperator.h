@@ -41,6 +41,13 @@ class PgObjBaseOperator : public virtual exPolygonObjectCore {
   // Clears the polygon selection.
   Bool QuadToPentagon(Int32 a, Int32 b, Int32 c, Int32 d, Int32 p);
 
+  // The melt of the operations that select polygons for it: ClearMeltSelection clears the polygon
+  // selection, SelectForMelt selects one polygon, and MeltSelection melts what they selected with
+  // the host's command (its answer) and keeps the polygon index in step.
+  void ClearMeltSelection();
+  void SelectForMelt(Int32 polygon);
+  Bool MeltSelection();
+
   // Deletes exactly the listed polygons (through the polygon selection, which it clears first).
   // Compacts the polygon array keeping the order; drops the n-gon records that lose a member;
   // invalidates polygon indices above the first deleted one.
@@ -55,4 +62,14 @@ class PgObjBaseOperator : public virtual exPolygonObjectCore {
 
  protected:
   PgObjBaseOperator() : exBaseObjectCore(kBasePart) {}
+
+ private:
+  // The lowest polygon index at or after start among the polygons round a for which matches (given
+  // the polygon) is true; -1 if none.
+  template <typename Matches>
+  Int32 FindAround(Int32 a, Int32 start, Matches matches) const;
+  // FindPentagon3 and FindPentagon4, for matches given the outline: only the n-gons with a member
+  // round a can hold a in their outline.
+  template <typename Matches>
+  Int32 FindPentagonAround(Int32 a, Int32* outline5, Int32 start, Matches matches) const;
 };

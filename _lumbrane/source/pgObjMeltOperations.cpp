@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "modelingCommands.h"
 #include "objectEx.h"
 
 namespace {
@@ -12,30 +11,29 @@ template <size_t N>
 Int32 FirstField(const Int32 (&entry)[N]) {
   return entry[0];
 }
-
-// Melts what is selected and clears the selection; the melt's answer.
-Bool MeltAndClear(PolygonObject* op) {
-  const Bool melted = MeltSelectedPolygons(op);
-  op->GetPolygonS()->DeselectAll();
-  return melted;
-}
 }  // namespace
 
 template <typename T>
 template <typename Entry, typename Find>
 Bool PgObjMeltOperations<T>::MeltGroups(Int32 n, const Entry* entries, Bool failedMeltFails, Find find) {
-  PolygonObject* op = Self().PolygonOp();
-  op->GetPolygonS()->DeselectAll();
+  T& self = Self();
+  // Melts what is selected and clears the selection; the melt's answer.
+  auto meltAndClear = [&self] {
+    const Bool melted = self.MeltSelection();
+    self.ClearMeltSelection();
+    return melted;
+  };
+  self.ClearMeltSelection();
   for (Int32 i = 0; i < n; ++i) {
     if (FirstField(entries[i]) == -1) {
-      if (!MeltAndClear(op) && failedMeltFails) return false;
+      if (!meltAndClear() && failedMeltFails) return false;
       continue;
     }
     const Int32 polygon = find(entries[i]);
     if (polygon == -1) return false;
-    op->GetPolygonS()->Select(polygon);
+    self.SelectForMelt(polygon);
   }
-  if (op->GetPolygonS()->GetCount() > 0 && !MeltAndClear(op) && failedMeltFails) return false;
+  if (self.PolygonOp()->GetPolygonS()->GetCount() > 0 && !meltAndClear() && failedMeltFails) return false;
   return true;
 }
 

@@ -60,6 +60,7 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
   // and polygon Q on, so that a builder that knows all its counts resizes once. The counts must
   // pass the limits the Add forms check; nothing is checked here.
   void WriteRingGrid(Int32 P, Int32 Q, Int32 rows, Int32 segments, Bool closed, MeshBlockInfo* out) {
+    ForgetPolygonIndex();  // written in place
     const Int32 k = PointsPerRing(segments, closed);
     Int32 pointCursor = P;
     Int32 polygonCursor = Q;
@@ -68,6 +69,7 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
   }
 
   void WritePoleCapStart(Int32 P, Int32 Q, Int32 rings, Int32 segments, Bool closed, MeshBlockInfo* out) {
+    ForgetPolygonIndex();  // written in place
     const Int32 k = PointsPerRing(segments, closed);
     const Int32 pole = P;
     const Int32 ring0 = P + 1;
@@ -83,6 +85,7 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
   }
 
   void WritePoleCapEnd(Int32 P, Int32 Q, Int32 rings, Int32 segments, Bool closed, MeshBlockInfo* out) {
+    ForgetPolygonIndex();  // written in place
     const Int32 k = PointsPerRing(segments, closed);
     const Int32 pole = P + rings * k;
     Int32 pointCursor = P;
@@ -99,6 +102,7 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
 
   void WriteBridge(const RingSet& a, Int32 ringA, const RingSet& b, Int32 ringB, Bool closed, Int32 Q,
                    MeshBlockInfo* out) {
+    ForgetPolygonIndex();  // written in place
     const Int32 n = a.pointsPerRing < b.pointsPerRing ? a.pointsPerRing : b.pointsPerRing;
     const Int32 h = closed ? n : n - 1;
     const Int32 m = a.firstRingPoint + ringA * a.pointsPerRing;
@@ -115,6 +119,7 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
   // pointCursor; leaves polygonCursor one past the last quad and pointCursor at the first point of
   // the last ring. The polygons must already exist.
   Bool FillQuadGrid(Int32& pointCursor, Int32& polygonCursor, Int32 rows, Int32 segments, Bool closed) {
+    ForgetPolygonIndex();  // written in place
     const Int32 k = closed ? segments : segments + 1;
     const Int32 perRow = segments > 0 ? segments : 0;
     // A closed ring's last quad wraps to the ring's first point; the others step to the next one.
@@ -159,6 +164,7 @@ class PgObjMeshOperator : public virtual exPolygonObjectCore {
 
   Grid Begin(Bool append, Int32 segments, Bool closed) {
     PolygonObject* object = PolygonOp();
+    ForgetPolygonIndex();
     if (!append) object->ResizeObject(0, 0);  // result not looked at: the grow that follows decides
     return Grid{object->GetPointCount(), object->GetPolygonCount(), PointsPerRing(segments, closed)};
   }

@@ -30,6 +30,9 @@ Bool PtObjPointEditing<T>::DeletePointList(Int32 n, const Int32* points) {
   Self().DeselectAllPoints();
   BaseSelect* selection = Self().PointOp()->GetPointS();
   for (Int32 i = 0; i < n; ++i) selection->Select(points[i]);
+  // Deleting points renumbers the corners of the polygons that stay.
+  if (auto* polygons = dynamic_cast<exPolygonObjectCore*>(static_cast<exPointObjectCore*>(&Self())))
+    polygons->ForgetPolygonIndex();
   return DeleteSelected(Self().PointOp(), static_cast<Int32>(MODELINGCOMMANDMODE::POINTSELECTION));
 }
 

@@ -1,0 +1,125 @@
+#include "polygonCornerIndex.h"
+
+#include <cstring>
+
+namespace {
+// A corner this far beyond the points indexed so far names no point a builder made: it goes to
+// the shared list instead of growing the table to it.
+constexpr Int32 kTableReach = 4096;
+}  // namespace
+
+void PolygonCornerIndex::Build(const CPolygon* polygons, Int32 count) {
+  built_ = true;
+  ngonsKnown_ = false;
+  idOf_.resize(static_cast<size_t>(count));
+  for (Int32 i = 0; i < count; ++i) idOf_[static_cast<size_t>(i)] = i;
+  removedIds_.clear();
+  indexed_.assign(polygons, polygons + count);
+  for (Int32 p = 0; p < tableSize_; ++p) table_[static_cast<size_t>(p) * kBlock] = 0;
+  spill_.clear();
+  spillOutsideTable_ = 0;
+  for (Int32 i = 0; i < count; ++i) ForEachCorner(polygons[i], [this, i](Int32 c) { Add(c, i); });
+}
+
+void PolygonCornerIndex::NoteNgons(const NgonBase& base) {
+  if (!built_) return;
+  ngonsKnown_ = true;
+  ngonShape_ = NgonShape(base);
+  for (Int32 id : ngonIds_)
+    if (static_cast<size_t>(id) < ngonOf_.size()) ngonOf_[static_cast<size_t>(id)] = -1;
+  ngonIds_.clear();
+  if (ngonOf_.size() < indexed_.size()) ngonOf_.resize(indexed_.size(), -1);
+  ngonsArePentagons_ = true;
+  ngonPolygonEnd_ = 0;
+  const Pgon* records = base.GetNgons();
+  const auto count = static_cast<Int32>(idOf_.size());
+  for (Int32 r = 0; r < ngonShape_.records; ++r) {
+    const Pgon& record = records[r];
+    ngonsArePentagons_ = ngonsArePentagons_ && record.GetEdgeCount() == 5;
+    for (UInt32 e : record.edges) {
+      const Int32 polygon = Pgon::EdgePolygon(e);
+      ngonPolygonEnd_ = std::max(ngonPolygonEnd_, polygon + 1);
+      if ((e & Pgon::kInnerEdgeBit) != 0 || polygon >= count) {
+        ngonsArePentagons_ = false;
+        continue;
+      }
+      Int32& of = ngonOf_[static_cast<size_t>(idOf_[static_cast<size_t>(polygon)])];
+      if (of == r) continue;
+      if (of >= 0) ngonsArePentagons_ = false;  // a polygon in two records
+      of = r;
+      ngonIds_.push_back(idOf_[static_cast<size_t>(polygon)]);
+    }
+  }
+}
+
+void PolygonCornerIndex::NoteRemoved(const Int32* removed, Int32 n) {
+  if (!built_ || n <= 0) return;
+  for (Int32 k = 0; k < n; ++k) {
+    const Int32 id = idOf_[static_cast<size_t>(removed[k])];
+    ForEachCorner(indexed_[static_cast<size_t>(id)], [this, id](Int32 c) { Remove(c, id); });
+    removedIds_.insert(std::upper_bound(removedIds_.begin(), removedIds_.end(), id), id);
+  }
+  // The runs between removed polygons move down, as the host moves the polygons.
+  const auto count = static_cast<Int32>(idOf_.size());
+  Int32* ids = idOf_.data();
+  Int32 kept = removed[0];
+  for (Int32 k = 0; k < n; ++k) {
+    const Int32 from = removed[k] + 1;
+    const Int32 to = k + 1 < n ? removed[k + 1] : count;
+    std::memmove(ids + kept, ids + from, sizeof(Int32) * static_cast<size_t>(to - from));
+    kept += to - from;
+  }
+  idOf_.resize(static_cast<size_t>(kept));
+}
+
+void PolygonCornerIndex::AddSlowly(Int32 point, Int32 id) {
+  if (point >= tableSize_ && point < tableSize_ + kTableReach) {
+    // Points are appended, so the table grows by half again at least.
+    tableSize_ = std::max(point + 1, tableSize_ + tableSize_ / 2);
+    table_.resize(static_cast<size_t>(tableSize_) * kBlock, 0);
+    Add(point, id);
+    return;
+  }
+  if (point < 0 || point >= tableSize_) {
+    spill_.push_back({point, id, true});
+    ++spillOutsideTable_;
+    return;
+  }
+  ++table_[static_cast<size_t>(point) * kBlock];
+  spill_.push_back({point, id, false});
+}
+
+void PolygonCornerIndex::RemoveSlowly(Int32 point, Int32 id) {
+  auto takeSpilled = [this](auto match) {
+    auto it = std::find_if(spill_.begin(), spill_.end(), match);
+    if (it == spill_.end()) return false;
+    if (it->outsideTable) --spillOutsideTable_;
+    *it = spill_.back();
+    spill_.pop_back();
+    return true;
+  };
+  if (static_cast<UInt32>(point) < static_cast<UInt32>(tableSize_)) {
+    Int32* block = &table_[static_cast<size_t>(point) * kBlock];
+    const Int32 inBlock = std::min(block[0], kBlock - 1);
+    for (Int32 s = 1; s <= inBlock; ++s) {
+      if (block[s] != id) continue;
+      // A spilled id of the point moves into the freed place; else the block's last one does.
+      Int32 moved = block[inBlock];
+      if (block[0] > inBlock)
+        takeSpilled([&](const Spill& e) {
+          if (e.point != point || e.outsideTable) return false;
+          moved = e.id;
+          return true;
+        });
+      block[s] = moved;
+      --block[0];
+      return;
+    }
+    if (block[0] > inBlock &&
+        takeSpilled([&](const Spill& e) { return e.point == point && e.id == id && !e.outsideTable; })) {
+      --block[0];
+      return;
+    }
+  }
+  takeSpilled([&](const Spill& e) { return e.point == point && e.id == id && e.outsideTable; });
+}

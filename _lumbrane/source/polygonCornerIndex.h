@@ -1,0 +1,173 @@
+#pragma once
+// The polygons round each point of a polygon object: for every point, the polygons that hold it as
+// one of their four stored corners. The finders look a polygon up by one of its corners here
+// instead of scanning every polygon.
+//
+// Each polygon is kept under an id. Ids grow with the polygon index: polygons are only appended,
+// overwritten in their slot, or removed with the rest moving down in order, so the order of the ids
+// is the order of the polygons, and a polygon's index is its id less the number of removed ids
+// below it. A removal thus costs a step per removed polygon and nothing for the polygons that move.
+// The index keeps a copy of each polygon as it indexed it, so an edit only says what changed.
+//
+// The wrapper keeps its index up to date through the Note calls of its own operations, builds it on
+// first use and builds it anew whenever the polygon count is not the one the index describes.
+#include <algorithm>
+#include <vector>
+
+#include "host/pointobject.h"
+#include "host/types.h"
+
+class PolygonCornerIndex {
+ public:
+  // True when the index is built and describes count polygons.
+  bool Describes(Int32 count) const { return built_ && static_cast<Int32>(idOf_.size()) == count; }
+  bool IsBuilt() const { return built_; }
+  // Indexes polygons 0 .. count - 1 anew; a few steps per corner.
+  void Build(const CPolygon* polygons, Int32 count);
+  // Drops the index (keeping its memory); the next use builds it again.
+  void Forget() { built_ = ngonsKnown_ = false; }
+
+  // Calls visit(id, polygon) for each polygon that holds point, once per polygon, in no particular
+  // order; polygon is the polygon as indexed. Ids compare as the polygon indices do.
+  template <typename Visit>
+  void ForEachAround(Int32 point, Visit visit) const {
+    if (static_cast<UInt32>(point) < static_cast<UInt32>(tableSize_)) {
+      const Int32* block = &table_[static_cast<size_t>(point) * kBlock];
+      const Int32 held = block[0];
+      for (Int32 s = 1; s <= held && s < kBlock; ++s) visit(block[s], indexed_[static_cast<size_t>(block[s])]);
+      if (held < kBlock && spillOutsideTable_ == 0) return;
+    }
+    for (const Spill& e : spill_)
+      if (e.point == point) visit(e.id, indexed_[static_cast<size_t>(e.id)]);
+  }
+  // The polygon index of an id ForEachAround gave.
+  Int32 IndexOf(Int32 id) const {
+    return id - static_cast<Int32>(std::lower_bound(removedIds_.begin(), removedIds_.end(), id) - removedIds_.begin());
+  }
+
+  // The Note calls keep a built index in step with an edit of the polygon array; on an index that
+  // is not built they do nothing.
+  // Polygon p was appended (at the old polygon count).
+  void NoteAppended(const CPolygon& p) {
+    if (!built_) return;
+    const auto id = static_cast<Int32>(indexed_.size());
+    indexed_.push_back(p);
+    idOf_.push_back(id);
+    ForEachCorner(p, [this, id](Int32 c) { Add(c, id); });
+  }
+  // Polygon i now holds the corners of now.
+  void NoteReplaced(Int32 i, const CPolygon& now) {
+    if (!built_) return;
+    const Int32 id = idOf_[static_cast<size_t>(i)];
+    CPolygon& was = indexed_[static_cast<size_t>(id)];
+    ForEachCorner(was, [&](Int32 c) {
+      if (!Holds(now, c)) Remove(c, id);
+    });
+    ForEachCorner(now, [&](Int32 c) {
+      if (!Holds(was, c)) Add(c, id);
+    });
+    was = now;
+  }
+  // The polygons removed[0 .. n - 1] (ascending, distinct, all indexed) are gone and the others
+  // moved down, keeping their order.
+  void NoteRemoved(const Int32* removed, Int32 n);
+
+  // Which polygons belong to which n-gon record, for the pentagon searches. NoteNgons reads the
+  // records of base (on a built index); they are known until ForgetNgons, which the operations that
+  // change records call, or until the records no longer have the count and the entry count they had.
+  bool KnowsNgons(const NgonBase& base) const { return ngonsKnown_ && NgonShape(base) == ngonShape_; }
+  void NoteNgons(const NgonBase& base);
+  void ForgetNgons() { ngonsKnown_ = false; }
+  // True when every record read by NoteNgons is five entries, all outline sides of polygons below
+  // polygonCount, and no polygon belongs to two records: then a record whose outline holds a point
+  // is one that ForEachNgonAround names.
+  bool NgonsArePentagons(Int32 polygonCount) const { return ngonsArePentagons_ && ngonPolygonEnd_ <= polygonCount; }
+  // Calls visit(record) for the record of each polygon round point that belongs to one.
+  template <typename Visit>
+  void ForEachNgonAround(Int32 point, Visit visit) const {
+    ForEachAround(point, [&](Int32 id, const CPolygon&) {
+      if (static_cast<size_t>(id) < ngonOf_.size() && ngonOf_[static_cast<size_t>(id)] >= 0)
+        visit(ngonOf_[static_cast<size_t>(id)]);
+    });
+  }
+
+  // The polygon index i as the index holds it (i below the count it describes).
+  const CPolygon& Indexed(Int32 i) const { return indexed_[static_cast<size_t>(idOf_[static_cast<size_t>(i)])]; }
+
+ private:
+  // A point's block: the number of polygons it holds, then the ids of the first kBlock - 1; the
+  // rest spill into one shared list.
+  static constexpr Int32 kBlock = 8;
+  // An entry of the shared list: a point with more polygons than its block holds, or a corner
+  // outside the point table (negative, or far beyond the points indexed so far).
+  struct Spill {
+    Int32 point;
+    Int32 id;
+    bool outsideTable;
+  };
+
+  static bool Holds(const CPolygon& p, Int32 c) { return (p.a == c) | (p.b == c) | (p.c == c) | (p.d == c); }
+  // Calls f once for each distinct stored corner of p.
+  template <typename F>
+  static void ForEachCorner(const CPolygon& p, F f) {
+    f(p.a);
+    if (p.b != p.a) f(p.b);
+    if (p.c != p.a && p.c != p.b) f(p.c);
+    if (p.d != p.a && p.d != p.b && p.d != p.c) f(p.d);
+  }
+
+  void Add(Int32 point, Int32 id) {
+    if (static_cast<UInt32>(point) < static_cast<UInt32>(tableSize_)) {
+      Int32* block = &table_[static_cast<size_t>(point) * kBlock];
+      if (block[0] < kBlock - 1) {
+        block[++block[0]] = id;
+        return;
+      }
+    }
+    AddSlowly(point, id);
+  }
+  void AddSlowly(Int32 point, Int32 id);
+  void Remove(Int32 point, Int32 id) {
+    if (static_cast<UInt32>(point) < static_cast<UInt32>(tableSize_)) {
+      Int32* block = &table_[static_cast<size_t>(point) * kBlock];
+      const Int32 held = block[0];
+      if (held < kBlock)
+        for (Int32 s = 1; s <= held; ++s)
+          if (block[s] == id) {
+            block[s] = block[held];
+            block[0] = held - 1;
+            return;
+          }
+    }
+    RemoveSlowly(point, id);
+  }
+  void RemoveSlowly(Int32 point, Int32 id);
+
+  // The number of records and of their entries.
+  struct NgonShapeKey {
+    Int32 records = 0;
+    Int64 entries = 0;
+    bool operator==(const NgonShapeKey&) const = default;
+  };
+  static NgonShapeKey NgonShape(const NgonBase& base) {
+    NgonShapeKey key{base.GetCount(), 0};
+    const Pgon* records = base.GetNgons();
+    for (Int32 r = 0; r < key.records; ++r) key.entries += records[r].GetEdgeCount();
+    return key;
+  }
+
+  bool built_ = false;
+  std::vector<Int32> idOf_;        // polygon index -> id
+  std::vector<Int32> removedIds_;  // ascending
+  std::vector<CPolygon> indexed_;  // id -> the polygon as indexed
+  std::vector<Int32> table_;       // point -> its block
+  Int32 tableSize_ = 0;            // points in the table
+  std::vector<Spill> spill_;
+  Int32 spillOutsideTable_ = 0;
+  bool ngonsKnown_ = false;
+  NgonShapeKey ngonShape_;
+  bool ngonsArePentagons_ = false;
+  Int32 ngonPolygonEnd_ = 0;    // one past the highest polygon a record names
+  std::vector<Int32> ngonOf_;   // id -> its record, -1 for none
+  std::vector<Int32> ngonIds_;  // the ids ngonOf_ gives a record
+};
