@@ -11,210 +11,12 @@
 #include <new>
 #include <type_traits>
 
+#include "host/bezierSolve.h"
 #include "host/curveMemo.h"
 #include "host/memory.h"
 
 namespace {
 using KnotSpan = std::span<const CustomSplineKnot>;
-
-// Bisection steps for solving x(u) = x; enough to collapse the interval to the last double.
-constexpr int kSolveSteps = 64;
-
-Float CubicBezier(Float p0, Float p1, Float p2, Float p3, Float u) {
-  const Float v = 1.0 - u;
-  return v * v * v * p0 + 3.0 * v * v * u * p1 + 3.0 * v * u * u * p2 + u * u * u * p3;
-}
-
-// x(u) of a segment scaled to the unit span, computed exactly as the bisection compares it: the
-// Bezier through 0, p1, p2, 1 less its first term, which is +0 for every u in [0, 1] (1 - u >= 0).
-// Adding +0 changes at most the sign of a zero sum, and no comparison.
-Float UnitX(Float p1, Float p2, Float u) {
-  const Float v = 1.0 - u;
-  return 3.0 * v * v * u * p1 + 3.0 * v * u * u * p2 + u * u * u;
-}
-
-// A bound of UnitX's rounding error anywhere on [0, 1], for finite p1 and p2. With e = 2^-53, its
-// three terms carry at most 6, 5 and 2 roundings (1 - u counted twice in the first) and the two
-// sums one more each: the error is below 8e |B| + 7e |C| + 3e |D| to first order, where the exact
-// terms are |B| <= 4/9 |p1|, |C| <= 4/9 |p2| and |D| <= 1. The bound is twice that, and clear of
-// what underflow can lose.
-Float UnitXErrorBound(Float p1, Float p2) {
-  constexpr Float kE = 0x1p-53;
-  return 2.0 * kE * (4.0 * std::fabs(p1) + 3.5 * std::fabs(p2) + 3.0) + 1e-300;
-}
-
-// True when x(u) = 3 p1 (1-u)^2 u + 3 p2 (1-u) u^2 + u^3 cannot fall anywhere on [0, 1] in exact
-// arithmetic: the Bernstein coefficients p1, p2 - p1, 1 - p2 of x'(u) / 3 have p1 >= 0, 1 - p2 >= 0
-// and either p2 - p1 >= 0 or (p2 - p1)^2 <= p1 (1 - p2). The last test keeps a margin far above
-// its own rounding, so a curve on the border is simply not called rising.
-bool RisesOnUnitSpan(Float p1, Float p2) {
-  if (!std::isfinite(p1) || !std::isfinite(p2) || !(p1 >= 0.0) || !(p2 <= 1.0)) return false;
-  if (p2 >= p1) return true;
-  const Float c = p1 - p2, cc = c * c;
-  if (cc < std::numeric_limits<Float>::min()) return false;  // an underflowed square proves nothing
-  return cc <= p1 * (1.0 - p2) * (1.0 - 1e-9);
-}
-
-// A Bezier segment made ready for solving x(u) = x: everything that depends on its two knots alone.
-struct BezierSegment {
-  Float x0 = 0.0;
-  Float dx = 1.0;
-  Float p1 = 0.0;  // x(u) on the unit span runs through 0, p1, p2, 1
-  Float p2 = 1.0;
-  Float y0 = 0.0;  // y(u)'s control values
-  Float y1 = 0.0;
-  Float y2 = 0.0;
-  Float y3 = 0.0;
-  Float err = -1.0;  // UnitXErrorBound; negative when x(u) is not known to rise
-  Float c1 = 0.0;    // x(u) in powers of u, for Newton's method
-  Float c2 = 0.0;
-  Float c3 = 0.0;
-};
-
-// Segment k0-k1 of a knots-with-tangents curve.
-BezierSegment MakeBezierSegment(const CustomSplineKnot& k0, const CustomSplineKnot& k1) {
-  BezierSegment s;
-  s.x0 = k0.vPos.x;
-  s.dx = k1.vPos.x - s.x0;
-  Vector right = k0.vTangentRight, left = k1.vTangentLeft;
-  // Handle lengths along x as fractions of the span: x(u) runs through 0, a, 1 - b, 1.
-  Float a = right.x / s.dx, b = -left.x / s.dx;
-  // A handle pointing backwards folds x back at once; it is dropped for evaluation. One straight up
-  // or down (no x length) keeps x monotonic and still bends y.
-  if (!(a >= 0.0)) a = 0.0, right = Vector();
-  if (!(b >= 0.0)) b = 0.0, left = Vector();
-  // x'(u) is a quadratic in Bernstein form with coefficients a, 1 - a - b, b: it stays >= 0 exactly
-  // when 1 - a - b >= -sqrt(ab). Handles beyond that are shortened together just enough.
-  const Float excess = a + b - std::sqrt(a * b);
-  if (excess > 1.0) {
-    const Float scale = 1.0 / excess;
-    a *= scale, b *= scale;
-    right *= scale, left *= scale;
-  }
-  s.p1 = a;
-  s.p2 = 1.0 - b;
-  s.y0 = k0.vPos.y;
-  s.y3 = k1.vPos.y;
-  s.y1 = s.y0 + right.y;
-  s.y2 = s.y3 + left.y;
-  if (RisesOnUnitSpan(s.p1, s.p2)) {
-    s.err = UnitXErrorBound(s.p1, s.p2);
-    s.c1 = 3.0 * s.p1;
-    s.c2 = 3.0 * s.p2 - 6.0 * s.p1;
-    s.c3 = 1.0 + 3.0 * s.p1 - 3.0 * s.p2;
-  }
-  return s;
-}
-
-// Where the bisection's comparison UnitX(mid) < t is known without computing it: true at every mid
-// <= below, false at every mid >= above (-1 and 2: nowhere).
-//
-// Why it is exact: the computed UnitX differs from the exact cubic by at most err on [0, 1]. With the
-// exact cubic rising, a computed value below t - 2 err at u means every mid <= u has an exact value
-// below t - err and so a computed one below t; likewise above. The two points are taken just either
-// side of a Newton estimate of the root and checked with the same formula the bisection uses; a check
-// that fails is tried once more further out, and then leaves that side to the bisection.
-struct KnownSide {
-  Float below = -1.0;
-  Float above = 2.0;
-};
-
-KnownSide KnownSides(const BezierSegment& s, Float t) {
-  KnownSide known;
-  if (!std::isfinite(t) || !(s.err >= 0.0)) return known;
-  const auto slope = [&](Float u) { return s.c1 + u * (2.0 * s.c2 + u * 3.0 * s.c3); };
-  // From u = t; the steps shrink quadratically, so one below 1e-9 leaves u as close as the window
-  // needs (and one that is not only widens it).
-  Float u = t;
-  for (int i = 0; i < 8; ++i) {
-    const Float d = slope(u);
-    if (!(d > 0.0)) break;
-    const Float step = (u * (s.c1 + u * (s.c2 + u * s.c3)) - t) / d;
-    if (!std::isfinite(step)) break;
-    u = std::clamp(u - step, 0.0, 1.0);
-    if (std::fabs(step) < 1e-9) break;
-  }
-  const Float d = slope(u);
-  // Four errors out, where the check passes unless Newton's estimate is off; then sixty-four.
-  for (const Float spread : {4.0, 64.0}) {
-    const Float width = d > 1e-3 ? spread * s.err / d : 1e-3;
-    if (known.below < 0.0) {
-      const Float below = std::max(u - width, 0.0);
-      if (UnitX(s.p1, s.p2, below) < t - 2.0 * s.err) known.below = below;
-    }
-    if (known.above > 1.0) {
-      const Float above = std::min(u + width, 1.0);
-      if (UnitX(s.p1, s.p2, above) > t + 2.0 * s.err) known.above = above;
-    }
-    if (known.below >= 0.0 && known.above <= 1.0) break;
-  }
-  return known;
-}
-
-// 2^k for -1022 <= k <= 1023, exactly.
-Float PowerOfTwo(int k) { return std::bit_cast<Float>(static_cast<std::uint64_t>(1023 + k) << 52); }
-
-// The bisection's state after the steps whose comparisons are all known, taken in one go. Every
-// such step keeps lo <= below and above <= hi (the known sides held inside [0, 1]), so they run on
-// until the first mid strictly between below and above; that mid is the first point n / 2^k of the
-// dyadic grids strictly between them, reached after k - 1 steps with lo = (n - 1) / 2^k and hi =
-// (n + 1) / 2^k. Grids up to 2^-52 keep all of these values exact; a finer gap starts at [0, 1].
-//
-// On the finest grid the points strictly between are the whole numbers first..last, and the
-// coarsest of them is the one with the most trailing zero bits: last with every bit below the
-// highest bit where first - 1 and last differ cleared (only one point of that grid lies between).
-struct SolveState {
-  Float lo = 0.0;
-  Float hi = 1.0;
-  int steps = 0;
-};
-
-SolveState AfterKnownSteps(const KnownSide& known) {
-  constexpr int kFinestGrid = 52;
-  const Float scale = PowerOfTwo(kFinestGrid);
-  const Float below = std::max(known.below, 0.0) * scale, above = std::min(known.above, 1.0) * scale;
-  // Both lie in [0, 2^52], so the conversions are exact floors.
-  const auto first = static_cast<std::int64_t>(below) + 1;
-  auto last = static_cast<std::int64_t>(above);
-  if (static_cast<Float>(last) == above) --last;  // strictly below
-  if (first > last) return {};
-  const int zeros = std::bit_width(static_cast<std::uint64_t>((first - 1) ^ last)) - 1;  // at most 51
-  const int level = kFinestGrid - zeros;
-  const auto n = static_cast<Float>(last >> zeros);
-  return {(n - 1.0) * PowerOfTwo(-level), (n + 1.0) * PowerOfTwo(-level), level - 1};
-}
-
-// The segment's y at abscissa x (strictly inside its x span).
-Float SolveBezier(const BezierSegment& s, Float x) {
-  const Float t = (x - s.x0) / s.dx;  // in (0, 1)
-  // Plain bisection; the run of steps at the start whose comparisons are certain is skipped whole
-  // (same steps, same u). Later mids may fall on a known side too, where the comparison computed
-  // gives what the side says, so every later comparison is simply computed.
-  const SolveState first = AfterKnownSteps(KnownSides(s, t));
-  Float lo = first.lo, hi = first.hi;
-  // Two steps a round: the second step's mid is one of the two quarter points, so all three
-  // comparisons are computed at once and the second step takes the one its side needs. Each step
-  // checks what a single step would (the step count, lo < hi, a mid strictly inside), so the steps
-  // and u are those of one step at a time.
-  for (int i = first.steps; i < kSolveSteps && lo < hi;) {
-    const Float mid = 0.5 * (lo + hi);
-    if (mid <= lo || mid >= hi) break;
-    const Float lower = 0.5 * (lo + mid), upper = 0.5 * (mid + hi);
-    const bool below = UnitX(s.p1, s.p2, mid) < t;
-    const bool belowLower = UnitX(s.p1, s.p2, lower) < t, belowUpper = UnitX(s.p1, s.p2, upper) < t;
-    lo = below ? mid : lo;
-    hi = below ? hi : mid;
-    if (++i == kSolveSteps || !(lo < hi)) break;
-    const Float next = below ? upper : lower;  // 0.5 * (lo + hi) of the new ends
-    if (next <= lo || next >= hi) break;
-    const bool nextBelow = (below & belowUpper) | (!below & belowLower);
-    lo = nextBelow ? next : lo;
-    hi = nextBelow ? hi : next;
-    ++i;
-  }
-  const Float u = 0.5 * (lo + hi);
-  return CubicBezier(s.y0, s.y1, s.y2, s.y3, u);
-}
 
 // Secant of segment k; 0 for knots sharing an x.
 Float Secant(KnotSpan k, std::size_t i) {
@@ -242,38 +44,98 @@ Float EvalHermite(KnotSpan k, std::size_t i, Float x) {
          (t3 - t2) * h * m1;
 }
 
-// What a block of knots keeps from its evaluations, made at its first: the values given, and its
-// Bezier segments made ready (each at its first solve). One allocation: the header, then one
-// SegmentState per segment.
-struct SegmentState {
-  BezierSegment bezier;
-  bool ready = false;
-};
+// How a block's knots lie along x. Ordered knots let an abscissa be placed in one pass.
+enum class KnotOrder : unsigned char { kRising, kFalling, kUnordered };
 
+KnotOrder OrderOf(KnotSpan knots) {
+  bool rising = true, falling = true;  // never falling, never rising (NaN is neither)
+  for (std::size_t i = 0; i + 1 < knots.size(); ++i) {
+    rising = rising && knots[i + 1].vPos.x >= knots[i].vPos.x;
+    falling = falling && knots[i + 1].vPos.x <= knots[i].vPos.x;
+  }
+  return rising ? KnotOrder::kRising : falling ? KnotOrder::kFalling : KnotOrder::kUnordered;
+}
+
+// What a block of knots keeps from its evaluations, made at its first: the values given, the knots'
+// order, and its Bezier segments made ready (each at its first solve). One allocation: the header,
+// the segments (raw until made), then a flag per segment.
 struct EvalCache {
   CurveMemo memo;
   std::size_t segments = 0;
+  KnotOrder order = KnotOrder::kUnordered;
 
-  SegmentState& Segment(std::size_t i) { return reinterpret_cast<SegmentState*>(this + 1)[i]; }
+  // Segment i made ready (from knots k0 and k1 at the first call).
+  const BezierSegment& Segment(std::size_t i, const CustomSplineKnot& k0, const CustomSplineKnot& k1) {
+    auto* made = reinterpret_cast<BezierSegment*>(this + 1);
+    bool* ready = reinterpret_cast<bool*>(made + segments);
+    if (!ready[i]) {
+      std::construct_at(made + i, MakeBezierSegment(k0, k1));
+      ready[i] = true;
+    }
+    return made[i];
+  }
 
-  // For a block of count knots; null when out of memory.
-  static EvalCache* New(std::size_t count) {
-    static_assert(sizeof(EvalCache) % alignof(SegmentState) == 0, "the segments follow the header");
-    const std::size_t segments = count > 1 ? count - 1 : 0;
-    void* mem = ::operator new(sizeof(EvalCache) + segments * sizeof(SegmentState), std::nothrow);
+  // For a block of these knots; null when out of memory.
+  static EvalCache* New(KnotSpan knots) {
+    static_assert(sizeof(EvalCache) % alignof(BezierSegment) == 0, "the segments follow the header");
+    static_assert(std::is_trivially_destructible_v<BezierSegment>);
+    const std::size_t segments = knots.size() > 1 ? knots.size() - 1 : 0;
+    void* mem = ::operator new(sizeof(EvalCache) + segments * (sizeof(BezierSegment) + sizeof(bool)), std::nothrow);
     if (!mem) return nullptr;
     auto* cache = new (mem) EvalCache;
     cache->segments = segments;
-    std::uninitialized_default_construct_n(reinterpret_cast<SegmentState*>(cache + 1), segments);
+    cache->order = OrderOf(knots);
+    std::uninitialized_fill_n(reinterpret_cast<bool*>(reinterpret_cast<BezierSegment*>(cache + 1) + segments), segments,
+                              false);
     return cache;
   }
   static void Delete(EvalCache* cache) {
-    static_assert(std::is_trivially_destructible_v<SegmentState>);
     if (!cache) return;
     cache->~EvalCache();
     ::operator delete(cache);
   }
 };
+
+// Where a finite x falls among at least one knot: on a knot or outside the knots (knot: the point
+// given there), or strictly inside segment segment.
+struct Place {
+  const CustomSplineKnot* knot = nullptr;
+  std::size_t segment = 0;
+};
+
+// In any order: the first knot at x, else before the first or past the last knot, else the first
+// segment spanning x.
+Place PlaceAmongAny(KnotSpan knots, Float x) {
+  const CustomSplineKnot& first = knots.front();
+  const CustomSplineKnot& last = knots.back();
+  for (const CustomSplineKnot& k : knots)
+    if (k.vPos.x == x) return {&k};
+  // Knots normally rise in x; a curve laid out the other way round is read the same way.
+  const bool rising = last.vPos.x >= first.vPos.x;
+  if (rising ? x < first.vPos.x : x > first.vPos.x) return {&first};
+  if (rising ? x > last.vPos.x : x < last.vPos.x) return {&last};
+  for (std::size_t i = 0; i + 1 < knots.size(); ++i) {
+    const Float x0 = knots[i].vPos.x, x1 = knots[i + 1].vPos.x;
+    if ((x0 < x && x < x1) || (x1 < x && x < x0)) return {nullptr, i};
+  }
+  return {&last};  // not reached: x lies strictly between the end knots, so some segment spans it
+}
+
+// The same for knots in order: the first knot not before x (in the knots' direction) is the first
+// knot at x if any is; with none before it x lies before the first knot, with none at all past the
+// last, and otherwise inside the segment ending at it, the first to span x.
+Place PlaceAmongOrdered(KnotSpan knots, Float x, bool rising) {
+  const std::size_t n = knots.size();
+  std::size_t i = 0;
+  if (rising)
+    while (i < n && knots[i].vPos.x < x) ++i;
+  else
+    while (i < n && knots[i].vPos.x > x) ++i;
+  if (i < n && knots[i].vPos.x == x) return {&knots[i]};
+  if (i == 0) return {&knots[0]};
+  if (i == n) return {&knots[n - 1]};
+  return {nullptr, i - 1};
+}
 
 // x strictly inside segment i of knots, solved with what cache kept (null: nothing kept).
 Float SegmentY(KnotSpan knots, std::size_t i, Float x, EvalCache* cache) {
@@ -281,12 +143,7 @@ Float SegmentY(KnotSpan knots, std::size_t i, Float x, EvalCache* cache) {
   switch (knots[i].interpol) {
     case CustomSplineKnotInterpolation::BEZIER: {
       if (!cache) return SolveBezier(MakeBezierSegment(knots[i], knots[i + 1]), x);
-      SegmentState& segment = cache->Segment(i);
-      if (!segment.ready) {
-        segment.bezier = MakeBezierSegment(knots[i], knots[i + 1]);
-        segment.ready = true;
-      }
-      return SolveBezier(segment.bezier, x);
+      return SolveBezier(cache->Segment(i, knots[i], knots[i + 1]), x);
     }
     case CustomSplineKnotInterpolation::LINEAR:
       return knots[i].vPos.y + (x - x0) / (x1 - x0) * (knots[i + 1].vPos.y - knots[i].vPos.y);
@@ -299,27 +156,17 @@ Float SegmentY(KnotSpan knots, std::size_t i, Float x, EvalCache* cache) {
 // The point of the curve at x (see GetPoint), with what cache kept (null: nothing kept); values
 // found inside a segment are kept.
 Vector PointAt(KnotSpan knots, Float x, EvalCache* cache) {
+  if (knots.empty()) return Vector(std::isfinite(x) ? x : 0.0, 0.0, 0.0);
+  if (!std::isfinite(x)) return knots.front().vPos;
+  const KnotOrder order = cache ? cache->order : KnotOrder::kUnordered;
+  const Place place = order == KnotOrder::kUnordered ? PlaceAmongAny(knots, x)
+                                                     : PlaceAmongOrdered(knots, x, order == KnotOrder::kRising);
+  if (place.knot) return place.knot->vPos;
   Float y = 0.0;
   if (cache && cache->memo.Find(x, &y)) return Vector(x, y, 0.0);
-  const std::size_t n = knots.size();
-  if (n == 0) return Vector(std::isfinite(x) ? x : 0.0, 0.0, 0.0);
-  const CustomSplineKnot& first = knots.front();
-  const CustomSplineKnot& last = knots.back();
-  if (!std::isfinite(x)) return first.vPos;
-  for (const CustomSplineKnot& k : knots)
-    if (k.vPos.x == x) return k.vPos;
-  // Knots normally rise in x; a curve laid out the other way round is read the same way.
-  const bool rising = last.vPos.x >= first.vPos.x;
-  if (rising ? x < first.vPos.x : x > first.vPos.x) return first.vPos;
-  if (rising ? x > last.vPos.x : x < last.vPos.x) return last.vPos;
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    const Float x0 = knots[i].vPos.x, x1 = knots[i + 1].vPos.x;
-    if (!((x0 < x && x < x1) || (x1 < x && x < x0))) continue;
-    y = SegmentY(knots, i, x, cache);
-    if (cache) cache->memo.Keep(x, y);
-    return Vector(x, y, 0.0);
-  }
-  return last.vPos;  // not reached: x lies strictly between the end knots, so some segment spans it
+  y = SegmentY(knots, place.segment, x, cache);
+  if (cache) cache->memo.Keep(x, y);
+  return Vector(x, y, 0.0);
 }
 }  // namespace
 
@@ -481,8 +328,9 @@ Vector SplineData::GetPoint(Float x) const {
   KnotBlock* block = block_;
   if (!block) return PointAt({}, x, nullptr);
   if (block->evaluating.exchange(true, std::memory_order_acquire)) return PointAt(Knots(), x, nullptr);
-  if (!block->cache) block->cache = EvalCache::New(block->count);
-  const Vector point = PointAt(Knots(), x, block->cache);
+  const KnotSpan knots(block->Knots(), block->count);
+  if (!block->cache) block->cache = EvalCache::New(knots);
+  const Vector point = PointAt(knots, x, block->cache);
   block->evaluating.store(false, std::memory_order_release);
   return point;
 }
