@@ -174,14 +174,16 @@ SolveState AfterKnownSteps(const KnownSide& known) {
   return {(n - 1.0) * PowerOfTwo(-level), (n + 1.0) * PowerOfTwo(-level), level - 1};
 }
 
-// How many of the bisection's steps left from state have exact mids, when that is plain up front;
-// -1 when it is not. Every later mid lies between lo and hi. When they lie in one binade [2^E,
-// 2^(E+1)], a mid (lo + hi) / 2, an odd multiple of half the interval's width, is a double exactly
-// while that half is at least 2^(E-52), the binade's spacing; the 64 steps end the count too.
+// How many of the bisection's steps left from state have exact mids, when lo > 0 (-1 otherwise).
+// Every later mid lies strictly between lo and hi, and so in lo's binade [2^E, 2^(E+1)): a state
+// after known steps is lo = (n - 1) / 2^k, hi = (n + 1) / 2^k with n odd, and a power of two
+// strictly between (at least lo >= 2 / 2^k, so a multiple of 2^-k) would be n / 2^k, with n > 1 odd;
+// the state after all 64 steps has no step left. There a mid, an odd multiple of half the
+// interval's width, is a double exactly while that half is at least 2^(E-52), the binade's spacing;
+// the 64 steps end the count too.
 int ExactStepsLeft(const SolveState& state) {
   if (!(state.lo > 0.0)) return -1;
   const int exponent = static_cast<int>(std::bit_cast<std::uint64_t>(state.lo) >> 52) - 1023;  // lo >= 2^-64
-  if (!(state.hi <= PowerOfTwo(exponent + 1))) return -1;
   // After s steps half the width is 2^-(s + 1): steps s + 1 .. min(52 - E, 64) are left.
   return std::max(std::min(52 - exponent, kSolveSteps) - state.steps, 0);
 }

@@ -173,19 +173,129 @@ TEST(SplineDataExact, EvaluationMatchesThePlainBisectionBitForBit) {
 TEST(SplineDataExact, BorderSegmentsMatchThePlainBisection) {
   const struct {
     Float right, left;  // x lengths of the two handles on the unit span
-  } cases[] = {{0.0, 0.0}, {0.0, 0.3}, {1.0, 0.0}, {0.6, 0.6}, {1.0, 1.0}, {0.25, 0.25}, {3.0, 3.0}, {0.0, 1.0},
-               {1.0 / 3.0, 1.0 / 3.0}, {0.5, 2.0}};
+  } cases[] = {{0.0, 0.0}, {0.0, 0.3}, {1.0, 0.0},
+               {0.6, 0.6}, {1.0, 1.0}, {0.25, 0.25},
+               {3.0, 3.0}, {0.0, 1.0}, {1.0 / 3.0, 1.0 / 3.0},
+               {0.5, 2.0}};
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << k.right << ", " << k.left);
     SplineData* curve = SplineData::Alloc();
     ASSERT_NE(curve, nullptr);
     ASSERT_TRUE(curve->MakeKnots(2, Interp::BEZIER));
-    ASSERT_TRUE(curve->SetKnot(0, Vector(0.0, 0.25, 0.0), 0, false, Vector(), Vector(k.right, 1.0, 0.0), Interp::BEZIER));
-    ASSERT_TRUE(curve->SetKnot(1, Vector(1.0, -0.5, 0.0), 0, false, Vector(-k.left, 0.5, 0.0), Vector(), Interp::BEZIER));
+    ASSERT_TRUE(
+        curve->SetKnot(0, Vector(0.0, 0.25, 0.0), 0, false, Vector(), Vector(k.right, 1.0, 0.0), Interp::BEZIER));
+    ASSERT_TRUE(
+        curve->SetKnot(1, Vector(1.0, -0.5, 0.0), 0, false, Vector(-k.left, 0.5, 0.0), Vector(), Interp::BEZIER));
     for (int i = 1; i < 4000; ++i) {
       const Float x = i / 4000.0;
       for (Float at : {x, std::nextafter(x, 0.0), std::nextafter(x, 1.0)})
         ASSERT_TRUE(SameBits(curve->GetPoint(at), reference::GetPoint(*curve, at).value())) << "x = " << at;
+    }
+    SplineData::Free(curve);
+  }
+}
+
+// Segments and abscissas where the skipped steps are decided by a bound relative to x(u) or by the
+// global one, and where the count of exact steps is read off up front: abscissas a few units of the
+// last place either side of powers of two (the bisection's ends cross a binade there), down to where
+// u is so small that the 64 steps end the bisection first, and up to the last doubles below the end;
+// flat starts and ends (x'(u) = 0 at 0 or 1), tiny and shortened handles, a handle longer than the
+// span (a negative control value: only the global bound holds), and spans far from 1.
+TEST(SplineDataExact, StressedSegmentsMatchThePlainBisection) {
+  const struct {
+    Float right, left;  // x lengths of the handles on the unit span
+    Float x0, dx;       // the span
+  } cases[] = {{0.0, 0.3, 0.0, 1.0},
+               {0.0, 0.0, 0.0, 1.0},
+               {1e-12, 0.5, 0.0, 1.0},
+               {0.3, 0.0, 0.0, 1.0},
+               {1.0 / 3.0, 1.0 / 3.0, 0.0, 1.0},
+               {1.3, 0.3, 0.0, 1.0},
+               {3.0, 3.0, 0.0, 1.0},
+               {0.2, 1.2, 0.0, 1.0},
+               {0.1, 0.1, 1e6, 1e9},
+               {0.1, 0.1, -1e-9, 1e-12},
+               {0.5, 1e-9, 0.25, 0.5}};
+  std::vector<Float> ts;
+  for (int k = 1; k <= 80; ++k) {
+    const Float p = std::ldexp(1.0, -k);
+    ts.insert(ts.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 1.0), p * (1.0 + 0x1p-50), p * (1.0 - 0x1p-50)});
+    if (k <= 53) ts.push_back(1.0 - p);
+  }
+  for (int k = 1; k <= 300; k += 7) ts.push_back(std::pow(10.0, -k));
+  for (int i = 1; i < 200; ++i) ts.push_back(i / 200.0 + 1e-7);
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.right << ", " << k.left << " on " << k.x0 << " + " << k.dx);
+    SplineData* curve = SplineData::Alloc();
+    ASSERT_NE(curve, nullptr);
+    ASSERT_TRUE(curve->MakeKnots(2, Interp::BEZIER));
+    ASSERT_TRUE(curve->SetKnot(0, Vector(k.x0, 0.25, 0.0), 0, false, Vector(), Vector(k.right * k.dx, 1.0, 0.0),
+                               Interp::BEZIER));
+    ASSERT_TRUE(curve->SetKnot(1, Vector(k.x0 + k.dx, -0.5, 0.0), 0, false, Vector(-k.left * k.dx, 0.5, 0.0), Vector(),
+                               Interp::BEZIER));
+    int compared = 0;
+    for (Float t : ts) {
+      const Float x = k.x0 + k.dx * t;
+      const std::optional<Vector> want = reference::GetPoint(*curve, x);
+      if (!want) continue;  // on a knot
+      ASSERT_TRUE(SameBits(curve->GetPoint(x), *want)) << "x = " << x << " (t = " << t << ")";
+      ++compared;
+    }
+    EXPECT_GT(compared, 400);
+    SplineData::Free(curve);
+  }
+}
+
+// Where an abscissa falls among knots as the plain rules read them: the first knot at x, else before
+// the first or past the last knot (by the direction the end knots give), else the first segment that
+// spans x. Curves whose knots rise or fall are read in one pass; the table holds those and the
+// layouts that pass must not change: knots sharing an x, knots out of order, all at one x.
+struct Placed {
+  const CustomSplineKnot* knot;
+  Int32 segment;
+};
+
+Placed PlainPlace(const SplineData& curve, Float x) {
+  const Int32 n = curve.GetKnotCount();
+  const CustomSplineKnot* first = curve.GetKnot(0);
+  const CustomSplineKnot* last = curve.GetKnot(n - 1);
+  for (Int32 i = 0; i < n; ++i)
+    if (curve.GetKnot(i)->vPos.x == x) return {curve.GetKnot(i), -1};
+  const bool rising = last->vPos.x >= first->vPos.x;
+  if (rising ? x < first->vPos.x : x > first->vPos.x) return {first, -1};
+  if (rising ? x > last->vPos.x : x < last->vPos.x) return {last, -1};
+  for (Int32 i = 0; i + 1 < n; ++i) {
+    const Float x0 = curve.GetKnot(i)->vPos.x, x1 = curve.GetKnot(i + 1)->vPos.x;
+    if ((x0 < x && x < x1) || (x1 < x && x < x0)) return {nullptr, i};
+  }
+  return {last, -1};
+}
+
+TEST(SplineDataExact, KnotsInAnyOrderArePlacedAsThePlainRulesPlaceThem) {
+  const std::vector<std::vector<Float>> layouts = {{0.0, 0.25, 0.5, 1.0}, {0.0, 0.5, 0.5, 1.0}, {0.0, 0.0, 0.5},
+                                                   {1.0, 0.5, 0.25, 0.0}, {1.0, 0.5, 0.5, 0.0}, {0.0, 1.0, 0.5, 0.75},
+                                                   {0.5, 0.0, 1.0},       {0.5, 0.5, 0.5},      {0.25},
+                                                   {0.0, 1.0, 0.0},       {1.0, 0.0, 0.5, 0.5}};
+  for (const std::vector<Float>& xs : layouts) {
+    SplineData* curve = SplineData::Alloc();
+    ASSERT_NE(curve, nullptr);
+    const auto n = static_cast<Int32>(xs.size());
+    ASSERT_TRUE(curve->MakeKnots(n, Interp::LINEAR));
+    for (Int32 i = 0; i < n; ++i)
+      ASSERT_TRUE(curve->SetKnot(i, Vector(xs[static_cast<size_t>(i)], 0.125 + i, 0.0), 0, false, Vector(), Vector(),
+                                 Interp::LINEAR));
+    std::vector<Float> at = {-1.0, 2.0};
+    for (Float a : xs)
+      for (Float b : xs) at.insert(at.end(), {a, 0.5 * (a + b), 0.25 * a + 0.75 * b, std::nextafter(a, b)});
+    for (Float x : at) {
+      const Placed place = PlainPlace(*curve, x);
+      Vector want = place.knot ? place.knot->vPos : Vector();
+      if (!place.knot) {
+        const Vector k0 = curve->GetKnot(place.segment)->vPos, k1 = curve->GetKnot(place.segment + 1)->vPos;
+        want = Vector(x, k0.y + (x - k0.x) / (k1.x - k0.x) * (k1.y - k0.y), 0.0);
+      }
+      for (int twice = 0; twice < 2; ++twice)  // the second time from what the curve kept
+        ASSERT_TRUE(SameBits(curve->GetPoint(x), want)) << "knots " << testing::PrintToString(xs) << ", x = " << x;
     }
     SplineData::Free(curve);
   }
