@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
-#include <limits>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -326,11 +323,11 @@ Bool SplineData::MakeKnots(Int32 count, CustomSplineKnotInterpolation interpol) 
 
 Vector SplineData::GetPoint(Float x) const {
   KnotBlock* block = block_;
-  if (!block) return PointAt({}, x, nullptr);
-  if (block->evaluating.exchange(true, std::memory_order_acquire)) return PointAt(Knots(), x, nullptr);
-  const KnotSpan knots(block->Knots(), block->count);
-  if (!block->cache) block->cache = EvalCache::New(knots);
-  const Vector point = PointAt(knots, x, block->cache);
-  block->evaluating.store(false, std::memory_order_release);
+  const KnotSpan knots = block ? KnotSpan(block->Knots(), block->count) : KnotSpan();
+  // The cache when this evaluation holds it (one call of PointAt, so it is made inline).
+  const bool held = block && !block->evaluating.exchange(true, std::memory_order_acquire);
+  if (held && !block->cache) block->cache = EvalCache::New(knots);
+  const Vector point = PointAt(knots, x, held ? block->cache : nullptr);
+  if (held) block->evaluating.store(false, std::memory_order_release);
   return point;
 }
