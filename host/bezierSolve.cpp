@@ -78,18 +78,22 @@ bool KnownAboveFrom(const BezierSegment& s, Float u, Float t) {
   return s.relative ? x * kRelativeDown - kUnderflowMargin > t : x > t + 2.0 * s.err;
 }
 
+// u held in [0, 1], where the bounds hold (a NaN stays one).
+Float OnUnitSpan(Float u) { return std::min(std::max(u, 0.0), 1.0); }
+
 Float Slope(const BezierSegment& s, Float u) { return s.c1 + u * (2.0 * s.c2 + u * 3.0 * s.c3); }
 
-// The root of x(u) = t by Newton's method from u = t, held in [0, 1]. Only an estimate: the
-// known sides are checked around it. Its steps shrink quadratically, so one below 1e-8 u leaves u
-// far closer than the checks need.
+// The root of x(u) = t by Newton's method from u = t. Only an estimate, perhaps even outside [0, 1]
+// or not a number: the known sides are checked around it, and a check that fails (as any on a NaN
+// does) only leaves its side to the bisection. Its steps shrink quadratically, so one below 1e-8 u
+// leaves u far closer than the checks need.
 Float NewtonRoot(const BezierSegment& s, Float t) {
   Float u = t;
   for (int i = 0; i < 8; ++i) {
     const Float d = Slope(s, u);
     if (!(d > 0.0)) break;
-    const Float step = (u * (s.c1 + u * (s.c2 + u * s.c3)) - t) / d;  // finite or infinite, never NaN
-    u = std::min(std::max(u - step, 0.0), 1.0);
+    const Float step = (u * (s.c1 + u * (s.c2 + u * s.c3)) - t) / d;
+    u -= step;
     if (std::fabs(step) < 1e-8 * u) break;
   }
   return u;
@@ -119,11 +123,11 @@ KnownSide KnownSides(const BezierSegment& s, Float t) {
     Float width = spread * unit;
     if (!(width < 1e-3)) width = 1e-3;  // a flat or vertical spot, or no slope at all
     if (known.below < 0.0) {
-      const Float below = std::max(u - width, 0.0);
+      const Float below = OnUnitSpan(u - width);
       if (KnownBelowUpTo(s, below, t)) known.below = below;
     }
     if (known.above > 1.0) {
-      const Float above = std::min(u + width, 1.0);
+      const Float above = OnUnitSpan(u + width);
       if (KnownAboveFrom(s, above, t)) known.above = above;
     }
     if (known.below >= 0.0 && known.above <= 1.0) break;

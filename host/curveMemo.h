@@ -1,10 +1,10 @@
 #pragma once
 // The values a curve gave, kept for the next time it is asked at the same abscissa: a head build
 // asks some of its curves at many of the same places more than once (the same chain shaped again),
-// and a rebuild with unchanged curves asks most of them again. 64 abscissas by their bits (so 0 and
+// and a rebuild with unchanged curves asks most of them again. 32 abscissas by their bits (so 0 and
 // -0 stay apart), each in the one slot a hash of its bits picks; a new value pushes out the one in
-// its slot. Only the word of used slots is set up front, so a memo costs nothing until it is used.
-// Not thread-safe: the curve holding it guards it.
+// its slot. The repeats come a chain (a few abscissas) at a time, which 32 slots keep nearly always.
+// Only the word of used slots is set up front. Not thread-safe: the curve holding it guards it.
 #include <bit>
 #include <cstdint>
 
@@ -31,7 +31,8 @@ class CurveMemo {
   }
 
  private:
-  static constexpr int kSlotBits = 6;
+  static constexpr int kSlotBits = 5;
+  static_assert((1 << kSlotBits) <= 64, "a bit of used_ a slot");
 
   // The top bits of the key times 2^64 over the golden ratio: they depend on all of its bits.
   static unsigned SlotOf(std::uint64_t key) {
