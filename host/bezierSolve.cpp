@@ -209,15 +209,29 @@ Float SolveUnitX(const BezierSegment& s, Float t) {
     half *= 0.5;
   };
   const int exact = ExactStepsLeft(first);
-  if (exact >= 0) {
-    for (int i = 0; i < exact; ++i) step(lo + half);
-  } else {
+  if (exact < 0) {
     for (int i = first.steps; i < kSolveSteps; ++i) {
       const Float mid = lo + half;
       if (mid - lo != half) break;
       step(mid);
     }
+    return lo + half;
   }
+  // Two steps a round: the second step's mid is the quarter point on the side the first takes, so
+  // the three comparisons do not wait on each other (fewer instructions one step a time, less time
+  // two).
+  int left = exact;
+  for (; left >= 2; left -= 2) {
+    const Float mid = lo + half, quarter = 0.5 * half;
+    const Float lower = lo + quarter, upper = mid + quarter;
+    const bool below = UnitX(s.p1, s.p2, mid) < t;
+    const bool belowLower = UnitX(s.p1, s.p2, lower) < t, belowUpper = UnitX(s.p1, s.p2, upper) < t;
+    lo = below ? mid : lo;
+    const Float next = below ? upper : lower;
+    lo = (below ? belowUpper : belowLower) ? next : lo;
+    half = 0.5 * quarter;
+  }
+  if (left == 1) step(lo + half);
   return lo + half;
 }
 }  // namespace
