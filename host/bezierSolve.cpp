@@ -44,11 +44,13 @@ Float UnitXErrorBound(Float p1, Float p2) {
 // kUnderflowMargin).
 //
 // A comparison C(mid) < t is then known on a whole side of u once C(u) is checked with the factors
-// below. For mid <= u, X rising: C(mid) <= (1 + 16e) X(u) + h <= (1 + 16e) / (1 - 16e) (C(u) + h) + h
-// < (1 + 33e) C(u) + 3h. The check computes C(u) kUp + margin; its two roundings (the sum rounding
-// up or down monotonically, the product within (1 - e) and 2^-1075) leave a value below
-// (1 + 35e) C(u) + margin - 2^-1075 that is below t: so C(mid) < t. Likewise for mid >= u, with
-// (1 - 16e) / (1 + 16e) > 1 - 32e and kDown (1 + e) < 1 - 35e.
+// below. For mid <= u, X rising: C(mid) <= (1 + 16e) X(mid) + h <= (1 + 16e) X(u) + h <=
+// (1 + 16e) / (1 - 16e) (C(u) + h) + h < (1 + 33e) C(u) + 3h. The check computes C(u) kUp + margin:
+// the product rounds to at least C(u) (1 + 36e) (1 - e) - 2^-1075 >= (1 + 34e) C(u) - 2^-1075 and
+// the sum rounds monotonically, so a result below t means (1 + 34e) C(u) + margin - 2^-1075 < t, and
+// so C(mid) < t. Likewise for mid >= u: C(mid) >= (1 - 16e) / (1 + 16e) (C(u) - h) - h > (1 - 32e)
+// C(u) - 2h, and the product rounds to at most (1 - 36e) (1 + e) C(u) + 2^-1075 <= (1 - 35e) C(u) +
+// 2^-1075.
 constexpr Float kRelativeUp = 1.0 + 36.0 * kE;
 constexpr Float kRelativeDown = 1.0 - 36.0 * kE;
 constexpr Float kUnderflowMargin = 1e-300;
@@ -65,14 +67,16 @@ bool RisesOnUnitSpan(Float p1, Float p2) {
   return cc <= p1 * (1.0 - p2) * (1.0 - 1e-9);
 }
 
-// True when the bisection's comparison UnitX(mid) < t is true at every mid <= u (see the bounds above:
-// the exact x(u) rises, so a computed value far enough below t at u is below t before it).
+// True when the bisection's comparison UnitX(mid) < t is true at every mid <= u, for u in [0, 1] and
+// x(u) rising: by the relative bound above, or by the global one: UnitX differs from the exact cubic
+// by at most err, so a computed value below t - 2 err at u means exact values below t - err at every
+// mid <= u, and computed ones below t.
 bool KnownBelowUpTo(const BezierSegment& s, Float u, Float t) {
   const Float x = UnitX(s.p1, s.p2, u);
   return s.relative ? x * kRelativeUp + kUnderflowMargin < t : x < t - 2.0 * s.err;
 }
 
-// True when it is false at every mid >= u.
+// True when it is false at every mid >= u (the same reasoning, mirrored).
 bool KnownAboveFrom(const BezierSegment& s, Float u, Float t) {
   const Float x = UnitX(s.p1, s.p2, u);
   return s.relative ? x * kRelativeDown - kUnderflowMargin > t : x > t + 2.0 * s.err;
