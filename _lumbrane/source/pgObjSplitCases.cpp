@@ -63,9 +63,9 @@ Bool PgObjSplitCases<T>::Split(SplitCut first, SplitCut second, const Int32 corn
   bool pentagon4Searched = false;
   Int32 pentagon4 = -1;
   Int32 outline[5];
-  for (const SplitRow& row : sc->rows) {
-    if (!row.shape) break;
-    if (!Holds(row.when, aShared, bShared)) continue;
+  const SplitRowList& rows = ApplyingSplitRows(*sc, aShared, bShared);
+  for (Int32 r = 0; r < rows.count; ++r) {
+    const SplitRow& row = *rows.rows[r];
     const SplitShape& shape = *row.shape;
     if (pentagon4 >= 0 && shape.search != SplitSearch::pentagon4) return false;
     Int32 p = -1;

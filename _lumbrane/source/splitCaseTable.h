@@ -60,12 +60,22 @@ struct SplitPreTest {
   SplitCorner pentagon[3];
 };
 
+constexpr Int32 kSplitRowRoom = 8;
+
 struct SplitCase {
   SplitCut first;
   SplitCut second;
   SplitPreTest preTest;
-  SplitRow rows[8];
+  SplitRow rows[kSplitRowRoom];
 };
 
 // The case for two cuts at start, end or an existing inside point; null for an added point.
 const SplitCase* FindSplitCase(SplitCut first, SplitCut second);
+
+// The rows of a case whose condition holds when a1 = a2 (aShared) and b1 = b2 (bShared) are as
+// given, in table order.
+struct SplitRowList {
+  const SplitRow* rows[kSplitRowRoom] = {};
+  Int32 count = 0;
+};
+const SplitRowList& ApplyingSplitRows(const SplitCase& sc, bool aShared, bool bShared);
