@@ -108,26 +108,6 @@ constexpr SplitCase kSplitCases[] = {
 constexpr Int32 kCutKinds = 4;
 constexpr Int32 kSharings = 4;  // aShared + 2 * bShared
 
-constexpr bool Holds(SplitWhen when, bool aShared, bool bShared) {
-  switch (when) {
-    case always:
-      return true;
-    case SplitWhen::aShared:
-      return aShared;
-    case SplitWhen::bShared:
-      return bShared;
-    case aApart:
-      return !aShared;
-    case bApart:
-      return !bShared;
-    case bothApart:
-      return !aShared && !bShared;
-    case never:
-      break;
-  }
-  return false;
-}
-
 // Per pair of cut kinds, its case, and per sharing of a1 / a2 and b1 / b2, the rows that apply: the
 // split walks only those.
 struct CaseLookup {
@@ -144,7 +124,7 @@ constexpr CaseLookup MakeCaseLookup() {
       SplitRowList& list = lookup.rows[c][sharing];
       for (const SplitRow& row : sc.rows) {
         if (!row.shape) break;
-        if (Holds(row.when, (sharing & 1) != 0, (sharing & 2) != 0)) list.rows[list.count++] = &row;
+        if (SplitWhenHolds(row.when, (sharing & 1) != 0, (sharing & 2) != 0)) list.rows[list.count++] = &row;
       }
     }
   }

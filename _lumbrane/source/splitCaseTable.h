@@ -31,6 +31,26 @@ struct SplitShape {
 // The condition a row or a pre-test applies under.
 enum class SplitWhen : Int32 { always, aShared, bShared, aApart, bApart, bothApart, never };
 
+constexpr bool SplitWhenHolds(SplitWhen when, bool aShared, bool bShared) {
+  switch (when) {
+    case SplitWhen::always:
+      return true;
+    case SplitWhen::aShared:
+      return aShared;
+    case SplitWhen::bShared:
+      return bShared;
+    case SplitWhen::aApart:
+      return !aShared;
+    case SplitWhen::bApart:
+      return !bShared;
+    case SplitWhen::bothApart:
+      return !aShared && !bShared;
+    case SplitWhen::never:
+      break;
+  }
+  return false;
+}
+
 enum class SplitAction : Int32 {
   done,             // ends the list
   deletePentagon,   // DeletePentagon of P
