@@ -128,16 +128,19 @@ TEST(PolygonCornerIndex, NotesWhichPolygonsBelongToWhichRecord) {
   EXPECT_EQ(recordsRound(9), (std::multiset<Int32>{1, 1}));
 
   // A record that is not five entries, names a polygon past the end or claims a polygon of another
-  // record is not a readable pentagon; the index tells once it has noted the records again.
+  // record is not a readable pentagon; the index tells once it has noted the records again. A record
+  // more is seen without being told.
   const Int32 count = static_cast<Int32>(polygons.size()) - 1;
   for (const Pgon& odd : {record({{0, 0}}), record({{5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 0}}),
                           record({{4, 0}, {4, 1}, {4, 2}, {4, 3}, {0, 0}})}) {
+    index.NoteNgons(base);
     base.Records().push_back(odd);
     EXPECT_FALSE(index.KnowsNgons(base));
     index.NoteNgons(base);
     EXPECT_FALSE(index.NgonsArePentagons(count));
     base.Records().pop_back();
   }
+  index.ForgetNgons();
   index.NoteNgons(base);
   EXPECT_TRUE(index.NgonsArePentagons(count));
 }
