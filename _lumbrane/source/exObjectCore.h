@@ -49,16 +49,14 @@ class exPolygonObjectCore : public virtual exPointObjectCore {
   // caller that changes polygons in place by other means calls ForgetPolygonIndex.
   const PolygonCornerIndex& PolygonsRoundPoints() const {
     const PolygonObject* object = PolygonOp();
-    if (!cornerIndex.Describes(object->GetPolygonCount()))
-      cornerIndex.Build(object->GetPolygonR(), object->GetPolygonCount());
-    return cornerIndex;
+    return PolygonsRoundPoints(object, object->GetPolygonCount());
   }
   // The same, knowing which polygons belong to an n-gon record.
   const PolygonCornerIndex& PolygonsRoundPointsWithNgons() const {
-    PolygonsRoundPoints();
-    const NgonBase* base = PolygonOp()->GetNgonBase();
-    if (base && !cornerIndex.KnowsNgons(*base)) cornerIndex.NoteNgons(*base);
-    return cornerIndex;
+    const PolygonObject* object = PolygonOp();
+    const NgonBase* base = object->GetNgonBase();
+    if (!base) return PolygonsRoundPoints(object, object->GetPolygonCount());
+    return PolygonsRoundPointsWithNgons(object, *base, object->GetPolygonCount());
   }
   void ForgetPolygonIndex() { cornerIndex.Forget(); }
 
@@ -67,8 +65,21 @@ class exPolygonObjectCore : public virtual exPointObjectCore {
 
   // For the operations that edit polygons, before the edit: the index, dropped first when it does
   // not describe the polygons as they are (its Note calls then do nothing).
-  PolygonCornerIndex& EditedPolygonIndex() {
-    if (!cornerIndex.Describes(PolygonOp()->GetPolygonCount())) cornerIndex.Forget();
+  PolygonCornerIndex& EditedPolygonIndex() { return EditedPolygonIndex(PolygonOp()->GetPolygonCount()); }
+  // The forms that take what the caller already read from the object: its polygon count (and n-gon
+  // table).
+  PolygonCornerIndex& EditedPolygonIndex(Int32 polygonCount) {
+    if (!cornerIndex.Describes(polygonCount)) cornerIndex.Forget();
+    return cornerIndex;
+  }
+  const PolygonCornerIndex& PolygonsRoundPoints(const PolygonObject* object, Int32 polygonCount) const {
+    if (!cornerIndex.Describes(polygonCount)) cornerIndex.Build(object->GetPolygonR(), polygonCount);
+    return cornerIndex;
+  }
+  const PolygonCornerIndex& PolygonsRoundPointsWithNgons(const PolygonObject* object, const NgonBase& base,
+                                                         Int32 polygonCount) const {
+    PolygonsRoundPoints(object, polygonCount);
+    if (!cornerIndex.KnowsNgons(base)) cornerIndex.NoteNgons(base);
     return cornerIndex;
   }
   // Working memory of those operations: the polygons selected for a melt and the polygons a melt

@@ -94,8 +94,8 @@ Int32 FindPentagon(const PolygonObject* op, Int32* outline5, Int32 start, Matche
 template <typename T>
 Int32 PgObjBaseOperator<T>::AddPolygon(Int32 a, Int32 b, Int32 c, Int32 d) {
   PolygonObject* op = PolygonOp();
-  PolygonCornerIndex& index = EditedPolygonIndex();
   const Int32 old = op->GetPolygonCount();
+  PolygonCornerIndex& index = EditedPolygonIndex(old);
   VariableChanged changed;
   changed.old_cnt = old;
   changed.new_cnt = old + 1;
@@ -109,8 +109,9 @@ Int32 PgObjBaseOperator<T>::AddPolygon(Int32 a, Int32 b, Int32 c, Int32 d) {
 
 template <typename T>
 void PgObjBaseOperator<T>::SetPolygon(Int32 i, Int32 a, Int32 b, Int32 c, Int32 d) {
-  PolygonCornerIndex& index = EditedPolygonIndex();
-  PolygonOp()->GetPolygonW()[i] = CPolygon(a, b, c, d);
+  PolygonObject* op = PolygonOp();
+  PolygonCornerIndex& index = EditedPolygonIndex(op->GetPolygonCount());
+  op->GetPolygonW()[i] = CPolygon(a, b, c, d);
   index.NoteReplaced(i, CPolygon(a, b, c, d));
 }
 
@@ -159,8 +160,9 @@ Int32 PgObjBaseOperator<T>::FindPentagonAround(Int32 a, Int32* outline5, Int32 s
   const PolygonObject* op = PolygonOp();
   const NgonBase* base = op->GetNgonBase();
   if (!base) return -1;
-  const PolygonCornerIndex& index = PolygonsRoundPointsWithNgons();
-  if (!index.NgonsArePentagons(op->GetPolygonCount())) return FindPentagon(op, outline5, start, matches);
+  const Int32 polygonCount = op->GetPolygonCount();
+  const PolygonCornerIndex& index = PolygonsRoundPointsWithNgons(op, *base, polygonCount);
+  if (!index.NgonsArePentagons(polygonCount)) return FindPentagon(op, outline5, start, matches);
   // Every record is a readable pentagon, and one whose outline holds a has a member polygon round
   // a: only those records are read, lowest first.
   constexpr Int32 kRoom = 8;
@@ -179,12 +181,13 @@ Int32 PgObjBaseOperator<T>::FindPentagonAround(Int32 a, Int32* outline5, Int32 s
     records[k] = r;
   });
   if (full) return FindPentagon(op, outline5, start, matches);
+  if (n == 0) return -1;
   const Pgon* ngons = base->GetNgons();
+  const CPolygon* polygons = op->GetPolygonR();
   Int32 local[5];
   Int32* outline = outline5 ? outline5 : local;
   for (Int32 k = 0; k < n; ++k)
-    if (ReadPentagon(ngons[records[k]], op->GetPolygonR(), op->GetPolygonCount(), outline) && matches(outline))
-      return records[k];
+    if (ReadPentagon(ngons[records[k]], polygons, polygonCount, outline) && matches(outline)) return records[k];
   return -1;
 }
 

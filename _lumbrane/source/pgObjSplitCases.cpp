@@ -6,26 +6,6 @@
 namespace {
 constexpr Int32 Index(SplitCorner c) { return static_cast<Int32>(c); }
 
-bool Holds(SplitWhen when, bool aShared, bool bShared) {
-  switch (when) {
-    case SplitWhen::always:
-      return true;
-    case SplitWhen::aShared:
-      return aShared;
-    case SplitWhen::bShared:
-      return bShared;
-    case SplitWhen::aApart:
-      return !aShared;
-    case SplitWhen::bApart:
-      return !bShared;
-    case SplitWhen::bothApart:
-      return !aShared && !bShared;
-    case SplitWhen::never:
-      break;
-  }
-  return false;
-}
-
 bool IsReported(SplitCorner c) { return c == SplitCorner::x || c == SplitCorner::y || c == SplitCorner::z; }
 
 // Takes the corners the search reports (x, y, z) from found, read along the shape's outline.
@@ -54,7 +34,7 @@ Bool PgObjSplitCases<T>::Split(SplitCut first, SplitCut second, const Int32 corn
   const SplitPreTest& pre = sc->preTest;
   if ((pre.failWhenAShared && aShared) || (pre.failWhenBShared && bShared)) return false;
   // A triangle of a pentagon n-gon must not be split as a plain triangle.
-  if (Holds(pre.pentagonWhen, aShared, bShared) &&
+  if (SplitWhenHolds(pre.pentagonWhen, aShared, bShared) &&
       Self().FindPentagon3(at(pre.pentagon[0]), at(pre.pentagon[1]), at(pre.pentagon[2]), nullptr, 0) >= 0)
     return false;
 
@@ -63,9 +43,9 @@ Bool PgObjSplitCases<T>::Split(SplitCut first, SplitCut second, const Int32 corn
   bool pentagon4Searched = false;
   Int32 pentagon4 = -1;
   Int32 outline[5];
-  for (const SplitRow& row : sc->rows) {
-    if (!row.shape) break;
-    if (!Holds(row.when, aShared, bShared)) continue;
+  const SplitRowList& rows = ApplyingSplitRows(*sc, aShared, bShared);
+  for (Int32 r = 0; r < rows.count; ++r) {
+    const SplitRow& row = *rows.rows[r];
     const SplitShape& shape = *row.shape;
     if (pentagon4 >= 0 && shape.search != SplitSearch::pentagon4) return false;
     Int32 p = -1;
@@ -108,25 +88,33 @@ Bool PgObjSplitCases<T>::Split(SplitCut first, SplitCut second, const Int32 corn
 
 template <typename T>
 Bool PgObjSplitCases<T>::ApplyRow(const SplitRow& row, Int32 p, const Int32 corner[kSplitCornerCount]) {
+  // The corners by name, none reading as -1.
+  Int32 at[kSplitCornerCount + 1];
+  for (Int32 k = 0; k < kSplitCornerCount; ++k) at[k] = corner[k];
+  at[Index(SplitCorner::none)] = -1;
+  // A step's corners; a three-corner step repeats its third.
+  auto corners = [&at](const SplitStep& step) {
+    const SplitCorner* n = step.corners;
+    return CPolygon(at[Index(n[0])], at[Index(n[1])], at[Index(n[2])],
+                    at[Index(n[3] == SplitCorner::none ? n[2] : n[3])]);
+  };
   Int32 appended[4];
   Int32 appendedCount = 0;
   for (const SplitStep& step : row.steps) {
-    Int32 c[4];
-    for (Int32 k = 0; k < 4; ++k) {
-      const SplitCorner name = step.corners[k == 3 && step.corners[3] == SplitCorner::none ? 2 : k];
-      c[k] = name == SplitCorner::none ? -1 : corner[Index(name)];
-    }
     switch (step.action) {
       case SplitAction::done:
         return true;
       case SplitAction::deletePentagon:
         if (!Self().DeletePentagon(p)) return false;
         break;
-      case SplitAction::slot:
-        Self().SetPolygon(p, c[0], c[1], c[2], c[3]);
+      case SplitAction::slot: {
+        const CPolygon c = corners(step);
+        Self().SetPolygon(p, c.a, c.b, c.c, c.d);
         break;
+      }
       case SplitAction::append: {
-        const Int32 added = Self().AddPolygon(c[0], c[1], c[2], c[3]);
+        const CPolygon c = corners(step);
+        const Int32 added = Self().AddPolygon(c.a, c.b, c.c, c.d);
         if (added < 0) return false;
         appended[appendedCount++] = added;
         break;

@@ -25,31 +25,37 @@ void PolygonCornerIndex::NoteNgons(const NgonBase& base) {
   if (!built_) return;
   ngonsKnown_ = true;
   ngonShape_ = NgonShape(base);
-  for (Int32 id : ngonIds_)
-    if (static_cast<size_t>(id) < ngonOf_.size()) ngonOf_[static_cast<size_t>(id)] = -1;
+  Int32* of = ngonOf_.data();
+  for (Int32 id : ngonIds_) of[id] = -1;
   ngonIds_.clear();
-  if (ngonOf_.size() < indexed_.size()) ngonOf_.resize(indexed_.size(), -1);
-  ngonsArePentagons_ = true;
-  ngonPolygonEnd_ = 0;
+  if (ngonOf_.size() < indexed_.size()) {
+    ngonOf_.resize(indexed_.size(), -1);
+    of = ngonOf_.data();
+  }
+  bool pentagons = true;
+  Int32 end = 0;  // one past the highest polygon an entry names
   const Pgon* records = base.GetNgons();
+  const Int32* ids = idOf_.data();
   const auto count = static_cast<Int32>(idOf_.size());
   for (Int32 r = 0; r < ngonShape_.records; ++r) {
-    const Pgon& record = records[r];
-    ngonsArePentagons_ = ngonsArePentagons_ && record.GetEdgeCount() == 5;
-    for (UInt32 e : record.edges) {
+    const std::vector<UInt32>& edges = records[r].edges;
+    pentagons = pentagons && edges.size() == 5;
+    for (UInt32 e : edges) {
       const Int32 polygon = Pgon::EdgePolygon(e);
-      ngonPolygonEnd_ = std::max(ngonPolygonEnd_, polygon + 1);
+      end = std::max(end, polygon + 1);
       if ((e & Pgon::kInnerEdgeBit) != 0 || polygon >= count) {
-        ngonsArePentagons_ = false;
+        pentagons = false;
         continue;
       }
-      Int32& of = ngonOf_[static_cast<size_t>(idOf_[static_cast<size_t>(polygon)])];
-      if (of == r) continue;
-      if (of >= 0) ngonsArePentagons_ = false;  // a polygon in two records
-      of = r;
-      ngonIds_.push_back(idOf_[static_cast<size_t>(polygon)]);
+      const Int32 id = ids[polygon];
+      if (of[id] == r) continue;
+      if (of[id] >= 0) pentagons = false;  // a polygon in two records
+      of[id] = r;
+      ngonIds_.push_back(id);
     }
   }
+  ngonsArePentagons_ = pentagons;
+  ngonPolygonEnd_ = end;
 }
 
 void PolygonCornerIndex::NoteRemoved(const Int32* removed, Int32 n) {

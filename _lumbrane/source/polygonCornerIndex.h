@@ -11,7 +11,10 @@
 //
 // The wrapper keeps its index up to date through the Note calls of its own operations, builds it on
 // first use and builds it anew whenever the polygon count is not the one the index describes.
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "host/pointobject.h"
@@ -60,12 +63,10 @@ class PolygonCornerIndex {
     if (!built_) return;
     const Int32 id = idOf_[static_cast<size_t>(i)];
     CPolygon& was = indexed_[static_cast<size_t>(id)];
-    ForEachCorner(was, [&](Int32 c) {
-      if (!Holds(now, c)) Remove(c, id);
-    });
-    ForEachCorner(now, [&](Int32 c) {
-      if (!Holds(was, c)) Add(c, id);
-    });
+    const CornerSet before(was);
+    const CornerSet after(now);
+    for (UInt32 m = before.Distinct() & ~before.HeldBy(after); m != 0; m &= m - 1) Remove(before.At(m), id);
+    for (UInt32 m = after.Distinct() & ~after.HeldBy(before); m != 0; m &= m - 1) Add(after.At(m), id);
     was = now;
   }
   // The polygons removed[0 .. n - 1] (ascending, distinct, all indexed) are gone and the others
@@ -106,7 +107,35 @@ class PolygonCornerIndex {
     bool outsideTable;
   };
 
-  static bool Holds(const CPolygon& p, Int32 c) { return (p.a == c) | (p.b == c) | (p.c == c) | (p.d == c); }
+  // The four stored corners of a polygon, compared all at once: the edits note a polygon's corners
+  // many times a build. Masks hold bit k for corner k.
+  class CornerSet {
+   public:
+    explicit CornerSet(const CPolygon& p) : v_(_mm_set_epi32(p.d, p.c, p.b, p.a)), c_{p.a, p.b, p.c, p.d} {}
+    // The corners that differ from every corner before them.
+    UInt32 Distinct() const {
+      const UInt32 repeatsOne = Mask(_mm_cmpeq_epi32(v_, _mm_shuffle_epi32(v_, _MM_SHUFFLE(2, 1, 0, 0)))) & 0xE;
+      const UInt32 repeatsTwo = Mask(_mm_cmpeq_epi32(v_, _mm_shuffle_epi32(v_, _MM_SHUFFLE(1, 0, 0, 0)))) & 0xC;
+      const UInt32 repeatsThree = Mask(_mm_cmpeq_epi32(v_, _mm_shuffle_epi32(v_, _MM_SHUFFLE(0, 0, 0, 0)))) & 0x8;
+      return ~(repeatsOne | repeatsTwo | repeatsThree) & 0xF;
+    }
+    // The corners that other holds too.
+    UInt32 HeldBy(const CornerSet& other) const {
+      const __m128i o = other.v_;
+      __m128i held = _mm_cmpeq_epi32(v_, o);
+      held = _mm_or_si128(held, _mm_cmpeq_epi32(v_, _mm_shuffle_epi32(o, _MM_SHUFFLE(0, 3, 2, 1))));
+      held = _mm_or_si128(held, _mm_cmpeq_epi32(v_, _mm_shuffle_epi32(o, _MM_SHUFFLE(1, 0, 3, 2))));
+      held = _mm_or_si128(held, _mm_cmpeq_epi32(v_, _mm_shuffle_epi32(o, _MM_SHUFFLE(2, 1, 0, 3))));
+      return Mask(held);
+    }
+    // The corner of the lowest bit of a non-zero mask.
+    Int32 At(UInt32 mask) const { return c_[std::countr_zero(mask)]; }
+
+   private:
+    static UInt32 Mask(__m128i lanes) { return static_cast<UInt32>(_mm_movemask_ps(_mm_castsi128_ps(lanes))); }
+    __m128i v_;
+    Int32 c_[4];
+  };
   // Calls f once for each distinct stored corner of p.
   template <typename F>
   static void ForEachCorner(const CPolygon& p, F f) {

@@ -1,5 +1,7 @@
 #include "splitCaseTable.h"
 
+#include <iterator>
+
 namespace {
 using enum SplitCorner;
 using enum SplitWhen;
@@ -34,7 +36,7 @@ constexpr SplitPreTest FailsWhen(bool aShared, bool bShared, SplitWhen when = ne
 }
 
 // clang-format off
-const SplitCase kSplitCases[] = {
+constexpr SplitCase kSplitCases[] = {
     {SplitCut::start, SplitCut::start, FailsWhen(true, false), {
         {bShared, &kPentagonA1B1A2, {Delete(), Append(a1, b1, a2), Append(a1, a2, y, z)}},
         {bShared, &kQuadA1B1A2Y,    {Slot(a1, b1, a2), Append(a1, a2, y)}},
@@ -102,10 +104,40 @@ const SplitCase kSplitCases[] = {
     }},
 };
 // clang-format on
+
+constexpr Int32 kCutKinds = 4;
+constexpr Int32 kSharings = 4;  // aShared + 2 * bShared
+
+// Per pair of cut kinds, its case, and per sharing of a1 / a2 and b1 / b2, the rows that apply: the
+// split walks only those.
+struct CaseLookup {
+  const SplitCase* cases[kCutKinds][kCutKinds] = {};
+  SplitRowList rows[std::size(kSplitCases)][kSharings] = {};
+};
+
+constexpr CaseLookup MakeCaseLookup() {
+  CaseLookup lookup;
+  for (size_t c = 0; c < std::size(kSplitCases); ++c) {
+    const SplitCase& sc = kSplitCases[c];
+    lookup.cases[static_cast<Int32>(sc.first)][static_cast<Int32>(sc.second)] = &sc;
+    for (Int32 sharing = 0; sharing < kSharings; ++sharing) {
+      SplitRowList& list = lookup.rows[c][sharing];
+      for (const SplitRow& row : sc.rows) {
+        if (!row.shape) break;
+        if (SplitWhenHolds(row.when, (sharing & 1) != 0, (sharing & 2) != 0)) list.rows[list.count++] = &row;
+      }
+    }
+  }
+  return lookup;
+}
+
+constexpr CaseLookup kCaseLookup = MakeCaseLookup();
 }  // namespace
 
 const SplitCase* FindSplitCase(SplitCut first, SplitCut second) {
-  for (const SplitCase& c : kSplitCases)
-    if (c.first == first && c.second == second) return &c;
-  return nullptr;
+  return kCaseLookup.cases[static_cast<Int32>(first)][static_cast<Int32>(second)];
+}
+
+const SplitRowList& ApplyingSplitRows(const SplitCase& sc, bool aShared, bool bShared) {
+  return kCaseLookup.rows[&sc - kSplitCases][(aShared ? 1 : 0) + (bShared ? 2 : 0)];
 }

@@ -31,6 +31,26 @@ struct SplitShape {
 // The condition a row or a pre-test applies under.
 enum class SplitWhen : Int32 { always, aShared, bShared, aApart, bApart, bothApart, never };
 
+constexpr bool SplitWhenHolds(SplitWhen when, bool aShared, bool bShared) {
+  switch (when) {
+    case SplitWhen::always:
+      return true;
+    case SplitWhen::aShared:
+      return aShared;
+    case SplitWhen::bShared:
+      return bShared;
+    case SplitWhen::aApart:
+      return !aShared;
+    case SplitWhen::bApart:
+      return !bShared;
+    case SplitWhen::bothApart:
+      return !aShared && !bShared;
+    case SplitWhen::never:
+      break;
+  }
+  return false;
+}
+
 enum class SplitAction : Int32 {
   done,             // ends the list
   deletePentagon,   // DeletePentagon of P
@@ -60,12 +80,22 @@ struct SplitPreTest {
   SplitCorner pentagon[3];
 };
 
+constexpr Int32 kSplitRowRoom = 8;
+
 struct SplitCase {
   SplitCut first;
   SplitCut second;
   SplitPreTest preTest;
-  SplitRow rows[8];
+  SplitRow rows[kSplitRowRoom];
 };
 
 // The case for two cuts at start, end or an existing inside point; null for an added point.
 const SplitCase* FindSplitCase(SplitCut first, SplitCut second);
+
+// The rows of a case whose condition holds when a1 = a2 (aShared) and b1 = b2 (bShared) are as
+// given, in table order.
+struct SplitRowList {
+  const SplitRow* rows[kSplitRowRoom] = {};
+  Int32 count = 0;
+};
+const SplitRowList& ApplyingSplitRows(const SplitCase& sc, bool aShared, bool bShared);

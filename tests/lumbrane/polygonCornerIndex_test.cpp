@@ -26,34 +26,27 @@ std::set<Int32> indexed(const PolygonCornerIndex& index, Int32 point) {
   return found;
 }
 
-CPolygon randomPolygon(std::mt19937& rng, Int32 points) {
-  std::uniform_int_distribution<Int32> corner(-2, points + 40);  // some corners outside the table
+CPolygon randomPolygon(std::mt19937& rng, Int32 lowest, Int32 highest) {
+  std::uniform_int_distribution<Int32> corner(lowest, highest);
   const CPolygon p(corner(rng), corner(rng), corner(rng), corner(rng));
   return rng() % 3 == 0 ? CPolygon(p.a, p.b, p.c) : p;
 }
-}  // namespace
 
-// After every kind of edit the index names exactly the polygons a full scan finds round each point,
-// with the right indices, and it stays built: the edits are followed, not rebuilt from scratch.
-// Points crowded with more polygons than a block holds and corners outside the table are included.
-TEST(PolygonCornerIndex, FollowsAppendsReplacementsAndRemovalsAsAFullScanSeesThem) {
-  std::mt19937 rng(1234);
-  constexpr Int32 kPoints = 24;
-  std::vector<CPolygon> polygons;
-  for (int i = 0; i < 30; ++i) polygons.push_back(randomPolygon(rng, kPoints));
-  for (int i = 0; i < 12; ++i) polygons.push_back(CPolygon(3, 4, 5, 6));  // a crowded point
+// Edits polygons at random (appends, replacements, removals), telling the index, and checks after
+// every edit that it names exactly the polygons a full scan finds round each point, with the right
+// indices, and that it stays built: the edits are followed, not rebuilt from scratch.
+void FollowRandomEdits(std::mt19937& rng, std::vector<CPolygon> polygons, Int32 lowest, Int32 highest) {
   PolygonCornerIndex index;
   index.Build(polygons.data(), static_cast<Int32>(polygons.size()));
-
   for (int step = 0; step < 400; ++step) {
     const int kind = static_cast<int>(rng() % 3);
     if (kind == 0 || polygons.size() < 4) {
-      const CPolygon p = randomPolygon(rng, kPoints);
+      const CPolygon p = randomPolygon(rng, lowest, highest);
       polygons.push_back(p);
       index.NoteAppended(p);
     } else if (kind == 1) {
       const auto i = static_cast<Int32>(rng() % polygons.size());
-      polygons[static_cast<size_t>(i)] = randomPolygon(rng, kPoints);
+      polygons[static_cast<size_t>(i)] = randomPolygon(rng, lowest, highest);
       index.NoteReplaced(i, polygons[static_cast<size_t>(i)]);
     } else {
       std::set<Int32> removed;
@@ -64,9 +57,90 @@ TEST(PolygonCornerIndex, FollowsAppendsReplacementsAndRemovalsAsAFullScanSeesThe
       index.NoteRemoved(ascending.data(), static_cast<Int32>(ascending.size()));
     }
     ASSERT_TRUE(index.Describes(static_cast<Int32>(polygons.size()))) << "step " << step;
-    for (Int32 point = -2; point < kPoints + 41; ++point)
+    for (Int32 point = lowest; point <= highest; ++point)
       ASSERT_EQ(indexed(index, point), scanned(polygons, point)) << "step " << step << ", point " << point;
     for (size_t i = 0; i < polygons.size(); ++i)
       ASSERT_EQ(index.Indexed(static_cast<Int32>(i)), polygons[i]) << "step " << step << ", polygon " << i;
   }
+}
+}  // namespace
+
+// Points crowded with more polygons than a block holds and corners outside the table are included.
+TEST(PolygonCornerIndex, FollowsAppendsReplacementsAndRemovalsAsAFullScanSeesThem) {
+  std::mt19937 rng(1234);
+  constexpr Int32 kPoints = 24;
+  std::vector<CPolygon> polygons;
+  for (int i = 0; i < 30; ++i) polygons.push_back(randomPolygon(rng, -2, kPoints + 40));  // some outside the table
+  for (int i = 0; i < 12; ++i) polygons.push_back(CPolygon(3, 4, 5, 6));                  // a crowded point
+  FollowRandomEdits(rng, polygons, -2, kPoints + 40);
+}
+
+// Corners drawn from a handful of points: polygons that repeat a corner anywhere, and replacements
+// that keep, drop or add a repeated corner.
+TEST(PolygonCornerIndex, FollowsPolygonsThatRepeatCorners) {
+  std::mt19937 rng(99);
+  std::vector<CPolygon> polygons;
+  for (int i = 0; i < 6; ++i) polygons.push_back(randomPolygon(rng, 0, 3));
+  FollowRandomEdits(rng, polygons, 0, 3);
+}
+
+// The n-gon records name their polygons round each point, and NgonsArePentagons tells whether every
+// record is five outline sides of distinct, existing polygons.
+TEST(PolygonCornerIndex, NotesWhichPolygonsBelongToWhichRecord) {
+  // Two pentagons made of a quad and a triangle each, and a plain quad.
+  std::vector<CPolygon> polygons = {CPolygon(0, 1, 2, 4), CPolygon(9, 9, 9, 9), CPolygon(4, 2, 3), CPolygon(5, 6, 7, 9),
+                                    CPolygon(9, 7, 8)};
+  auto record = [](std::initializer_list<std::pair<Int32, Int32>> sides) {
+    Pgon r;
+    Int32 last = -1;
+    for (auto [polygon, side] : sides) {
+      const UInt32 notFirst = polygon == last ? Pgon::kNotFirstBit : 0;
+      r.edges.push_back(notFirst | (static_cast<UInt32>(polygon) << Pgon::kPolygonShift) | static_cast<UInt32>(side));
+      last = polygon;
+    }
+    return r;
+  };
+  NgonBase base;
+  base.Records().push_back(record({{0, 0}, {0, 1}, {2, 1}, {2, 2}, {0, 3}}));
+  base.Records().push_back(record({{3, 0}, {3, 1}, {4, 1}, {4, 2}, {3, 3}}));
+
+  PolygonCornerIndex index;
+  index.Build(polygons.data(), static_cast<Int32>(polygons.size()));
+  index.NoteNgons(base);
+  EXPECT_TRUE(index.KnowsNgons(base));
+  EXPECT_TRUE(index.NgonsArePentagons(static_cast<Int32>(polygons.size())));
+  auto recordsRound = [&](Int32 point) {
+    std::multiset<Int32> found;
+    index.ForEachNgonAround(point, [&](Int32 r) { found.insert(r); });
+    return found;
+  };
+  EXPECT_EQ(recordsRound(2), (std::multiset<Int32>{0, 0}));
+  EXPECT_EQ(recordsRound(7), (std::multiset<Int32>{1, 1}));
+  EXPECT_EQ(recordsRound(9), (std::multiset<Int32>{1, 1}));  // the plain polygon 1 belongs to none
+
+  // A polygon appended after the noting belongs to no record; removing polygon 1 moves the members.
+  const CPolygon appended(2, 10, 11, 12);
+  polygons.push_back(appended);
+  index.NoteAppended(appended);
+  EXPECT_EQ(recordsRound(2), (std::multiset<Int32>{0, 0}));
+  const Int32 removed = 1;
+  index.NoteRemoved(&removed, 1);
+  EXPECT_EQ(recordsRound(9), (std::multiset<Int32>{1, 1}));
+
+  // A record that is not five entries, names a polygon past the end or claims a polygon of another
+  // record is not a readable pentagon; the index tells once it has noted the records again. A record
+  // more is seen without being told.
+  const Int32 count = static_cast<Int32>(polygons.size()) - 1;
+  for (const Pgon& odd : {record({{0, 0}}), record({{5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 0}}),
+                          record({{4, 0}, {4, 1}, {4, 2}, {4, 3}, {0, 0}})}) {
+    index.NoteNgons(base);
+    base.Records().push_back(odd);
+    EXPECT_FALSE(index.KnowsNgons(base));
+    index.NoteNgons(base);
+    EXPECT_FALSE(index.NgonsArePentagons(count));
+    base.Records().pop_back();
+  }
+  index.ForgetNgons();
+  index.NoteNgons(base);
+  EXPECT_TRUE(index.NgonsArePentagons(count));
 }
