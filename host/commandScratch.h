@@ -21,16 +21,18 @@ struct TraceScratch {
   struct Side {
     Int32 member, side, from, to;
   };
-  // A lookup from key to side index, sorted by key: a melt traces a few polygons, for which one
-  // sorted array beats a hash table.
+  // A lookup from key to side index, sorted by key, for a group with many sides: a melt traces a
+  // few polygons, for which one sorted array beats a hash table.
   using SideIndex = std::vector<std::pair<UInt64, size_t>>;
 
   std::vector<Int32> sorted;
   std::vector<Side> sides;
+  std::vector<Int32> twin;          // per side: the side running the opposite way, or -1
+  std::vector<Int32> outlineSides;  // the sides without a twin, in side order
+  std::vector<Int32> next;          // per outline side: the outline side leaving its end, or -1
   SideIndex byEdge;
   SideIndex outgoing;
   std::vector<Int32> parent;
-  std::vector<char> onOutline;
   std::vector<char> seen;
 };
 

@@ -60,9 +60,34 @@ void DropRecords(std::vector<Pgon>& records, const std::vector<char>& drop) {
   records.resize(kept);
 }
 
-// The number of entries of removed (ascending) below i.
-Int32 RemovedBelow(const std::vector<Int32>& removed, Int32 i) {
-  return static_cast<Int32>(std::lower_bound(removed.begin(), removed.end(), i) - removed.begin());
+// The index polygon p takes once the polygons in removed (ascending) are gone, or -1 when p is one
+// of them. Most polygons lie below the first removed one and keep their index.
+Int32 Renumbered(const std::vector<Int32>& removed, Int32 p) {
+  if (p < removed.front()) return p;
+  const auto at = std::lower_bound(removed.begin(), removed.end(), p);
+  if (at != removed.end() && *at == p) return -1;
+  return p - static_cast<Int32>(at - removed.begin());
+}
+
+// Drops every record that names a polygon in removed (ascending) and renumbers the others, keeping
+// their order: one pass over the entries.
+void RenumberRecords(std::vector<Pgon>& records, const std::vector<Int32>& removed) {
+  size_t kept = 0;
+  for (size_t r = 0; r < records.size(); ++r) {
+    bool lost = false;
+    for (UInt32& e : records[r].edges) {
+      const Int32 to = Renumbered(removed, Pgon::EdgePolygon(e));
+      if (to < 0) {
+        lost = true;  // the record goes, so the entries left as they are do not matter
+        break;
+      }
+      e = (e & ~Pgon::kPolygonMask) | (static_cast<UInt32>(to) << Pgon::kPolygonShift);
+    }
+    if (lost) continue;
+    if (kept != r) records[kept] = std::move(records[r]);
+    ++kept;
+  }
+  records.resize(kept);
 }
 
 // Removes the polygons listed in removed (ascending, distinct, below the count) from op in place:
@@ -80,29 +105,11 @@ void RemovePolygons(PolygonObject* op, const std::vector<Int32>& removed) {
     std::copy(polygons + from, polygons + to, polygons + kept);
     kept += to - from;
   }
-
-  std::vector<Pgon>& records = op->GetNgonBase()->Records();
-  records.erase(std::remove_if(records.begin(), records.end(),
-                               [&removed](const Pgon& record) {
-                                 for (UInt32 e : record.edges)
-                                   if (std::binary_search(removed.begin(), removed.end(), Pgon::EdgePolygon(e)))
-                                     return true;
-                                 return false;
-                               }),
-                records.end());
-  for (Pgon& record : records)
-    for (UInt32& e : record.edges) {
-      const Int32 p = Pgon::EdgePolygon(e);
-      e = (e & ~Pgon::kPolygonMask) | (static_cast<UInt32>(p - RemovedBelow(removed, p)) << Pgon::kPolygonShift);
-    }
+  RenumberRecords(op->GetNgonBase()->Records(), removed);
   op->GetPolygonS()->RemoveAndRenumber(removed, count);
   op->GetPolygonH()->RemoveAndRenumber(removed, count);
-
-  // Shrinking keeps the block (an empty object lets it go) and cannot fail.
-  VariableChanged shrink;
-  shrink.old_cnt = count;
-  shrink.new_cnt = kept;
-  op->Message(MSG_POLYGONS_CHANGED, &shrink);
+  // Nothing names a polygon at or beyond the new count any more.
+  op->LowerPolygonCount(kept);
 }
 
 Bool DeleteSelectedPolygons(PolygonObject* op) {

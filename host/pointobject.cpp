@@ -74,15 +74,17 @@ void PointObject::OverwritePoints(const Vector* points, Int32 count) {
 }
 
 Bool PointObject::ResizePoints(Int32 count) {
+  // Points are added one call at a time: growing within the block only zeroes the new entries.
+  if (count > pointCount_ && count <= pointCapacity_) {
+    std::fill(points_ + pointCount_, points_ + count, Vector());
+    pointCount_ = count;
+    return true;
+  }
   if (count < 0) return false;
   if (count == pointCount_) return true;
-  if (count > 0 && count <= pointCapacity_) {
-    std::fill(points_ + std::min(pointCount_, count), points_ + count, Vector());
-    // Growing drops nothing from the selections, and points are added one call at a time.
-    if (count < pointCount_) {
-      pointS_.Truncate(count);
-      pointH_.Truncate(count);
-    }
+  if (count > 0 && count < pointCount_) {
+    pointS_.Truncate(count);
+    pointH_.Truncate(count);
     pointCount_ = count;
     return true;
   }
@@ -159,16 +161,18 @@ void PolygonObject::AdoptPolygons(CPolygon* block, Int32 count) {
 }
 
 Bool PolygonObject::ResizePolygons(Int32 count) {
+  // Polygons are added one call at a time: growing within the block only zeroes the new entries.
+  if (count > polygonCount_ && count <= polygonCapacity_) {
+    std::fill(polygons_ + polygonCount_, polygons_ + count, CPolygon());
+    polygonCount_ = count;
+    return true;
+  }
   if (count < 0) return false;
   if (count == polygonCount_) return true;
-  if (count > 0 && count <= polygonCapacity_) {
-    std::fill(polygons_ + std::min(polygonCount_, count), polygons_ + count, CPolygon());
-    // Growing drops nothing, and polygons are added one call at a time.
-    if (count < polygonCount_) {
-      DropNgonsBeyond(count);
-      polygonS_.Truncate(count);
-      polygonH_.Truncate(count);
-    }
+  if (count > 0 && count < polygonCount_) {
+    DropNgonsBeyond(count);
+    polygonS_.Truncate(count);
+    polygonH_.Truncate(count);
     polygonCount_ = count;
     return true;
   }
@@ -179,6 +183,14 @@ Bool PolygonObject::ResizePolygons(Int32 count) {
   AdoptPolygons(block, count);
   polygonCapacity_ = size;
   return true;
+}
+
+void PolygonObject::LowerPolygonCount(Int32 count) {
+  if (count == 0) {
+    ResizePolygons(0);  // an empty object lets its block go
+    return;
+  }
+  polygonCount_ = count;
 }
 
 Bool PolygonObject::ResizeObject(Int32 pcnt, Int32 vcnt) {

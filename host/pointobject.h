@@ -194,6 +194,11 @@ class HOST_API PolygonObject : public PointObject {
   // a larger count takes a new block: false when out of memory, nothing changed then. Selections and n-gon
   // records only lose what lies beyond the new counts: renumbering them is left to the caller.
   Bool ReplaceArrays(const std::vector<Vector>* points, const std::vector<CPolygon>& polygons);
+  // Host-internal (modeling commands): lowers the polygon count to count (0 <= count < the count),
+  // keeping the block as a shrinking count change would (an empty object lets it go). The caller
+  // has already renumbered the selections and n-gon records, so that none names a polygon at or
+  // beyond count. Cannot fail.
+  void LowerPolygonCount(Int32 count);
   // Host-internal (modeling commands): their working memory, kept with the object so that the
   // commands of a build reuse it.
   hostmesh::CommandScratch& Scratch();
