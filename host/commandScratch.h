@@ -2,6 +2,7 @@
 // Host-internal: tracing the outline of a group of polygons, and the working memory of the modeling
 // commands. Each polygon object keeps one such memory, so that the commands of a build reuse the
 // same buffers instead of taking new ones every time.
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -41,6 +42,14 @@ struct TraceScratch {
 // The loop starts at the lowest-index member, at its first side (corner order) on the outline.
 // out is left undefined on false.
 bool TraceOutline(const CPolygon* polygons, const std::vector<Int32>& members, TraceScratch& scratch, Outline* out);
+
+// v := n copies of value. A vector sized per polygon or per record is asked for one more entry
+// nearly every command, so its room grows by half again instead of to the exact size each time.
+template <typename T>
+void AssignGrowing(std::vector<T>& v, size_t n, const T& value) {
+  if (n > v.capacity()) v.reserve(std::max(n, v.capacity() + v.capacity() / 2));
+  v.assign(n, value);
+}
 
 struct CommandScratch {
   std::vector<Int32> group;    // the selected polygons, then the members they bring in

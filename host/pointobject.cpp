@@ -30,6 +30,15 @@ T* NewBlock(const T* old, Int32 keep, Int32 count, bool* ok) {
   return block;
 }
 
+// Zeroes entries from..to-1 of block; one entry, the usual case, without a loop's set-up.
+template <typename T>
+void ZeroNew(T* block, Int32 from, Int32 to) {
+  if (to == from + 1)
+    block[from] = T();
+  else
+    std::fill(block + from, block + to, T());
+}
+
 // The block size for a count change from count to wanted within a block of capacity: adding points
 // or polygons one at a time is how the modeling code grows a mesh, so a growing block keeps half
 // again of what it held as room; a first block or a shrink takes what is asked.
@@ -76,10 +85,14 @@ void PointObject::OverwritePoints(const Vector* points, Int32 count) {
 Bool PointObject::ResizePoints(Int32 count) {
   // Points are added one call at a time: growing within the block only zeroes the new entries.
   if (count > pointCount_ && count <= pointCapacity_) {
-    std::fill(points_ + pointCount_, points_ + count, Vector());
+    ZeroNew(points_, pointCount_, count);
     pointCount_ = count;
     return true;
   }
+  return ResizePointsOutOfRoom(count);
+}
+
+Bool PointObject::ResizePointsOutOfRoom(Int32 count) {
   if (count < 0) return false;
   if (count == pointCount_) return true;
   if (count > 0 && count < pointCount_) {
@@ -163,10 +176,14 @@ void PolygonObject::AdoptPolygons(CPolygon* block, Int32 count) {
 Bool PolygonObject::ResizePolygons(Int32 count) {
   // Polygons are added one call at a time: growing within the block only zeroes the new entries.
   if (count > polygonCount_ && count <= polygonCapacity_) {
-    std::fill(polygons_ + polygonCount_, polygons_ + count, CPolygon());
+    ZeroNew(polygons_, polygonCount_, count);
     polygonCount_ = count;
     return true;
   }
+  return ResizePolygonsOutOfRoom(count);
+}
+
+Bool PolygonObject::ResizePolygonsOutOfRoom(Int32 count) {
   if (count < 0) return false;
   if (count == polygonCount_) return true;
   if (count > 0 && count < polygonCount_) {

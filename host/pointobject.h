@@ -106,6 +106,8 @@ class HOST_API PointObject : public BaseObject {
 
  protected:
   Bool ResizePoints(Int32 count);
+  // Every count change but growing within the block, which ResizePoints does itself.
+  Bool ResizePointsOutOfRoom(Int32 count);
   // Host-internal: takes over a block of count points from the host allocator (the old one is freed);
   // the block the object has keeps its room.
   void AdoptPoints(Vector* block, Int32 count);
@@ -207,6 +209,8 @@ class HOST_API PolygonObject : public PointObject {
   Bool ResizePolygons(Int32 count);
 
  private:
+  // Every count change but growing within the block, which ResizePolygons does itself.
+  Bool ResizePolygonsOutOfRoom(Int32 count);
   void DropNgonsBeyond(Int32 count);
   // Takes over a block of count polygons from the host allocator (the old one is freed; the block
   // the object has keeps its room); the polygon selections and the n-gon records drop what lies
