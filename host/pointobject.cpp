@@ -60,12 +60,6 @@ struct FactoryRegistration {
 
 PointObject::~PointObject() { SystemInterface::Free(points_); }
 
-const Vector* PointObject::GetPointR() const { return points_; }
-Vector* PointObject::GetPointW() { return points_; }
-Int32 PointObject::GetPointCount() const { return pointCount_; }
-BaseSelect* PointObject::GetPointS() { return &pointS_; }
-BaseSelect* PointObject::GetPointH() { return &pointH_; }
-
 void PointObject::AdoptPoints(Vector* block, Int32 count) {
   if (block != points_) {
     SystemInterface::Free(points_);
@@ -135,19 +129,10 @@ PolygonObject* PolygonObject::Alloc(Int32 pcnt, Int32 vcnt) {
   return op;
 }
 
-const CPolygon* PolygonObject::GetPolygonR() const { return polygons_; }
-CPolygon* PolygonObject::GetPolygonW() { return polygons_; }
-Int32 PolygonObject::GetPolygonCount() const { return polygonCount_; }
-BaseSelect* PolygonObject::GetPolygonS() { return &polygonS_; }
-BaseSelect* PolygonObject::GetPolygonH() { return &polygonH_; }
 hostmesh::CommandScratch& PolygonObject::Scratch() {
   if (!scratch_) scratch_ = std::make_unique<hostmesh::CommandScratch>();
   return *scratch_;
 }
-
-NgonBase* PolygonObject::GetNgonBase() { return &ngons_; }
-const NgonBase* PolygonObject::GetNgonBase() const { return &ngons_; }
-Int32 PolygonObject::GetNgonCount() const { return ngons_.GetCount(); }
 
 void PolygonObject::DropNgonsBeyond(Int32 count) {
   auto& records = ngons_.Records();

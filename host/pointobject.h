@@ -90,12 +90,13 @@ class HOST_API PointObject : public BaseObject {
   ~PointObject() override;
 
   // One storage for both: pointers stay valid until a count changes.
-  const Vector* GetPointR() const;
-  Vector* GetPointW();
-  Int32 GetPointCount() const;
+  // Inline, as the other accessors below: the modeling code asks them thousands of times a build.
+  const Vector* GetPointR() const { return points_; }
+  Vector* GetPointW() { return points_; }
+  Int32 GetPointCount() const { return pointCount_; }
   // The point selection and the hidden-point selection.
-  BaseSelect* GetPointS();
-  BaseSelect* GetPointH();
+  BaseSelect* GetPointS() { return &pointS_; }
+  BaseSelect* GetPointH() { return &pointH_; }
   const BaseSelect* GetPointS() const { return &pointS_; }
   const BaseSelect* GetPointH() const { return &pointH_; }
 
@@ -173,20 +174,20 @@ class HOST_API PolygonObject : public PointObject {
   // Whether a new object carries a phong tag is documented in pointobject.cpp.
   static PolygonObject* Alloc(Int32 pcnt, Int32 vcnt);
 
-  const CPolygon* GetPolygonR() const;
-  CPolygon* GetPolygonW();
-  Int32 GetPolygonCount() const;
-  BaseSelect* GetPolygonS();
-  BaseSelect* GetPolygonH();
+  const CPolygon* GetPolygonR() const { return polygons_; }
+  CPolygon* GetPolygonW() { return polygons_; }
+  Int32 GetPolygonCount() const { return polygonCount_; }
+  BaseSelect* GetPolygonS() { return &polygonS_; }
+  BaseSelect* GetPolygonH() { return &polygonH_; }
   const BaseSelect* GetPolygonS() const { return &polygonS_; }
   const BaseSelect* GetPolygonH() const { return &polygonH_; }
 
   // Both counts at once, as MSG_POINTS_CHANGED and MSG_POLYGONS_CHANGED would; resizing to (0, 0)
   // also clears the n-gons.
   Bool ResizeObject(Int32 pcnt, Int32 vcnt);
-  NgonBase* GetNgonBase();
-  const NgonBase* GetNgonBase() const;
-  Int32 GetNgonCount() const;
+  NgonBase* GetNgonBase() { return &ngons_; }
+  const NgonBase* GetNgonBase() const { return &ngons_; }
+  Int32 GetNgonCount() const { return ngons_.GetCount(); }
 
   // MSG_POINTS_CHANGED and MSG_POLYGONS_CHANGED (VariableChanged) change the point or polygon count.
   Bool Message(Int32 type, void* data = nullptr) override;
