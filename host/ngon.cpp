@@ -148,23 +148,27 @@ bool TraceOutline(const CPolygon* polygons, const std::vector<Int32>& members, T
   const size_t outlineCount = outline.size();
   if (outlineCount < 3) return false;
 
-  out->edges.clear();
-  out->points.clear();
+  // A closed loop through every outline side once: as many entries as outline sides.
+  out->edges.resize(outlineCount);
+  out->points.resize(outlineCount);
   std::vector<char>& seen = scratch.seen;
   seen.assign(static_cast<size_t>(n), 0);
   const Int32 start = outline.front();  // sides are in member order, then corner order
   Int32 cur = start;
+  size_t walked = 0;
   do {
+    if (walked == outlineCount) return false;
     const Side& s = sides[static_cast<size_t>(cur)];
     UInt32 e = Entry(sorted[static_cast<size_t>(s.member)], s.side);
     if (seen[static_cast<size_t>(s.member)]) e |= Pgon::kNotFirstBit;
     seen[static_cast<size_t>(s.member)] = 1;
-    out->edges.push_back(e);
-    out->points.push_back(s.from);
+    out->edges[walked] = e;
+    out->points[walked] = s.from;
+    ++walked;
     cur = scratch.next[static_cast<size_t>(cur)];
-    if (cur < 0 || out->edges.size() > outlineCount) return false;
+    if (cur < 0) return false;
   } while (cur != start);
-  if (out->edges.size() != outlineCount) return false;  // more than one loop
+  if (walked != outlineCount) return false;  // more than one loop
   out->everyMemberOnOutline = std::all_of(seen.begin(), seen.end(), [](char b) { return b != 0; });
   return true;
 }

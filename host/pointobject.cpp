@@ -40,11 +40,12 @@ void ZeroNew(T* block, Int32 from, Int32 to) {
 }
 
 // The block size for a count change from count to wanted within a block of capacity: adding points
-// or polygons one at a time is how the modeling code grows a mesh, so a growing block keeps half
-// again of what it held as room; a first block or a shrink takes what is asked.
+// or polygons one at a time is how the modeling code grows a mesh, so a growing block takes twice
+// the room it had (every copy then moves fewer entries than the block holds); a first block or a
+// shrink takes what is asked.
 Int32 BlockSize(Int32 count, Int32 capacity, Int32 wanted) {
   if (count == 0 || wanted < count) return wanted;
-  const Int64 roomy = static_cast<Int64>(capacity) + capacity / 2;
+  const Int64 roomy = 2 * static_cast<Int64>(capacity);
   return static_cast<Int32>(std::clamp<Int64>(roomy, wanted, INT32_MAX));
 }
 
