@@ -126,6 +126,7 @@ void BaseSelect::GetIndicesBelow(Int32 count, std::vector<Int32>* out) const {
 }
 
 void BaseSelect::RemoveAndRenumber(const std::vector<Int32>& removed, Int32 count) {
+  if (words_.empty()) return;  // nothing selected (a hidden selection, mostly)
   Truncate(count);
   if (removed.empty() || WordOf(removed.front()) >= words_.size()) return;
   // Every index moves down or stays, so the words are rewritten in place from the first removed

@@ -140,19 +140,20 @@ bool countAndCheckFailure(Registry& r) {
 }  // namespace
 
 void* SystemInterface::Alloc(Int size, const char* file, Int line) {
+  if (size < 0) return nullptr;
   Registry& r = registry();
-  {
-    std::lock_guard guard(r.lock);
-    if (size < 0 || countAndCheckFailure(r)) return nullptr;
-  }
   // The system's allocator and the page requests run outside the lock: neither needs it, and a
-  // thread waiting for it would spin through them.
+  // thread waiting for it would spin through them. The request is counted, and the block kept,
+  // under one taking of the lock; a block asked for a failure that is to be injected goes back.
   const size_t bytes = SystemBytes(size);
   auto* h = bytes == 0 ? nullptr : static_cast<BlockRecord*>(std::malloc(bytes));
-  if (!h) return nullptr;
-  PrefaultHeapGrowth();  // the block's new pages made present at once
-  std::lock_guard guard(r.lock);
-  return Keep(r, h, size, file, line);
+  if (h) PrefaultHeapGrowth();  // the block's new pages made present at once
+  {
+    std::lock_guard guard(r.lock);
+    if (!countAndCheckFailure(r) && h) return Keep(r, h, size, file, line);
+  }
+  std::free(h);
+  return nullptr;
 }
 
 void* SystemInterface::AllocClear(Int size, const char* file, Int line) {

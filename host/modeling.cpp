@@ -7,6 +7,7 @@
 // the commands of a build share.
 #include <algorithm>
 #include <numeric>
+#include <typeinfo>
 #include <utility>
 
 #include "host/commandScratch.h"
@@ -60,9 +61,46 @@ void DropRecords(std::vector<Pgon>& records, const std::vector<char>& drop) {
   records.resize(kept);
 }
 
-// The number of entries of removed (ascending) below i.
-Int32 RemovedBelow(const std::vector<Int32>& removed, Int32 i) {
-  return static_cast<Int32>(std::lower_bound(removed.begin(), removed.end(), i) - removed.begin());
+// The index polygon p (at or above removed.front()) takes once the polygons in removed (ascending)
+// are gone, or -1 when p is one of them. A command removes a polygon or two, for which counting
+// them costs less than a search.
+Int32 RenumberedAbove(const std::vector<Int32>& removed, Int32 p) {
+  constexpr size_t kCounted = 8;
+  if (removed.size() > kCounted) {
+    const auto at = std::lower_bound(removed.begin(), removed.end(), p);
+    if (at != removed.end() && *at == p) return -1;
+    return p - static_cast<Int32>(at - removed.begin());
+  }
+  Int32 below = 0;
+  for (const Int32 r : removed) {
+    if (r >= p) return r == p ? -1 : p - below;
+    ++below;
+  }
+  return p - below;
+}
+
+// Drops every record that names a polygon in removed (ascending) and renumbers the others, keeping
+// their order: one pass over the entries. Entries below the first removed polygon stay as they are.
+void RenumberRecords(std::vector<Pgon>& records, const std::vector<Int32>& removed) {
+  const Int32 first = removed.front();
+  size_t kept = 0;
+  for (size_t r = 0; r < records.size(); ++r) {
+    bool lost = false;
+    for (UInt32& e : records[r].edges) {
+      const Int32 p = Pgon::EdgePolygon(e);
+      if (p < first) continue;
+      const Int32 to = RenumberedAbove(removed, p);
+      if (to < 0) {
+        lost = true;  // the record goes, so the entries left as they are do not matter
+        break;
+      }
+      e = (e & ~Pgon::kPolygonMask) | (static_cast<UInt32>(to) << Pgon::kPolygonShift);
+    }
+    if (lost) continue;
+    if (kept != r) records[kept] = std::move(records[r]);
+    ++kept;
+  }
+  records.resize(kept);
 }
 
 // Removes the polygons listed in removed (ascending, distinct, below the count) from op in place:
@@ -80,29 +118,11 @@ void RemovePolygons(PolygonObject* op, const std::vector<Int32>& removed) {
     std::copy(polygons + from, polygons + to, polygons + kept);
     kept += to - from;
   }
-
-  std::vector<Pgon>& records = op->GetNgonBase()->Records();
-  records.erase(std::remove_if(records.begin(), records.end(),
-                               [&removed](const Pgon& record) {
-                                 for (UInt32 e : record.edges)
-                                   if (std::binary_search(removed.begin(), removed.end(), Pgon::EdgePolygon(e)))
-                                     return true;
-                                 return false;
-                               }),
-                records.end());
-  for (Pgon& record : records)
-    for (UInt32& e : record.edges) {
-      const Int32 p = Pgon::EdgePolygon(e);
-      e = (e & ~Pgon::kPolygonMask) | (static_cast<UInt32>(p - RemovedBelow(removed, p)) << Pgon::kPolygonShift);
-    }
+  RenumberRecords(op->GetNgonBase()->Records(), removed);
   op->GetPolygonS()->RemoveAndRenumber(removed, count);
   op->GetPolygonH()->RemoveAndRenumber(removed, count);
-
-  // Shrinking keeps the block (an empty object lets it go) and cannot fail.
-  VariableChanged shrink;
-  shrink.old_cnt = count;
-  shrink.new_cnt = kept;
-  op->Message(MSG_POLYGONS_CHANGED, &shrink);
+  // Nothing names a polygon at or beyond the new count any more.
+  op->LowerPolygonCount(kept);
 }
 
 Bool DeleteSelectedPolygons(PolygonObject* op) {
@@ -237,10 +257,10 @@ Bool MeltSelectedPolygons(PolygonObject* op) {
   // A selected member of an n-gon brings the whole n-gon in.
   std::vector<Pgon>& records = op->GetNgonBase()->Records();
   std::vector<char>& inGroup = scratch.inGroup;
-  inGroup.assign(static_cast<size_t>(count), 0);
+  hostmesh::AssignGrowing(inGroup, static_cast<size_t>(count), char{0});
   for (Int32 p : group) inGroup[static_cast<size_t>(p)] = 1;
   std::vector<char>& absorbed = scratch.absorbed;
-  absorbed.assign(records.size(), 0);
+  hostmesh::AssignGrowing(absorbed, records.size(), char{0});
   size_t absorbedCount = 0;
   size_t lastAbsorbed = 0;
   for (bool grew = true; grew;) {
@@ -299,10 +319,17 @@ Bool SelectPolygonsOfSelectedPoints(PolygonObject* op) {
   op->GetPolygonS()->SetIndices(chosen);
   return true;
 }
+
+// op as a polygon object, or null. A plain polygon object, the usual case, is known by its type
+// alone; only a derived one needs the cast's search.
+PolygonObject* AsPolygonObject(BaseObject* op) {
+  if (op && typeid(*op) == typeid(PolygonObject)) return static_cast<PolygonObject*>(op);
+  return dynamic_cast<PolygonObject*>(op);
+}
 }  // namespace
 
 Bool SendModelingCommand(Int32 command, ModelingCommandData& data) {
-  auto* op = dynamic_cast<PolygonObject*>(data.op);
+  PolygonObject* op = AsPolygonObject(data.op);
   if (!op) return false;
   data.result = nullptr;
   switch (command) {

@@ -37,7 +37,12 @@ UInt32 Entry(Int32 polygon, Int32 side) {
   return (static_cast<UInt32>(polygon) << Pgon::kPolygonShift) | static_cast<UInt32>(side);
 }
 
+using Side = TraceScratch::Side;
 using SideIndex = TraceScratch::SideIndex;
+
+// Up to this many sides, comparing every pair costs less than sorting them (a melt of two polygons
+// has at most eight).
+constexpr size_t kPairedDirectly = 16;
 
 // Sorts index by key; false when a key repeats.
 bool SortUnique(SideIndex& index) {
@@ -47,9 +52,59 @@ bool SortUnique(SideIndex& index) {
 }
 
 // The side index stored for key, or -1.
-std::ptrdiff_t Lookup(const SideIndex& index, UInt64 key) {
+Int32 Lookup(const SideIndex& index, UInt64 key) {
   auto it = std::lower_bound(index.begin(), index.end(), key, [](const auto& e, UInt64 k) { return e.first < k; });
-  return it != index.end() && it->first == key ? static_cast<std::ptrdiff_t>(it->second) : -1;
+  return it != index.end() && it->first == key ? static_cast<Int32>(it->second) : -1;
+}
+
+// scratch.twin := for each side, the side running between the same corners the opposite way, or -1;
+// false when a directed side repeats.
+bool PairOppositeSides(const std::vector<Side>& sides, TraceScratch& scratch) {
+  std::vector<Int32>& twin = scratch.twin;
+  twin.assign(sides.size(), -1);
+  if (sides.size() <= kPairedDirectly) {
+    for (size_t i = 0; i < sides.size(); ++i)
+      for (size_t j = i + 1; j < sides.size(); ++j) {
+        if (sides[j].from == sides[i].from && sides[j].to == sides[i].to) return false;
+        if (sides[j].from == sides[i].to && sides[j].to == sides[i].from) {
+          twin[i] = static_cast<Int32>(j);
+          twin[j] = static_cast<Int32>(i);
+        }
+      }
+    return true;
+  }
+  SideIndex& byEdge = scratch.byEdge;
+  byEdge.clear();
+  for (size_t i = 0; i < sides.size(); ++i) byEdge.emplace_back(EdgeKey(sides[i].from, sides[i].to), i);
+  if (!SortUnique(byEdge)) return false;
+  for (size_t i = 0; i < sides.size(); ++i) twin[i] = Lookup(byEdge, EdgeKey(sides[i].to, sides[i].from));
+  return true;
+}
+
+// scratch.next := for each outline side, the outline side that leaves the corner where it ends, or
+// -1; false when two outline sides leave one corner.
+bool LinkOutlineSides(const std::vector<Side>& sides, TraceScratch& scratch) {
+  const std::vector<Int32>& outline = scratch.outlineSides;
+  std::vector<Int32>& next = scratch.next;
+  next.assign(sides.size(), -1);
+  if (outline.size() <= kPairedDirectly) {
+    for (size_t a = 0; a < outline.size(); ++a)
+      for (size_t b = a + 1; b < outline.size(); ++b) {
+        const Side& x = sides[static_cast<size_t>(outline[a])];
+        const Side& y = sides[static_cast<size_t>(outline[b])];
+        if (x.from == y.from) return false;
+        if (x.to == y.from) next[static_cast<size_t>(outline[a])] = outline[b];
+        if (y.to == x.from) next[static_cast<size_t>(outline[b])] = outline[a];
+      }
+    return true;
+  }
+  SideIndex& outgoing = scratch.outgoing;
+  outgoing.clear();
+  for (Int32 i : outline) outgoing.emplace_back(static_cast<UInt32>(sides[static_cast<size_t>(i)].from), i);
+  if (!SortUnique(outgoing)) return false;
+  for (Int32 i : outline)
+    next[static_cast<size_t>(i)] = Lookup(outgoing, static_cast<UInt32>(sides[static_cast<size_t>(i)].to));
+  return true;
 }
 }  // namespace
 
@@ -61,32 +116,27 @@ bool TraceOutline(const CPolygon* polygons, const std::vector<Int32>& members, T
   const auto n = static_cast<Int32>(sorted.size());
 
   // Every directed side once; member slot m of a side is its position in sorted.
-  using Side = TraceScratch::Side;
   std::vector<Side>& sides = scratch.sides;
-  SideIndex& byEdge = scratch.byEdge;
   sides.clear();
-  byEdge.clear();
   for (Int32 m = 0; m < n; ++m) {
     const CPolygon& p = polygons[sorted[static_cast<size_t>(m)]];
     if (!HasDistinctCorners(p)) return false;
-    for (Int32 k = 0; k < CornerCount(p); ++k) {
-      const Side s{m, k, SideStart(p, k), SideEnd(p, k)};
-      byEdge.emplace_back(EdgeKey(s.from, s.to), sides.size());
-      sides.push_back(s);
-    }
+    for (Int32 k = 0; k < CornerCount(p); ++k) sides.push_back({m, k, SideStart(p, k), SideEnd(p, k)});
   }
-  if (!SortUnique(byEdge)) return false;
+  if (!PairOppositeSides(sides, scratch)) return false;
 
   // Neighbours share a side in opposite directions; such sides are inner, the rest outline.
   std::vector<Int32>& parent = scratch.parent;
   parent.resize(static_cast<size_t>(n));
   std::iota(parent.begin(), parent.end(), 0);
-  std::vector<char>& onOutline = scratch.onOutline;
-  onOutline.assign(sides.size(), 1);
+  std::vector<Int32>& outline = scratch.outlineSides;
+  outline.clear();
   for (size_t i = 0; i < sides.size(); ++i) {
-    const std::ptrdiff_t twin = Lookup(byEdge, EdgeKey(sides[i].to, sides[i].from));
-    if (twin < 0) continue;
-    onOutline[i] = 0;
+    const Int32 twin = scratch.twin[i];
+    if (twin < 0) {
+      outline.push_back(static_cast<Int32>(i));
+      continue;
+    }
     parent[static_cast<size_t>(FindRoot(parent, sides[i].member))] =
         FindRoot(parent, sides[static_cast<size_t>(twin)].member);
   }
@@ -94,35 +144,31 @@ bool TraceOutline(const CPolygon* polygons, const std::vector<Int32>& members, T
     if (FindRoot(parent, m) != FindRoot(parent, 0)) return false;
 
   // One outgoing outline side per corner, else the loop touches itself.
-  SideIndex& outgoing = scratch.outgoing;
-  outgoing.clear();
-  size_t start = sides.size();
-  for (size_t i = 0; i < sides.size(); ++i) {
-    if (!onOutline[i]) continue;
-    outgoing.emplace_back(static_cast<UInt32>(sides[i].from), i);
-    if (start == sides.size()) start = i;  // sides are in member order, then corner order
-  }
-  if (!SortUnique(outgoing)) return false;
-  const size_t outlineCount = outgoing.size();
+  if (!LinkOutlineSides(sides, scratch)) return false;
+  const size_t outlineCount = outline.size();
   if (outlineCount < 3) return false;
 
-  out->edges.clear();
-  out->points.clear();
+  // A closed loop through every outline side once: as many entries as outline sides.
+  out->edges.resize(outlineCount);
+  out->points.resize(outlineCount);
   std::vector<char>& seen = scratch.seen;
   seen.assign(static_cast<size_t>(n), 0);
-  size_t cur = start;
+  const Int32 start = outline.front();  // sides are in member order, then corner order
+  Int32 cur = start;
+  size_t walked = 0;
   do {
-    const Side& s = sides[cur];
+    if (walked == outlineCount) return false;
+    const Side& s = sides[static_cast<size_t>(cur)];
     UInt32 e = Entry(sorted[static_cast<size_t>(s.member)], s.side);
     if (seen[static_cast<size_t>(s.member)]) e |= Pgon::kNotFirstBit;
     seen[static_cast<size_t>(s.member)] = 1;
-    out->edges.push_back(e);
-    out->points.push_back(s.from);
-    const std::ptrdiff_t next = Lookup(outgoing, static_cast<UInt32>(s.to));
-    if (next < 0 || out->edges.size() > outlineCount) return false;
-    cur = static_cast<size_t>(next);
+    out->edges[walked] = e;
+    out->points[walked] = s.from;
+    ++walked;
+    cur = scratch.next[static_cast<size_t>(cur)];
+    if (cur < 0) return false;
   } while (cur != start);
-  if (out->edges.size() != outlineCount) return false;  // more than one loop
+  if (walked != outlineCount) return false;  // more than one loop
   out->everyMemberOnOutline = std::all_of(seen.begin(), seen.end(), [](char b) { return b != 0; });
   return true;
 }

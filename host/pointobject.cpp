@@ -30,12 +30,22 @@ T* NewBlock(const T* old, Int32 keep, Int32 count, bool* ok) {
   return block;
 }
 
+// Zeroes entries from..to-1 of block; one entry, the usual case, without a loop's set-up.
+template <typename T>
+void ZeroNew(T* block, Int32 from, Int32 to) {
+  if (to == from + 1)
+    block[from] = T();
+  else
+    std::fill(block + from, block + to, T());
+}
+
 // The block size for a count change from count to wanted within a block of capacity: adding points
-// or polygons one at a time is how the modeling code grows a mesh, so a growing block keeps half
-// again of what it held as room; a first block or a shrink takes what is asked.
+// or polygons one at a time is how the modeling code grows a mesh, so a growing block takes twice
+// the room it had (every copy then moves fewer entries than the block holds); a first block or a
+// shrink takes what is asked.
 Int32 BlockSize(Int32 count, Int32 capacity, Int32 wanted) {
   if (count == 0 || wanted < count) return wanted;
-  const Int64 roomy = static_cast<Int64>(capacity) + capacity / 2;
+  const Int64 roomy = 2 * static_cast<Int64>(capacity);
   return static_cast<Int32>(std::clamp<Int64>(roomy, wanted, INT32_MAX));
 }
 
@@ -50,12 +60,6 @@ struct FactoryRegistration {
 // ----- PointObject -----
 
 PointObject::~PointObject() { SystemInterface::Free(points_); }
-
-const Vector* PointObject::GetPointR() const { return points_; }
-Vector* PointObject::GetPointW() { return points_; }
-Int32 PointObject::GetPointCount() const { return pointCount_; }
-BaseSelect* PointObject::GetPointS() { return &pointS_; }
-BaseSelect* PointObject::GetPointH() { return &pointH_; }
 
 void PointObject::AdoptPoints(Vector* block, Int32 count) {
   if (block != points_) {
@@ -74,15 +78,21 @@ void PointObject::OverwritePoints(const Vector* points, Int32 count) {
 }
 
 Bool PointObject::ResizePoints(Int32 count) {
+  // Points are added one call at a time: growing within the block only zeroes the new entries.
+  if (count > pointCount_ && count <= pointCapacity_) {
+    ZeroNew(points_, pointCount_, count);
+    pointCount_ = count;
+    return true;
+  }
+  return ResizePointsOutOfRoom(count);
+}
+
+Bool PointObject::ResizePointsOutOfRoom(Int32 count) {
   if (count < 0) return false;
   if (count == pointCount_) return true;
-  if (count > 0 && count <= pointCapacity_) {
-    std::fill(points_ + std::min(pointCount_, count), points_ + count, Vector());
-    // Growing drops nothing from the selections, and points are added one call at a time.
-    if (count < pointCount_) {
-      pointS_.Truncate(count);
-      pointH_.Truncate(count);
-    }
+  if (count > 0 && count < pointCount_) {
+    pointS_.Truncate(count);
+    pointH_.Truncate(count);
     pointCount_ = count;
     return true;
   }
@@ -120,19 +130,10 @@ PolygonObject* PolygonObject::Alloc(Int32 pcnt, Int32 vcnt) {
   return op;
 }
 
-const CPolygon* PolygonObject::GetPolygonR() const { return polygons_; }
-CPolygon* PolygonObject::GetPolygonW() { return polygons_; }
-Int32 PolygonObject::GetPolygonCount() const { return polygonCount_; }
-BaseSelect* PolygonObject::GetPolygonS() { return &polygonS_; }
-BaseSelect* PolygonObject::GetPolygonH() { return &polygonH_; }
 hostmesh::CommandScratch& PolygonObject::Scratch() {
   if (!scratch_) scratch_ = std::make_unique<hostmesh::CommandScratch>();
   return *scratch_;
 }
-
-NgonBase* PolygonObject::GetNgonBase() { return &ngons_; }
-const NgonBase* PolygonObject::GetNgonBase() const { return &ngons_; }
-Int32 PolygonObject::GetNgonCount() const { return ngons_.GetCount(); }
 
 void PolygonObject::DropNgonsBeyond(Int32 count) {
   auto& records = ngons_.Records();
@@ -159,16 +160,22 @@ void PolygonObject::AdoptPolygons(CPolygon* block, Int32 count) {
 }
 
 Bool PolygonObject::ResizePolygons(Int32 count) {
+  // Polygons are added one call at a time: growing within the block only zeroes the new entries.
+  if (count > polygonCount_ && count <= polygonCapacity_) {
+    ZeroNew(polygons_, polygonCount_, count);
+    polygonCount_ = count;
+    return true;
+  }
+  return ResizePolygonsOutOfRoom(count);
+}
+
+Bool PolygonObject::ResizePolygonsOutOfRoom(Int32 count) {
   if (count < 0) return false;
   if (count == polygonCount_) return true;
-  if (count > 0 && count <= polygonCapacity_) {
-    std::fill(polygons_ + std::min(polygonCount_, count), polygons_ + count, CPolygon());
-    // Growing drops nothing, and polygons are added one call at a time.
-    if (count < polygonCount_) {
-      DropNgonsBeyond(count);
-      polygonS_.Truncate(count);
-      polygonH_.Truncate(count);
-    }
+  if (count > 0 && count < polygonCount_) {
+    DropNgonsBeyond(count);
+    polygonS_.Truncate(count);
+    polygonH_.Truncate(count);
     polygonCount_ = count;
     return true;
   }
@@ -179,6 +186,14 @@ Bool PolygonObject::ResizePolygons(Int32 count) {
   AdoptPolygons(block, count);
   polygonCapacity_ = size;
   return true;
+}
+
+void PolygonObject::LowerPolygonCount(Int32 count) {
+  if (count == 0) {
+    ResizePolygons(0);  // an empty object lets its block go
+    return;
+  }
+  polygonCount_ = count;
 }
 
 Bool PolygonObject::ResizeObject(Int32 pcnt, Int32 vcnt) {

@@ -90,12 +90,13 @@ class HOST_API PointObject : public BaseObject {
   ~PointObject() override;
 
   // One storage for both: pointers stay valid until a count changes.
-  const Vector* GetPointR() const;
-  Vector* GetPointW();
-  Int32 GetPointCount() const;
+  // Inline, as the other accessors below: the modeling code asks them thousands of times a build.
+  const Vector* GetPointR() const { return points_; }
+  Vector* GetPointW() { return points_; }
+  Int32 GetPointCount() const { return pointCount_; }
   // The point selection and the hidden-point selection.
-  BaseSelect* GetPointS();
-  BaseSelect* GetPointH();
+  BaseSelect* GetPointS() { return &pointS_; }
+  BaseSelect* GetPointH() { return &pointH_; }
   const BaseSelect* GetPointS() const { return &pointS_; }
   const BaseSelect* GetPointH() const { return &pointH_; }
 
@@ -106,6 +107,8 @@ class HOST_API PointObject : public BaseObject {
 
  protected:
   Bool ResizePoints(Int32 count);
+  // Every count change but growing within the block, which ResizePoints does itself.
+  Bool ResizePointsOutOfRoom(Int32 count);
   // Host-internal: takes over a block of count points from the host allocator (the old one is freed);
   // the block the object has keeps its room.
   void AdoptPoints(Vector* block, Int32 count);
@@ -171,20 +174,20 @@ class HOST_API PolygonObject : public PointObject {
   // Whether a new object carries a phong tag is documented in pointobject.cpp.
   static PolygonObject* Alloc(Int32 pcnt, Int32 vcnt);
 
-  const CPolygon* GetPolygonR() const;
-  CPolygon* GetPolygonW();
-  Int32 GetPolygonCount() const;
-  BaseSelect* GetPolygonS();
-  BaseSelect* GetPolygonH();
+  const CPolygon* GetPolygonR() const { return polygons_; }
+  CPolygon* GetPolygonW() { return polygons_; }
+  Int32 GetPolygonCount() const { return polygonCount_; }
+  BaseSelect* GetPolygonS() { return &polygonS_; }
+  BaseSelect* GetPolygonH() { return &polygonH_; }
   const BaseSelect* GetPolygonS() const { return &polygonS_; }
   const BaseSelect* GetPolygonH() const { return &polygonH_; }
 
   // Both counts at once, as MSG_POINTS_CHANGED and MSG_POLYGONS_CHANGED would; resizing to (0, 0)
   // also clears the n-gons.
   Bool ResizeObject(Int32 pcnt, Int32 vcnt);
-  NgonBase* GetNgonBase();
-  const NgonBase* GetNgonBase() const;
-  Int32 GetNgonCount() const;
+  NgonBase* GetNgonBase() { return &ngons_; }
+  const NgonBase* GetNgonBase() const { return &ngons_; }
+  Int32 GetNgonCount() const { return ngons_.GetCount(); }
 
   // MSG_POINTS_CHANGED and MSG_POLYGONS_CHANGED (VariableChanged) change the point or polygon count.
   Bool Message(Int32 type, void* data = nullptr) override;
@@ -194,6 +197,11 @@ class HOST_API PolygonObject : public PointObject {
   // a larger count takes a new block: false when out of memory, nothing changed then. Selections and n-gon
   // records only lose what lies beyond the new counts: renumbering them is left to the caller.
   Bool ReplaceArrays(const std::vector<Vector>* points, const std::vector<CPolygon>& polygons);
+  // Host-internal (modeling commands): lowers the polygon count to count (0 <= count < the count),
+  // keeping the block as a shrinking count change would (an empty object lets it go). The caller
+  // has already renumbered the selections and n-gon records, so that none names a polygon at or
+  // beyond count. Cannot fail.
+  void LowerPolygonCount(Int32 count);
   // Host-internal (modeling commands): their working memory, kept with the object so that the
   // commands of a build reuse it.
   hostmesh::CommandScratch& Scratch();
@@ -202,6 +210,8 @@ class HOST_API PolygonObject : public PointObject {
   Bool ResizePolygons(Int32 count);
 
  private:
+  // Every count change but growing within the block, which ResizePolygons does itself.
+  Bool ResizePolygonsOutOfRoom(Int32 count);
   void DropNgonsBeyond(Int32 count);
   // Takes over a block of count polygons from the host allocator (the old one is freed; the block
   // the object has keeps its room); the polygon selections and the n-gon records drop what lies

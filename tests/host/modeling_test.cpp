@@ -119,6 +119,62 @@ TEST(Melt, CasesTable) {
   }
 }
 
+// Groups with many sides take another way to pair their sides than a melt of a few polygons; the
+// rules are the same. Quads over a grid of 6 x 4 points, cell (x, y) wound counter-clockwise.
+TEST(Melt, ManySidedGroupsFollowTheSameRules) {
+  constexpr Int32 kWidth = 6;
+  const auto cell = [](Int32 x, Int32 y) {
+    const Int32 p = y * kWidth + x;
+    return CPolygon(p, p + 1, p + 1 + kWidth, p + kWidth);
+  };
+  const auto reversed = [](const CPolygon& q) { return CPolygon(q.d, q.c, q.b, q.a); };
+  struct Case {
+    const char* name;
+    std::vector<CPolygon> polygons;  // all selected
+    bool ok;
+    Cycle outlineAfter;
+  };
+  const std::vector<Case> cases = {
+      {"a strip of five quads -> one record",
+       {cell(0, 0), cell(1, 0), cell(2, 0), cell(3, 0), cell(4, 0)},
+       true,
+       {0, 1, 2, 3, 4, 5, 11, 10, 9, 8, 7, 6}},
+      {"the last quad of the strip wound the other way",
+       {cell(0, 0), cell(1, 0), cell(2, 0), cell(3, 0), reversed(cell(4, 0))},
+       false,
+       {}},
+      {"a ring of eight quads around a hole: two loops",
+       {cell(0, 0), cell(1, 0), cell(2, 0), cell(0, 1), cell(2, 1), cell(0, 2), cell(1, 2), cell(2, 2)},
+       false,
+       {}},
+      {"seven quads round a hole that meets the outline at one corner",
+       {cell(0, 1), cell(0, 0), cell(1, 0), cell(2, 0), cell(2, 1), cell(2, 2), cell(1, 2)},
+       false,
+       {}},
+      {"a block of nine quads: the middle one has no outline side",
+       {cell(0, 0), cell(1, 0), cell(2, 0), cell(0, 1), cell(1, 1), cell(2, 1), cell(0, 2), cell(1, 2), cell(2, 2)},
+       false,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PolygonObjectPtr op = MakeMesh(LinePoints(kWidth * 4), c.polygons);
+    std::vector<Int32> all(c.polygons.size());
+    for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<Int32>(i);
+    op->GetPolygonS()->SetIndices(all);
+    const MeshSnapshot before = TakeSnapshot(op.get());
+    EXPECT_EQ(RunCommand(op.get(), MCOMMAND_MELT, MODELINGCOMMANDMODE::POLYGONSELECTION), c.ok);
+    if (!c.ok) {
+      EXPECT_TRUE(TakeSnapshot(op.get()) == before);
+      continue;
+    }
+    EXPECT_EQ(PolygonsOf(op.get()), c.polygons);
+    ASSERT_EQ(op->GetNgonCount(), 1);
+    EXPECT_EQ(NgonOutline(op.get(), 0), c.outlineAfter);  // from the lowest member's first outline side
+    EXPECT_EQ(CheckMesh(op.get()), "");
+  }
+}
+
 // The melted quad is found by its corners from any starting corner; the pentagon's record starts at
 // the lowest polygon's first outline side and counts its polygons by bit 31.
 TEST(Melt, ResultsAreReadableAndDeterministic) {
