@@ -9,6 +9,7 @@
 // region lines regionLines[0] and regionLines[1] are a different thing from the landmarks.
 #include <initializer_list>
 #include <span>
+#include <utility>
 
 #include "globalEx.h"
 #include "headParamSet.h"
@@ -55,7 +56,8 @@ class HeadObject : public PolygonObjectEx {
   point2DMap neckGrids[kNeckGridCount];
 
   // The index of the point p names (stagePoint.h); -1 for kNoPoint and for a name that is unset
-  // or lies outside its grid or line.
+  // or lies outside its grid or line. Inline: the stages name thousands of points a build, most of
+  // them by a kind known where they are named.
   Int32 PointOf(const StagePoint& p) const;
   // Contract: out holds points.size() entries. The points of a chain; false at the first name that
   // names no point (entries before it are written).
@@ -297,4 +299,27 @@ class HeadObject : public PolygonObjectEx {
 
   // Point j of base ring r.
   Int32 BasePoint(Int32 r, Int32 j) const { return baseRings.firstRingPoint + r * baseRings.pointsPerRing + j; }
+  // The entry a new point is recorded in under p (see CanRecord); null when p cannot take one.
+  const Int32* RecordSlot(const StagePoint& p) const;
+  Int32* RecordSlot(const StagePoint& p) { return const_cast<Int32*>(std::as_const(*this).RecordSlot(p)); }
 };
+
+inline Int32 HeadObject::PointOf(const StagePoint& p) const {
+  switch (p.kind) {
+    case StagePoint::Kind::landmark:
+      return p.grid >= 0 && p.grid < kLandmarkCount ? landmarks[p.grid] : -1;
+    case StagePoint::Kind::base:
+      return baseRings.ringCount > 0 ? BasePoint(p.grid, p.row) : -1;
+    case StagePoint::Kind::pole:
+      return baseRings.endPole;
+    case StagePoint::Kind::region:
+      return p.grid >= 0 && p.grid < kRegionGridCount ? regionGrids[p.grid].UsedEntry(p.row, p.col) : -1;
+    case StagePoint::Kind::neck:
+      return p.grid >= 0 && p.grid < kNeckGridCount ? neckGrids[p.grid].UsedEntry(p.row, p.col) : -1;
+    case StagePoint::Kind::line:
+      return p.grid >= 0 && p.grid < kRegionLineCount && p.row == 0 ? regionLines[p.grid].UsedEntry(p.col) : -1;
+    case StagePoint::Kind::none:
+      break;
+  }
+  return -1;
+}
