@@ -229,13 +229,6 @@ class HeadObject : public PolygonObjectEx {
   Bool ShapePhiltrumHollow();
   Bool HideMouthSlit();
   Bool CutNasolabial();
-  // Cuts column col of M1 rows 0..7 between columns b and c at fraction f of each row's edge; mode
-  // 1 goes on from column b's lowest point to the pole, mode 2 from the pole to column c's, mode 0
-  // stops at the lowest line. False when a cell is unset or the cut fails.
-  Bool CutHeadMeridian(Int32 b, Int32 c, Float f, Int32 col, Int32 mode);
-  // Cuts the closed ring across the ten spokes M7[from][i] -> M7[to][i] by {value, kind} into row
-  // into of M7. False when a cell is unset or the cut fails.
-  Bool CutNostrilRing(Int32 from, Int32 to, Float value, Int32 kind, Int32 into);
 
   // Second refinement, the neck's start and the face curves (stages/jawRows.cpp, templeFront.cpp,
   // eyeSocketRings.cpp, neckExtrusion.cpp, backOfHead.cpp, faceCurves.cpp, sideFaceCurves.cpp; the
@@ -266,9 +259,9 @@ class HeadObject : public PolygonObjectEx {
   Bool AddEyelidThickness();
   Bool ShapeEyelidTops();
   Bool BuildDoubleEyelid();
-  // Cuts the closed loop over the edges from row `from` of the eye-socket grid M11 to row `to` of
-  // grid toGrid at fraction f (one edge per column) and makes its points a new row `at` of M11.
-  Bool CutEyeSocketLoop(Int32 from, Int32 toGrid, Int32 to, Float f, Int32 at);
+  // Cuts loop, a closed loop of one edge per column of the eye-socket grid M11 that hands back its
+  // points, and makes them a new row `at` of M11.
+  Bool CutEyeSocketLoop(const StagePath& loop, Int32 at);
   // Detail shaping: temple, nose and nostrils (noseDetails.cpp, nostrils.cpp).
   Bool ShapeTempleCurves();
   Bool ShapeNoseBridge();
