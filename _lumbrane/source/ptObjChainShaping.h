@@ -5,7 +5,9 @@
 // point moves. The operations change coordinates only, never topology. A curve offset is the y of
 // the curve at a parameter; negate flips its sign. Offsets of at most 1e-6 are not applied, except
 // by the Shape...ByCurve(Arc) operations, which lay every point on the line between the ends plus
-// its offset. Scratch buffers come from the host allocator and are freed before returning.
+// its offset. The arc-length operations keep their scratch on the stack for a chain of at most
+// ChainScratch::kInline points, else they take it from the host allocator and free it before
+// returning; the spline smoothing always takes its lists and curves from the host.
 //
 // Safe inputs: an empty chain (or an axis other than 0, 1, 2) does nothing and the operations with
 // a result answer false; a neighbour of -1 is never indexed (the point stays where it is when no
@@ -113,7 +115,7 @@ class PtObjChainShaping {
   Bool OffsetChainByCurveArc(Int32 n, const Int32* chain, Int32 axis, const SplineDataEx* curve, Bool negate) {
     Vector* const pts = Points();
     if (!IsAxis(axis)) return false;
-    ScratchBuffer<Float> t(n, __FILE__, __LINE__);
+    ChainScratch<Float> t(n, __FILE__, __LINE__);
     if (!ArcParams(pts, n, chain, t)) return false;
     const Float sign = Sign(negate);
     for (Int32 i = 0; i < n; ++i) {
@@ -128,7 +130,7 @@ class PtObjChainShaping {
   Bool ShapeChainByCurveArc(Int32 n, const Int32* chain, Int32 axis, const SplineDataEx* curve, Bool negate) {
     Vector* const pts = Points();
     if (!IsAxis(axis)) return false;
-    ScratchBuffer<Float> t(n, __FILE__, __LINE__);
+    ChainScratch<Float> t(n, __FILE__, __LINE__);
     if (!ArcParams(pts, n, chain, t)) return false;
     const AxisSpan ends = EndSpan(pts, n, chain, axis);
     const Float sign = Sign(negate);
@@ -141,7 +143,7 @@ class PtObjChainShaping {
   Bool MoveChainAlongVectorsByCurveArc(Int32 n, const Int32* chain, const Vector* directions, const SplineDataEx* curve,
                                        Bool negate) {
     Vector* const pts = Points();
-    ScratchBuffer<Float> t(n, __FILE__, __LINE__);
+    ChainScratch<Float> t(n, __FILE__, __LINE__);
     if (!ArcParams(pts, n, chain, t)) return false;
     const Float sign = Sign(negate);
     for (Int32 i = 0; i < n; ++i) {
@@ -179,9 +181,9 @@ class PtObjChainShaping {
   Bool MoveChainAlongEdgesByCurveArc(Int32 n, const Int32* chain, const Int32* towardPos, const Int32* towardNeg,
                                      const SplineDataEx* curve, Bool negate) {
     Vector* const pts = Points();
-    ScratchBuffer<Float> t(n, __FILE__, __LINE__);
-    ScratchBuffer<Vector> positions(n, __FILE__, __LINE__);
-    ScratchBuffer<Int32> moved(n, __FILE__, __LINE__);
+    ChainScratch<Float> t(n, __FILE__, __LINE__);
+    ChainScratch<Vector> positions(n, __FILE__, __LINE__);
+    ChainScratch<Int32> moved(n, __FILE__, __LINE__);
     if (!positions.ok() || !moved.ok() || !ArcParams(pts, n, chain, t)) return false;
     const Float sign = Sign(negate);
     Int32 cuts = 0;
@@ -205,7 +207,7 @@ class PtObjChainShaping {
                                    Int32 keepAxis, const SplineDataEx* curve, Bool negate) {
     Vector* const pts = Points();
     if (!IsAxis(keepAxis)) return false;
-    ScratchBuffer<Float> t(n, __FILE__, __LINE__);
+    ChainScratch<Float> t(n, __FILE__, __LINE__);
     if (!ArcParams(pts, n, chain, t)) return false;
     const Float sign = Sign(negate);
     for (Int32 i = 0; i < n; ++i) {
@@ -229,9 +231,9 @@ class PtObjChainShaping {
                                       Int32 axis, const SplineDataEx* curve, Bool negate) {
     Vector* const pts = Points();
     if (!IsAxis(axis)) return false;
-    ScratchBuffer<Float> t(n, __FILE__, __LINE__);
-    ScratchBuffer<Vector> positions(n, __FILE__, __LINE__);
-    ScratchBuffer<Int32> moved(n, __FILE__, __LINE__);
+    ChainScratch<Float> t(n, __FILE__, __LINE__);
+    ChainScratch<Vector> positions(n, __FILE__, __LINE__);
+    ChainScratch<Int32> moved(n, __FILE__, __LINE__);
     if (!positions.ok() || !moved.ok() || !ArcParams(pts, n, chain, t)) return false;
     const AxisSpan ends = EndSpan(pts, n, chain, axis);
     const Float sign = Sign(negate);
@@ -444,7 +446,7 @@ class PtObjChainShaping {
 
   // t[i] gets the normalised arc length of point i (all 0 for a chain of no length); false when t
   // could not be allocated, the chain is empty or its length is no number.
-  static Bool ArcParams(const Vector* pts, Int32 n, const Int32* chain, const ScratchBuffer<Float>& t) {
+  static Bool ArcParams(const Vector* pts, Int32 n, const Int32* chain, const ChainScratch<Float>& t) {
     if (n < 1 || !t.ok()) return false;
     const Float total = ChainLengths(pts, n, chain, t.get());
     if (!(total >= 0.0)) return false;
