@@ -53,3 +53,27 @@ class ScratchBuffer {
  private:
   T* data_;
 };
+
+// Scratch of one chain operation: n T on the stack for a chain of at most kInline points (every
+// chain a head builds; the host allocator's call costs more than the shaping of a short chain),
+// else a ScratchBuffer. Check ok() before use.
+template <typename T>
+class ChainScratch {
+ public:
+  static constexpr Int32 kInline = 32;
+
+  ChainScratch(Int32 n, const char* file, Int line)
+      : heap_(n > kInline ? n : 0, file, line), data_(n > kInline ? heap_.get() : reinterpret_cast<T*>(local_)) {}
+  ChainScratch(const ChainScratch&) = delete;
+  ChainScratch& operator=(const ChainScratch&) = delete;
+
+  Bool ok() const { return data_ != nullptr; }
+  T* get() const { return data_; }
+  T& operator[](Int32 i) const { return data_[i]; }
+
+ private:
+  // Raw storage: T is written before it is read, so the short case costs no initialisation.
+  alignas(T) unsigned char local_[kInline * sizeof(T)];
+  ScratchBuffer<T> heap_;
+  T* data_;
+};

@@ -28,26 +28,6 @@ Bool CalcAxisCut(Float from, Float to, Float offset, Float& out, Float from2, Fl
   return true;
 }
 
-Bool CalcFractionCut(const Vector& a, const Vector& b, Float t, Vector& out, Int32& position) {
-  // Fractions this close to an end are that end, so repeated cuts do not leave slivers.
-  constexpr Float kEndFraction = 1e-8;
-  if (std::abs(t) < kEndFraction) {
-    out = a;
-    position = CUTPOS_START;
-    return true;
-  }
-  if (std::abs(t - 1.0) < kEndFraction) {
-    out = b;
-    position = CUTPOS_END;
-    return true;
-  }
-  const Vector p = a + (b - a) * t;
-  if (!p.IsFinite()) return false;
-  out = p;
-  position = CUTPOS_INSIDE;
-  return true;
-}
-
 namespace {
 
 // An edge shorter than this has no direction to measure along.

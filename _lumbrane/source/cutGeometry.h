@@ -1,6 +1,9 @@
 #pragma once
 // Cuts of an edge A -> B by an axis offset, a fraction or a distance. Every cut computes into
 // locals and writes its outputs only when it succeeds; a result that would not be finite fails.
+#include <cmath>
+
+#include "cutSpec.h"
 #include "host/types.h"
 #include "host/vector.h"
 
@@ -12,8 +15,26 @@ Bool CalcAxisCut(Float from, Float to, Float offset, Float& out, Float from2, Fl
                  Float to3, Float& out3, Int32 zeroCode, Int32& position);
 
 // A + t (B - A). t within 1e-8 of 0 gives A with START, within 1e-8 of 1 gives B with END,
-// any other t INSIDE, unbounded.
-Bool CalcFractionCut(const Vector& a, const Vector& b, Float t, Vector& out, Int32& position);
+// any other t INSIDE, unbounded. Inline: the cuts of every path and chain run through it.
+inline Bool CalcFractionCut(const Vector& a, const Vector& b, Float t, Vector& out, Int32& position) {
+  // Fractions this close to an end are that end, so repeated cuts do not leave slivers.
+  constexpr Float kEndFraction = 1e-8;
+  if (std::abs(t) < kEndFraction) {
+    out = a;
+    position = CUTPOS_START;
+    return true;
+  }
+  if (std::abs(t - 1.0) < kEndFraction) {
+    out = b;
+    position = CUTPOS_END;
+    return true;
+  }
+  const Vector p = a + (b - a) * t;
+  if (!p.IsFinite()) return false;
+  out = p;
+  position = CUTPOS_INSIDE;
+  return true;
+}
 
 // The point at distance d from A toward B: the fraction d / length. An edge shorter than 1e-6
 // gives A with START.

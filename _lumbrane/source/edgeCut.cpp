@@ -102,8 +102,9 @@ Bool CutEdge(const Vector* points, Int32 count, const Vector* ref, Int32 a, Int3
   const CutKindRow& row = kCutKinds[spec.kind];
   if (row.family == CutFamily::kSkip) return true;
 
-  const Vector pa = points[a];
-  const Vector pb = points[b];
+  // The ends are read in place: every family writes its result to cut, and out only at the end.
+  const Vector& pa = points[a];
+  const Vector& pb = points[b];
   Vector cut;
   Int32 cutPosition = CUTPOS_INSIDE;
   Bool ok = false;

@@ -5,7 +5,9 @@
 // point moves. The operations change coordinates only, never topology. A curve offset is the y of
 // the curve at a parameter; negate flips its sign. Offsets of at most 1e-6 are not applied, except
 // by the Shape...ByCurve(Arc) operations, which lay every point on the line between the ends plus
-// its offset. Scratch buffers come from the host allocator and are freed before returning.
+// its offset. The arc-length operations keep their scratch on the stack for a chain of at most
+// ChainScratch::kInline points, else they take it from the host allocator and free it before
+// returning; the spline smoothing always takes its lists and curves from the host.
 //
 // Safe inputs: an empty chain (or an axis other than 0, 1, 2) does nothing and the operations with
 // a result answer false; a neighbour of -1 is never indexed (the point stays where it is when no
@@ -31,22 +33,24 @@ class PtObjChainShaping {
   // Inner points onto the line through the two ends, each at its own y (x and z interpolated, not
   // clamped to the segment). A point whose cut is undefined (ends at one height) keeps its place.
   void StraightenChainByY(Int32 n, const Int32* chain) {
+    Vector* const pts = Points();
     for (Int32 i = 1; i < n - 1; ++i) {
-      const CutSpec spec{ChainPoint(chain[i]).y - ChainPoint(chain[0]).y, CUTKIND_OFFSET_Y};
+      const CutSpec spec{pts[chain[i]].y - pts[chain[0]].y, CUTKIND_OFFSET_Y};
       Vector cut;
-      if (ChainSelf().CalcCutPoint(nullptr, chain[0], chain[n - 1], spec, cut)) ChainPointW(chain[i]) = cut;
+      if (ChainSelf().CalcCutPoint(nullptr, chain[0], chain[n - 1], spec, cut)) pts[chain[i]] = cut;
     }
   }
 
   // Inner points: coordinate axisTo becomes the linear map of coordinate axisFrom between the ends.
   void RemapChainCoordinate(Int32 n, const Int32* chain, Int32 axisFrom, Int32 axisTo) {
+    Vector* const pts = Points();
     if (n < 3 || !IsAxis(axisFrom) || !IsAxis(axisTo)) return;
-    const AxisSpan from = EndSpan(n, chain, axisFrom);
-    const AxisSpan to = EndSpan(n, chain, axisTo);
+    const AxisSpan from = EndSpan(pts, n, chain, axisFrom);
+    const AxisSpan to = EndSpan(pts, n, chain, axisTo);
     if (from.Degenerate()) return;
     for (Int32 i = 1; i < n - 1; ++i) {
-      const Float t = from.Param(Coord(chain[i], axisFrom));
-      AxisRef(ChainPointW(chain[i]), axisTo) = t * (to.f1 - to.f0) + to.f0;
+      const Float t = from.Param(AxisValue(pts[chain[i]], axisFrom));
+      AxisRef(pts[chain[i]], axisTo) = t * (to.f1 - to.f0) + to.f0;
     }
   }
 
@@ -54,27 +58,29 @@ class PtObjChainShaping {
   // at |t|.
   void ShapeChainByCurve(Int32 n, const Int32* chain, Int32 axisFrom, Int32 axisTo, const SplineDataEx* curve,
                          Bool negate) {
+    Vector* const pts = Points();
     if (n < 1 || !IsAxis(axisFrom) || !IsAxis(axisTo)) return;
-    const AxisSpan from = EndSpan(n, chain, axisFrom);
-    const AxisSpan to = EndSpan(n, chain, axisTo);
+    const AxisSpan from = EndSpan(pts, n, chain, axisFrom);
+    const AxisSpan to = EndSpan(pts, n, chain, axisTo);
     if (from.Degenerate()) return;
     const Float sign = Sign(negate);
     for (Int32 i = 0; i < n; ++i) {
-      const Float t = from.Param(Coord(chain[i], axisFrom));
-      AxisRef(ChainPointW(chain[i]), axisTo) = to.f0 + t * (to.f1 - to.f0) + sign * CurveY(curve, std::fabs(t));
+      const Float t = from.Param(AxisValue(pts[chain[i]], axisFrom));
+      AxisRef(pts[chain[i]], axisTo) = to.f0 + t * (to.f1 - to.f0) + sign * CurveY(curve, std::fabs(t));
     }
   }
 
   // Every point: axisTo += offset at |t|, t the normalised coordinate on axisParam.
   void OffsetChainByCurve(Int32 n, const Int32* chain, Int32 axisParam, Int32 axisTo, const SplineDataEx* curve,
                           Bool negate) {
+    Vector* const pts = Points();
     if (n < 1 || !IsAxis(axisParam) || !IsAxis(axisTo)) return;
-    const AxisSpan span = EndSpan(n, chain, axisParam);
+    const AxisSpan span = EndSpan(pts, n, chain, axisParam);
     if (span.Degenerate()) return;
     const Float sign = Sign(negate);
     for (Int32 i = 0; i < n; ++i) {
-      const Float o = CurveY(curve, std::fabs(span.Param(Coord(chain[i], axisParam))));
-      if (std::fabs(o) > kChainTolerance) AxisRef(ChainPointW(chain[i]), axisTo) += sign * o;
+      const Float o = CurveY(curve, std::fabs(span.Param(AxisValue(pts[chain[i]], axisParam))));
+      if (std::fabs(o) > kChainTolerance) AxisRef(pts[chain[i]], axisTo) += sign * o;
     }
   }
 
@@ -82,41 +88,39 @@ class PtObjChainShaping {
   // end, 1 at the last) in the plane normal to axis.
   void OffsetChainByCurveAngle(Int32 n, const Int32* chain, const Vector& centre, Int32 axis, const SplineDataEx* curve,
                                Bool negate) {
+    Vector* const pts = Points();
     if (n < 1 || !IsAxis(axis)) return;
     const AxisPair plane = AngleAxes(axis);
     const Float cu = AxisValue(centre, plane.u);
     const Float cv = AxisValue(centre, plane.v);
-    const Float a0 = PolarAngle(ChainPoint(chain[0]), plane.u, plane.v, cu, cv);
-    const Float a1 = PolarAngle(ChainPoint(chain[n - 1]), plane.u, plane.v, cu, cv);
+    const Float a0 = PolarAngle(pts[chain[0]], plane.u, plane.v, cu, cv);
+    const Float a1 = PolarAngle(pts[chain[n - 1]], plane.u, plane.v, cu, cv);
     const Float span = Positive(a0 - a1);
     if (!(span > kChainTolerance)) return;
     const Float sign = Sign(negate);
     for (Int32 i = 0; i < n; ++i) {
-      const Float d = Positive(a0 - PolarAngle(ChainPoint(chain[i]), plane.u, plane.v, cu, cv));
+      const Float d = Positive(a0 - PolarAngle(pts[chain[i]], plane.u, plane.v, cu, cv));
       const Float o = CurveY(curve, d / span);
-      if (std::fabs(o) > kChainTolerance) AxisRef(ChainPointW(chain[i]), axis) += sign * o;
+      if (std::fabs(o) > kChainTolerance) AxisRef(pts[chain[i]], axis) += sign * o;
     }
   }
 
   // cumulative[i] gets the chord length from the first end to point i; answers the total (0 when n < 2).
   // Writes nothing when n < 1.
   Float ChainLengths(Int32 n, const Int32* chain, Float* cumulative) const {
-    if (n < 1) return 0.0;
-    cumulative[0] = 0.0;
-    for (Int32 i = 1; i < n; ++i)
-      cumulative[i] = cumulative[i - 1] + (ChainPoint(chain[i]) - ChainPoint(chain[i - 1])).GetLength();
-    return cumulative[n - 1];
+    return ChainLengths(Points(), n, chain, cumulative);
   }
 
   // Every point: coordinate axis += offset at the normalised arc length.
   Bool OffsetChainByCurveArc(Int32 n, const Int32* chain, Int32 axis, const SplineDataEx* curve, Bool negate) {
+    Vector* const pts = Points();
     if (!IsAxis(axis)) return false;
-    ScratchBuffer<Float> t(n, __FILE__, __LINE__);
-    if (!ArcParams(n, chain, t)) return false;
+    ChainScratch<Float> t(n, __FILE__, __LINE__);
+    if (!ArcParams(pts, n, chain, t)) return false;
     const Float sign = Sign(negate);
     for (Int32 i = 0; i < n; ++i) {
       const Float o = sign * CurveY(curve, t[i]);
-      if (std::fabs(o) > kChainTolerance) AxisRef(ChainPointW(chain[i]), axis) += o;
+      if (std::fabs(o) > kChainTolerance) AxisRef(pts[chain[i]], axis) += o;
     }
     return true;
   }
@@ -124,25 +128,27 @@ class PtObjChainShaping {
   // Every point, ends included: coordinate axis becomes the value between the ends at the
   // normalised arc length plus the offset there.
   Bool ShapeChainByCurveArc(Int32 n, const Int32* chain, Int32 axis, const SplineDataEx* curve, Bool negate) {
+    Vector* const pts = Points();
     if (!IsAxis(axis)) return false;
-    ScratchBuffer<Float> t(n, __FILE__, __LINE__);
-    if (!ArcParams(n, chain, t)) return false;
-    const AxisSpan ends = EndSpan(n, chain, axis);
+    ChainScratch<Float> t(n, __FILE__, __LINE__);
+    if (!ArcParams(pts, n, chain, t)) return false;
+    const AxisSpan ends = EndSpan(pts, n, chain, axis);
     const Float sign = Sign(negate);
     for (Int32 i = 0; i < n; ++i)
-      AxisRef(ChainPointW(chain[i]), axis) = ends.f0 + t[i] * (ends.f1 - ends.f0) + sign * CurveY(curve, t[i]);
+      AxisRef(pts[chain[i]], axis) = ends.f0 + t[i] * (ends.f1 - ends.f0) + sign * CurveY(curve, t[i]);
     return true;
   }
 
   // Every point += directions[i] x offset at the normalised arc length (directions holds n vectors).
   Bool MoveChainAlongVectorsByCurveArc(Int32 n, const Int32* chain, const Vector* directions, const SplineDataEx* curve,
                                        Bool negate) {
-    ScratchBuffer<Float> t(n, __FILE__, __LINE__);
-    if (!ArcParams(n, chain, t)) return false;
+    Vector* const pts = Points();
+    ChainScratch<Float> t(n, __FILE__, __LINE__);
+    if (!ArcParams(pts, n, chain, t)) return false;
     const Float sign = Sign(negate);
     for (Int32 i = 0; i < n; ++i) {
       const Float o = sign * CurveY(curve, t[i]);
-      if (std::fabs(o) > kChainTolerance) ChainPointW(chain[i]) += directions[i] * o;
+      if (std::fabs(o) > kChainTolerance) pts[chain[i]] += directions[i] * o;
     }
     return true;
   }
@@ -153,12 +159,13 @@ class PtObjChainShaping {
   // moved).
   Bool MoveChainAlongEdgesByCurve(Int32 n, const Int32* chain, const Int32* towardPos, const Int32* towardNeg,
                                   Int32 axisParam, Int32 kind, const SplineDataEx* curve, Bool negate) {
+    Vector* const pts = Points();
     if (n < 1 || !IsAxis(axisParam)) return false;
-    const AxisSpan span = EndSpan(n, chain, axisParam);
+    const AxisSpan span = EndSpan(pts, n, chain, axisParam);
     if (span.Degenerate()) return false;
     const Float sign = Sign(negate);
     for (Int32 i = 0; i < n; ++i) {
-      const Float o = sign * CurveY(curve, std::fabs(span.Param(Coord(chain[i], axisParam))));
+      const Float o = sign * CurveY(curve, std::fabs(span.Param(AxisValue(pts[chain[i]], axisParam))));
       if (std::fabs(o) <= kChainTolerance) continue;
       const Int32 b = Neighbour(o > 0.0 ? towardPos[i] : towardNeg[i], o > 0.0 ? towardNeg[i] : towardPos[i]);
       if (b < 0) continue;
@@ -173,10 +180,11 @@ class PtObjChainShaping {
   // points that got a cut are written, and a failing cut returns false with no point moved.
   Bool MoveChainAlongEdgesByCurveArc(Int32 n, const Int32* chain, const Int32* towardPos, const Int32* towardNeg,
                                      const SplineDataEx* curve, Bool negate) {
-    ScratchBuffer<Float> t(n, __FILE__, __LINE__);
-    ScratchBuffer<Vector> positions(n, __FILE__, __LINE__);
-    ScratchBuffer<Int32> moved(n, __FILE__, __LINE__);
-    if (!positions.ok() || !moved.ok() || !ArcParams(n, chain, t)) return false;
+    Vector* const pts = Points();
+    ChainScratch<Float> t(n, __FILE__, __LINE__);
+    ChainScratch<Vector> positions(n, __FILE__, __LINE__);
+    ChainScratch<Int32> moved(n, __FILE__, __LINE__);
+    if (!positions.ok() || !moved.ok() || !ArcParams(pts, n, chain, t)) return false;
     const Float sign = Sign(negate);
     Int32 cuts = 0;
     for (Int32 i = 0; i < n; ++i) {
@@ -189,7 +197,7 @@ class PtObjChainShaping {
         return false;
       moved[cuts++] = chain[i];
     }
-    for (Int32 k = 0; k < cuts; ++k) ChainPointW(moved[k]) = positions[k];
+    for (Int32 k = 0; k < cuts; ++k) pts[moved[k]] = positions[k];
     return true;
   }
 
@@ -197,9 +205,10 @@ class PtObjChainShaping {
   // (read before the move) back. False at the first undefined cut (earlier points stay moved).
   Bool MoveChainAlongEdgesKeepAxis(Int32 n, const Int32* chain, const Int32* towardPos, const Int32* towardNeg,
                                    Int32 keepAxis, const SplineDataEx* curve, Bool negate) {
+    Vector* const pts = Points();
     if (!IsAxis(keepAxis)) return false;
-    ScratchBuffer<Float> t(n, __FILE__, __LINE__);
-    if (!ArcParams(n, chain, t)) return false;
+    ChainScratch<Float> t(n, __FILE__, __LINE__);
+    if (!ArcParams(pts, n, chain, t)) return false;
     const Float sign = Sign(negate);
     for (Int32 i = 0; i < n; ++i) {
       const Float o = sign * CurveY(curve, t[i]);
@@ -207,9 +216,9 @@ class PtObjChainShaping {
       Float distance = 0.0;
       const Int32 b = DistanceNeighbour(o, towardPos[i], towardNeg[i], distance);
       if (b < 0) continue;
-      const Float kept = Coord(chain[i], keepAxis);
+      const Float kept = AxisValue(pts[chain[i]], keepAxis);
       if (!ChainSelf().MoveStartToCutPoint(chain[i], b, CutSpec{distance, CUTKIND_DISTANCE})) return false;
-      AxisRef(ChainPointW(chain[i]), keepAxis) = kept;
+      AxisRef(pts[chain[i]], keepAxis) = kept;
     }
     return true;
   }
@@ -220,17 +229,18 @@ class PtObjChainShaping {
   // written, and a failing cut returns false with no point moved.
   Bool ShapeChainAlongEdgesByCurveArc(Int32 n, const Int32* chain, const Int32* towardHigher, const Int32* towardLower,
                                       Int32 axis, const SplineDataEx* curve, Bool negate) {
+    Vector* const pts = Points();
     if (!IsAxis(axis)) return false;
-    ScratchBuffer<Float> t(n, __FILE__, __LINE__);
-    ScratchBuffer<Vector> positions(n, __FILE__, __LINE__);
-    ScratchBuffer<Int32> moved(n, __FILE__, __LINE__);
-    if (!positions.ok() || !moved.ok() || !ArcParams(n, chain, t)) return false;
-    const AxisSpan ends = EndSpan(n, chain, axis);
+    ChainScratch<Float> t(n, __FILE__, __LINE__);
+    ChainScratch<Vector> positions(n, __FILE__, __LINE__);
+    ChainScratch<Int32> moved(n, __FILE__, __LINE__);
+    if (!positions.ok() || !moved.ok() || !ArcParams(pts, n, chain, t)) return false;
+    const AxisSpan ends = EndSpan(pts, n, chain, axis);
     const Float sign = Sign(negate);
     Int32 cuts = 0;
     for (Int32 i = 0; i < n; ++i) {
       const Float target = ends.f0 + t[i] * (ends.f1 - ends.f0) + sign * CurveY(curve, t[i]);
-      const Float current = Coord(chain[i], axis);
+      const Float current = AxisValue(pts[chain[i]], axis);
       if (std::fabs(target - current) <= kChainTolerance) continue;
       const Bool up = target > current;
       const Int32 b = Neighbour(up ? towardHigher[i] : towardLower[i], up ? towardLower[i] : towardHigher[i]);
@@ -239,7 +249,7 @@ class PtObjChainShaping {
         return false;
       moved[cuts++] = chain[i];
     }
-    for (Int32 k = 0; k < cuts; ++k) ChainPointW(moved[k]) = positions[k];
+    for (Int32 k = 0; k < cuts; ++k) pts[moved[k]] = positions[k];
     return true;
   }
 
@@ -248,15 +258,16 @@ class PtObjChainShaping {
   // point, else towardLower; no fallback (a -1 leaves the point). False at the first undefined cut.
   Bool ShapeChainAlongEdgesByCurve(Int32 n, const Int32* chain, const Int32* towardHigher, const Int32* towardLower,
                                    Int32 axisParam, Int32 axisTarget, const SplineDataEx* curve, Bool negate) {
+    Vector* const pts = Points();
     if (n < 1 || !IsAxis(axisParam) || !IsAxis(axisTarget)) return false;
-    const AxisSpan from = EndSpan(n, chain, axisParam);
-    const AxisSpan to = EndSpan(n, chain, axisTarget);
+    const AxisSpan from = EndSpan(pts, n, chain, axisParam);
+    const AxisSpan to = EndSpan(pts, n, chain, axisTarget);
     if (from.Degenerate()) return false;
     const Float sign = Sign(negate);
     for (Int32 i = 0; i < n; ++i) {
-      const Float t = from.Param(Coord(chain[i], axisParam));
+      const Float t = from.Param(AxisValue(pts[chain[i]], axisParam));
       const Float target = to.f0 + t * (to.f1 - to.f0) + sign * CurveY(curve, std::fabs(t));
-      const Float current = Coord(chain[i], axisTarget);
+      const Float current = AxisValue(pts[chain[i]], axisTarget);
       if (std::fabs(target - current) <= kChainTolerance) continue;
       const Int32 b = target > current ? towardHigher[i] : towardLower[i];
       if (b < 0) continue;
@@ -270,15 +281,16 @@ class PtObjChainShaping {
   // below); other points stay. False at the first undefined cut.
   Bool MoveChainToCoordinates(Int32 n, const Int32* chain, const Int32* towardHigher, const Int32* towardLower,
                               Int32 axis, const Float* targets) {
+    Vector* const pts = Points();
     if (n < 1 || !IsAxis(axis)) return false;
     for (Int32 i = 0; i < n; ++i) {
       const Float v = targets[i];
-      const Float current = Coord(chain[i], axis);
+      const Float current = AxisValue(pts[chain[i]], axis);
       if (std::fabs(v - current) <= kChainTolerance) continue;
       const Bool up = v > current;
       const Int32 b = up ? towardHigher[i] : towardLower[i];
       if (b < 0) continue;
-      const Float reach = Coord(b, axis);
+      const Float reach = AxisValue(pts[b], axis);
       if (up ? !(reach > v) : !(reach < v)) continue;
       if (!ChainSelf().MoveStartToCutPoint(chain[i], b, CutSpec{v, CUTKIND_ABSOLUTE_X + axis})) return false;
     }
@@ -294,12 +306,13 @@ class PtObjChainShaping {
   // order, as an unusual head shape can make it).
   Bool SmoothRingBySpline(Int32 nKeys, const Int32* keys, Int32 nPoints, const Int32* points, const Float centre[2],
                           Int32 axisU, Int32 axisV, UInt32 flags) {
+    Vector* const pts = Points();
     if (nKeys < 1 || nPoints < 1 || !IsAxis(axisU) || !IsAxis(axisV)) return false;
     KnotLists knots(nKeys);
     if (!knots.ok()) return false;
     Float previous = -kPi;
     for (Int32 k = 0; k < nKeys; ++k) {
-      const Vector& key = ChainPoint(keys[nKeys - 1 - k]);
+      const Vector& key = pts[keys[nKeys - 1 - k]];
       previous = UnwrapAfter(previous, PolarAngle(key, axisU, axisV, centre[0], centre[1]));
       knots.Set(k, previous, key);
     }
@@ -307,7 +320,7 @@ class PtObjChainShaping {
     // Each point's angle follows from its own place and the angle before it, so a first pass can
     // check them all before any point moves.
     auto pointAngle = [&](Int32 j, Float before) {
-      return UnwrapAfter(before, PolarAngle(ChainPoint(points[j]), axisU, axisV, centre[0], centre[1]));
+      return UnwrapAfter(before, PolarAngle(pts[points[j]], axisU, axisV, centre[0], centre[1]));
     };
     previous = knots.FirstAbscissa();
     for (Int32 j = nPoints - 1; j >= 0; --j) {
@@ -319,7 +332,7 @@ class PtObjChainShaping {
     previous = knots.FirstAbscissa();
     for (Int32 j = nPoints - 1; j >= 0; --j) {
       previous = pointAngle(j, previous);
-      PlaceOnCurves(points[j], curves, previous, flags);
+      PlaceOnCurves(pts, points[j], curves, previous, flags);
     }
     return true;
   }
@@ -329,6 +342,7 @@ class PtObjChainShaping {
   // positions ascend within the chain. False, with no point moved, when a key position lies outside
   // the chain or a scratch list or a curve cannot be had.
   Bool SmoothChainBySpline(Int32 n, const Int32* chain, Int32 nKeys, const Int32* keyPositions, UInt32 flags) {
+    Vector* const pts = Points();
     if (n < 1 || nKeys < 1) return false;
     for (Int32 k = 0; k < nKeys; ++k)
       if (keyPositions[k] < 0 || keyPositions[k] >= n) return false;
@@ -336,7 +350,7 @@ class PtObjChainShaping {
     if (!s.ok() || !(ChainLengths(n, chain, s.get()) >= 0.0)) return false;
     KnotLists knots(nKeys);
     if (!knots.ok()) return false;
-    for (Int32 k = 0; k < nKeys; ++k) knots.Set(k, s[keyPositions[k]], ChainPoint(chain[keyPositions[k]]));
+    for (Int32 k = 0; k < nKeys; ++k) knots.Set(k, s[keyPositions[k]], pts[chain[keyPositions[k]]]);
     SplineDataDC curves[3];
     if (!knots.Fill(curves)) return false;
     Int32 next = 0;
@@ -345,7 +359,7 @@ class PtObjChainShaping {
         ++next;
         continue;
       }
-      PlaceOnCurves(chain[i], curves, s[i], flags);
+      PlaceOnCurves(pts, chain[i], curves, s[i], flags);
     }
     return true;
   }
@@ -354,18 +368,19 @@ class PtObjChainShaping {
   // each edge at the point's x, then z interpolated by the point's y between the two edges. Edges
   // without x extent change nothing; a point where the edges are at one height keeps its z.
   void FillDepthBilinear(Int32 a0, Int32 a1, Int32 b1, Int32 b0, Int32 n, const Int32* points) {
-    const Vector pa0 = ChainPoint(a0), pa1 = ChainPoint(a1), pb0 = ChainPoint(b0), pb1 = ChainPoint(b1);
+    Vector* const pts = Points();
+    const Vector pa0 = pts[a0], pa1 = pts[a1], pb0 = pts[b0], pb1 = pts[b1];
     if (!(std::fabs(pa1.x - pa0.x) > kChainTolerance) || !(std::fabs(pb1.x - pb0.x) > kChainTolerance)) return;
     const RangeMap ay{pa0.x, pa1.x - pa0.x, pa0.y, pa1.y - pa0.y};
     const RangeMap az{pa0.x, pa1.x - pa0.x, pa0.z, pa1.z - pa0.z};
     const RangeMap by{pb0.x, pb1.x - pb0.x, pb0.y, pb1.y - pb0.y};
     const RangeMap bz{pb0.x, pb1.x - pb0.x, pb0.z, pb1.z - pb0.z};
     for (Int32 k = 0; k < n; ++k) {
-      const Vector p = ChainPoint(points[k]);
+      const Vector p = pts[points[k]];
       const Float yA = MapRange(p.x, ay), zA = MapRange(p.x, az);
       const Float yB = MapRange(p.x, by), zB = MapRange(p.x, bz);
       if (!(std::fabs(yB - yA) > kChainTolerance)) continue;
-      ChainPointW(points[k]).z = zA + (p.y - yA) * (zB - zA) / (yB - yA);
+      pts[points[k]].z = zA + (p.y - yA) * (zB - zA) / (yB - yA);
     }
   }
 
@@ -400,9 +415,9 @@ class PtObjChainShaping {
 
   T& ChainSelf() { return static_cast<T&>(*this); }
   const T& ChainSelf() const { return static_cast<const T&>(*this); }
-  const Vector& ChainPoint(Int32 i) const { return *ChainSelf().GetPointR(i); }
-  Vector& ChainPointW(Int32 i) { return *ChainSelf().GetPointW(i); }
-  Float Coord(Int32 i, Int32 axis) const { return AxisValue(ChainPoint(i), axis); }
+  // The host's point array, taken once by each operation: the operations move points but never add
+  // or remove one, so the array stays where it is while one runs (cuts read the same array).
+  Vector* Points() const { return ChainSelf().PointOp()->GetPointW(); }
 
   static Float Sign(Bool negate) { return negate ? -1.0 : 1.0; }
   // An angle difference brought into [0, 2 pi).
@@ -418,23 +433,30 @@ class PtObjChainShaping {
     return Neighbour(preferred, other);
   }
 
-  AxisSpan EndSpan(Int32 n, const Int32* chain, Int32 axis) const {
-    return AxisSpan{Coord(chain[0], axis), Coord(chain[n - 1], axis)};
+  static AxisSpan EndSpan(const Vector* pts, Int32 n, const Int32* chain, Int32 axis) {
+    return AxisSpan{AxisValue(pts[chain[0]], axis), AxisValue(pts[chain[n - 1]], axis)};
+  }
+
+  static Float ChainLengths(const Vector* pts, Int32 n, const Int32* chain, Float* cumulative) {
+    if (n < 1) return 0.0;
+    cumulative[0] = 0.0;
+    for (Int32 i = 1; i < n; ++i) cumulative[i] = cumulative[i - 1] + (pts[chain[i]] - pts[chain[i - 1]]).GetLength();
+    return cumulative[n - 1];
   }
 
   // t[i] gets the normalised arc length of point i (all 0 for a chain of no length); false when t
   // could not be allocated, the chain is empty or its length is no number.
-  Bool ArcParams(Int32 n, const Int32* chain, const ScratchBuffer<Float>& t) const {
+  static Bool ArcParams(const Vector* pts, Int32 n, const Int32* chain, const ChainScratch<Float>& t) {
     if (n < 1 || !t.ok()) return false;
-    const Float total = ChainLengths(n, chain, t.get());
+    const Float total = ChainLengths(pts, n, chain, t.get());
     if (!(total >= 0.0)) return false;
     const Float scale = total == 0.0 ? 0.0 : 1.0 / total;
     for (Int32 i = 0; i < n; ++i) t[i] *= scale;
     return true;
   }
 
-  void PlaceOnCurves(Int32 i, const SplineDataDC (&curves)[3], Float at, UInt32 flags) {
-    Vector& p = ChainPointW(i);
+  static void PlaceOnCurves(Vector* pts, Int32 i, const SplineDataDC (&curves)[3], Float at, UInt32 flags) {
+    Vector& p = pts[i];
     if (!(flags & 1u)) p.x = curves[0].EvalY(at);
     if (!(flags & 2u)) p.y = curves[1].EvalY(at);
     if (!(flags & 4u)) p.z = curves[2].EvalY(at);

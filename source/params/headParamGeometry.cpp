@@ -27,13 +27,19 @@ Float HeadParamSet::EyeSocketOuterX() const {
 
 Float HeadParamSet::EyeBaseLineY() const { return -eye.cmL_DefBrowBtmToEyeBL; }
 
-Float HeadParamSet::EyeLineDepthAt(Float x) const {
+RangeMap HeadParamSet::EyeLineMap() const {
   RangeMap map;
   map.inStart = uNose.cmW_DefNoseBridgeBtm;
   map.inLength = EyeSocketOuterX() - map.inStart;
   map.outStart = general.cmD_DefEyeCtIn + general.cmD_DefBrowTip;
   map.outLength = (map.outStart + general.cmD_DefEyeCtOu) - map.outStart;
-  return -general.cmDefZSize - MapRange(x, map);
+  return map;
+}
+
+Float HeadParamSet::EyeLineDepthAt(Float x) const { return EyeLineDepthAt(x, EyeLineMap()); }
+
+Float HeadParamSet::EyeLineDepthAt(Float x, const RangeMap& eyeLine) const {
+  return -general.cmDefZSize - MapRange(x, eyeLine);
 }
 
 Vector* HeadParamSet::EyeballCenter(Vector* out) const {

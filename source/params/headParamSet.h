@@ -55,6 +55,10 @@ struct HeadParamSet {
   // z of the eye line at x: linear from the nose bridge's half width to EyeSocketOuterX, and
   // beyond both ends along the same line; when that range is empty, the inner end's depth at every x.
   Float EyeLineDepthAt(Float x) const;
+  // The same from the eye line's range map as EyeLineMap gives it: a caller that asks at many x
+  // takes the map once, sparing the skull angles' cosines of each call.
+  RangeMap EyeLineMap() const;
+  Float EyeLineDepthAt(Float x, const RangeMap& eyeLine) const;
   // The eyeball centre in the head object's space (the half at x >= 0); returns out.
   Vector* EyeballCenter(Vector* out) const;
   // y of the eye base line: cmL_DefBrowBtmToEyeBL below the forehead bottom.

@@ -1,3 +1,5 @@
+#include "chainShaping.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -716,34 +718,46 @@ TEST_F(ChainShaping, EmptyChainsDoNothingAndReportFailure) {
   ExpectPoints(All(), start, 0.0);
 }
 
+// The arc-length operations on a chain longer than their stack scratch take host memory; when it
+// cannot be had they move nothing. A chain that fits the stack needs no host memory at all.
 TEST_F(ChainShaping, ScratchBuffersThatCannotBeHadMoveNothing) {
-  const Chain chain = Row(0);
-  const Chain up = Row(kU), down = Row(kD);
-  const Vector directions[4] = {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}};
+  // The chain C0..C3 and its neighbours, run round ten times: longer than the stack scratch.
+  constexpr Int32 kLaps = 10, n = 4 * kLaps;
+  static_assert(n > ChainScratch<Float>::kInline);
+  Chain chain, up, down;
+  for (Int32 lap = 0; lap < kLaps; ++lap)
+    for (Int32 i = 0; i < 4; ++i) {
+      chain.push_back(i);
+      up.push_back(kU + i);
+      down.push_back(kD + i);
+    }
+  const std::vector<Vector> directions(static_cast<size_t>(n), Vector(1, 0, 0));
   const SplineDataEx* c = C(kConst05);
-  using Call = std::function<Bool(PolygonObjectEx&)>;
+  using Call = std::function<Bool(PolygonObjectEx&, Int32)>;
   struct Case {
     const char* name;
-    Int buffers;  // scratch allocations the operation makes
+    Int buffers;  // scratch allocations the operation makes for the long chain
     Call call;
   };
   // clang-format off
   const Case cases[] = {
-      {"offset arc", 1, [&](PolygonObjectEx& x) { return x.OffsetChainByCurveArc(4, chain.data(), 1, c, false); }},
-      {"shape arc", 1, [&](PolygonObjectEx& x) { return x.ShapeChainByCurveArc(4, chain.data(), 1, c, false); }},
+      {"offset arc", 1, [&](PolygonObjectEx& x, Int32 m) { return x.OffsetChainByCurveArc(m, chain.data(), 1, c, false); }},
+      {"shape arc", 1, [&](PolygonObjectEx& x, Int32 m) { return x.ShapeChainByCurveArc(m, chain.data(), 1, c, false); }},
       {"vectors arc", 1,
-       [&](PolygonObjectEx& x) { return x.MoveChainAlongVectorsByCurveArc(4, chain.data(), directions, c, false); }},
+       [&](PolygonObjectEx& x, Int32 m) {
+         return x.MoveChainAlongVectorsByCurveArc(m, chain.data(), directions.data(), c, false);
+       }},
       {"edges arc", 3,
-       [&](PolygonObjectEx& x) {
-         return x.MoveChainAlongEdgesByCurveArc(4, chain.data(), up.data(), down.data(), c, false);
+       [&](PolygonObjectEx& x, Int32 m) {
+         return x.MoveChainAlongEdgesByCurveArc(m, chain.data(), up.data(), down.data(), c, false);
        }},
       {"keep axis", 1,
-       [&](PolygonObjectEx& x) {
-         return x.MoveChainAlongEdgesKeepAxis(4, chain.data(), up.data(), down.data(), 2, c, false);
+       [&](PolygonObjectEx& x, Int32 m) {
+         return x.MoveChainAlongEdgesKeepAxis(m, chain.data(), up.data(), down.data(), 2, c, false);
        }},
       {"shape edges arc", 3,
-       [&](PolygonObjectEx& x) {
-         return x.ShapeChainAlongEdgesByCurveArc(4, chain.data(), up.data(), down.data(), 1, c, false);
+       [&](PolygonObjectEx& x, Int32 m) {
+         return x.ShapeChainAlongEdgesByCurveArc(m, chain.data(), up.data(), down.data(), 1, c, false);
        }},
   };
   // clang-format on
@@ -753,10 +767,15 @@ TEST_F(ChainShaping, ScratchBuffersThatCannotBeHadMoveNothing) {
       Make(SlideFixture());
       const Points start = All();
       hostmem::FailAllocationAfter(k);
-      EXPECT_FALSE(cs.call(*ex));
+      EXPECT_FALSE(cs.call(*ex, n));
       hostmem::FailAllocationAfter(0);
       ExpectPoints(All(), start, 0.0);
     }
+    SCOPED_TRACE(testing::Message() << cs.name << ", short chain");
+    Make(SlideFixture());
+    hostmem::FailAllocationAfter(1);
+    EXPECT_TRUE(cs.call(*ex, 4));
+    hostmem::FailAllocationAfter(0);
   }
 }
 

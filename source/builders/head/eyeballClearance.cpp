@@ -13,17 +13,15 @@ void EyeballClearance::Init(const HeadParamSet& p, Bool withEyelid) {
   xMin = centre.x - radius;
   xMax = centre.x + radius;
   params = &p;
-}
-
-Float EyeballClearance::ClampDepth(Float x, Float* y, Bool clamp, Bool* inside) const {
-  const HeadParamSet& p = *params;
-  // The eye corners' depths, ramped from the nose bridge to the outer eye socket.
-  RangeMap corners;
+  eyeLine = p.EyeLineMap();
   corners.inStart = p.uNose.cmW_DefNoseBridgeBtm;
   corners.inLength = p.EyeSocketOuterX() - corners.inStart;
   corners.outStart = p.eye.cmD_CanthusIn;
   corners.outLength = p.eye.cmD_CanthusOu - p.eye.cmD_CanthusIn;
-  const Float limit = p.EyeLineDepthAt(x) - MapRange(x, corners);
+}
+
+Float EyeballClearance::ClampDepth(Float x, Float* y, Bool clamp, Bool* inside) const {
+  const Float limit = params->EyeLineDepthAt(x, eyeLine) - MapRange(x, corners);
   if (inside) *inside = false;
 
   if (!(xMin < x && x < xMax)) return limit;

@@ -7,8 +7,9 @@ struct HeadParamSet;
 
 struct EyeballClearance {
   // centre is the record's eyeball centre; radius is the eyeball radius plus the eyelid
-  // clearance, plus the eyelid thickness when withEyelid is exactly 1. params must outlive the
-  // record (it is the builder's own record).
+  // clearance, plus the eyelid thickness when withEyelid is exactly 1; the eye line and the eye
+  // corners' ramp as the record holds them now. params must outlive the record (it is the
+  // builder's own record), and a change to it counts from the next Init.
   void Init(const HeadParamSet& params, Bool withEyelid);
 
   // The z limit (the face looks toward -z) of a point at x: the eye line's depth minus the eye
@@ -23,4 +24,7 @@ struct EyeballClearance {
   Float xMin = 0.0;
   Float xMax = 0.0;
   const HeadParamSet* params = nullptr;
+  // Taken once: each costs the skull angles' cosines, and a stage asks for many points.
+  RangeMap eyeLine;
+  RangeMap corners;  // x to the eye corners' depth, from the nose bridge to the outer eye socket
 };

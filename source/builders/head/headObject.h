@@ -9,6 +9,7 @@
 // region lines regionLines[0] and regionLines[1] are a different thing from the landmarks.
 #include <initializer_list>
 #include <span>
+#include <utility>
 
 #include "globalEx.h"
 #include "headParamSet.h"
@@ -55,7 +56,8 @@ class HeadObject : public PolygonObjectEx {
   point2DMap neckGrids[kNeckGridCount];
 
   // The index of the point p names (stagePoint.h); -1 for kNoPoint and for a name that is unset
-  // or lies outside its grid or line.
+  // or lies outside its grid or line. Inline: the stages name thousands of points a build, most of
+  // them by a kind known where they are named.
   Int32 PointOf(const StagePoint& p) const;
   // Contract: out holds points.size() entries. The points of a chain; false at the first name that
   // names no point (entries before it are written).
@@ -227,13 +229,6 @@ class HeadObject : public PolygonObjectEx {
   Bool ShapePhiltrumHollow();
   Bool HideMouthSlit();
   Bool CutNasolabial();
-  // Cuts column col of M1 rows 0..7 between columns b and c at fraction f of each row's edge; mode
-  // 1 goes on from column b's lowest point to the pole, mode 2 from the pole to column c's, mode 0
-  // stops at the lowest line. False when a cell is unset or the cut fails.
-  Bool CutHeadMeridian(Int32 b, Int32 c, Float f, Int32 col, Int32 mode);
-  // Cuts the closed ring across the ten spokes M7[from][i] -> M7[to][i] by {value, kind} into row
-  // into of M7. False when a cell is unset or the cut fails.
-  Bool CutNostrilRing(Int32 from, Int32 to, Float value, Int32 kind, Int32 into);
 
   // Second refinement, the neck's start and the face curves (stages/jawRows.cpp, templeFront.cpp,
   // eyeSocketRings.cpp, neckExtrusion.cpp, backOfHead.cpp, faceCurves.cpp, sideFaceCurves.cpp; the
@@ -264,9 +259,9 @@ class HeadObject : public PolygonObjectEx {
   Bool AddEyelidThickness();
   Bool ShapeEyelidTops();
   Bool BuildDoubleEyelid();
-  // Cuts the closed loop over the edges from row `from` of the eye-socket grid M11 to row `to` of
-  // grid toGrid at fraction f (one edge per column) and makes its points a new row `at` of M11.
-  Bool CutEyeSocketLoop(Int32 from, Int32 toGrid, Int32 to, Float f, Int32 at);
+  // Cuts loop, a closed loop of one edge per column of the eye-socket grid M11 that hands back its
+  // points, and makes them a new row `at` of M11.
+  Bool CutEyeSocketLoop(const StagePath& loop, Int32 at);
   // Detail shaping: temple, nose and nostrils (noseDetails.cpp, nostrils.cpp).
   Bool ShapeTempleCurves();
   Bool ShapeNoseBridge();
@@ -297,4 +292,27 @@ class HeadObject : public PolygonObjectEx {
 
   // Point j of base ring r.
   Int32 BasePoint(Int32 r, Int32 j) const { return baseRings.firstRingPoint + r * baseRings.pointsPerRing + j; }
+  // The entry a new point is recorded in under p (see CanRecord); null when p cannot take one.
+  const Int32* RecordSlot(const StagePoint& p) const;
+  Int32* RecordSlot(const StagePoint& p) { return const_cast<Int32*>(std::as_const(*this).RecordSlot(p)); }
 };
+
+inline Int32 HeadObject::PointOf(const StagePoint& p) const {
+  switch (p.kind) {
+    case StagePoint::Kind::landmark:
+      return p.grid >= 0 && p.grid < kLandmarkCount ? landmarks[p.grid] : -1;
+    case StagePoint::Kind::base:
+      return baseRings.ringCount > 0 ? BasePoint(p.grid, p.row) : -1;
+    case StagePoint::Kind::pole:
+      return baseRings.endPole;
+    case StagePoint::Kind::region:
+      return p.grid >= 0 && p.grid < kRegionGridCount ? regionGrids[p.grid].UsedEntry(p.row, p.col) : -1;
+    case StagePoint::Kind::neck:
+      return p.grid >= 0 && p.grid < kNeckGridCount ? neckGrids[p.grid].UsedEntry(p.row, p.col) : -1;
+    case StagePoint::Kind::line:
+      return p.grid >= 0 && p.grid < kRegionLineCount && p.row == 0 ? regionLines[p.grid].UsedEntry(p.col) : -1;
+    case StagePoint::Kind::none:
+      break;
+  }
+  return -1;
+}

@@ -4,26 +4,6 @@
 #include <algorithm>
 #include <iterator>
 
-Int32 HeadObject::PointOf(const StagePoint& p) const {
-  switch (p.kind) {
-    case StagePoint::Kind::landmark:
-      return p.grid >= 0 && p.grid < kLandmarkCount ? landmarks[p.grid] : -1;
-    case StagePoint::Kind::base:
-      return baseRings.ringCount > 0 ? BasePoint(p.grid, p.row) : -1;
-    case StagePoint::Kind::pole:
-      return baseRings.endPole;
-    case StagePoint::Kind::region:
-      return p.grid >= 0 && p.grid < kRegionGridCount ? regionGrids[p.grid].UsedEntry(p.row, p.col) : -1;
-    case StagePoint::Kind::neck:
-      return p.grid >= 0 && p.grid < kNeckGridCount ? neckGrids[p.grid].UsedEntry(p.row, p.col) : -1;
-    case StagePoint::Kind::line:
-      return p.grid >= 0 && p.grid < kRegionLineCount && p.row == 0 ? regionLines[p.grid].UsedEntry(p.col) : -1;
-    case StagePoint::Kind::none:
-      break;
-  }
-  return -1;
-}
-
 Bool HeadObject::PointsOf(std::span<const StagePoint> points, Int32* out) const {
   for (size_t k = 0; k < points.size(); ++k) {
     out[k] = PointOf(points[k]);
@@ -44,32 +24,30 @@ void HeadObject::PointsOrNone(std::span<const StagePoint> points, Int32* out) co
   for (size_t k = 0; k < points.size(); ++k) out[k] = PointOf(points[k]);
 }
 
-Bool HeadObject::CanRecord(const StagePoint& p) const {
+const Int32* HeadObject::RecordSlot(const StagePoint& p) const {
   switch (p.kind) {
     case StagePoint::Kind::landmark:
-      return p.grid >= 0 && p.grid < kLandmarkCount;
+      return p.grid >= 0 && p.grid < kLandmarkCount ? &landmarks[p.grid] : nullptr;
     case StagePoint::Kind::region:
-      return p.grid >= 0 && p.grid < kRegionGridCount && regionGrids[p.grid].InUse(p.row, p.col);
+      return p.grid >= 0 && p.grid < kRegionGridCount && regionGrids[p.grid].InUse(p.row, p.col)
+                 ? &regionGrids[p.grid].rows[p.row].data[p.col]
+                 : nullptr;
     case StagePoint::Kind::neck:
-      return p.grid >= 0 && p.grid < kNeckGridCount && neckGrids[p.grid].InUse(p.row, p.col);
+      return p.grid >= 0 && p.grid < kNeckGridCount && neckGrids[p.grid].InUse(p.row, p.col)
+                 ? &neckGrids[p.grid].rows[p.row].data[p.col]
+                 : nullptr;
     default:
-      return false;
+      return nullptr;
   }
 }
 
+Bool HeadObject::CanRecord(const StagePoint& p) const { return RecordSlot(p) != nullptr; }
+
 Bool HeadObject::Record(const StagePoint& p, Int32 point) {
-  if (!CanRecord(p)) return false;
-  switch (p.kind) {
-    case StagePoint::Kind::landmark:
-      landmarks[p.grid] = point;
-      return true;
-    case StagePoint::Kind::region:
-      return regionGrids[p.grid].SetUsedEntry(p.row, p.col, point);
-    case StagePoint::Kind::neck:
-      return neckGrids[p.grid].SetUsedEntry(p.row, p.col, point);
-    default:
-      return false;
-  }
+  Int32* slot = RecordSlot(p);
+  if (slot == nullptr) return false;
+  *slot = point;
+  return true;
 }
 
 Bool HeadObject::CopyPoint(const StagePoint& to, const StagePoint& from) {
@@ -81,6 +59,9 @@ Bool HeadObject::CutStagePath(const StagePath& path, Int32* newPoints) {
   if (path.edgeCount < 2 || path.edgeCount > headpath::kMaxPathEdges) return false;
   Int32 edges[2 * headpath::kMaxPathEdges];
   CutSpec specs[headpath::kMaxPathEdges];
+  // The entries of each new point in path order, taken before the cut: the cut changes no grid.
+  Int32* intoSlots[headpath::kMaxPathEdges][headpath::kMaxIntos];
+  Int32 expected = 0;
   for (Int32 k = 0; k < path.edgeCount; ++k) {
     const headpath::PathEdge& e = path.edges[k];
     edges[2 * k] = PointOf(e.a);
@@ -95,24 +76,22 @@ Bool HeadObject::CutStagePath(const StagePath& path, Int32* newPoints) {
       value = e.spec.value(*this);
     }
     specs[k] = CutSpec{value, e.spec.kind};
-    for (const StagePoint& c : e.into)
-      if (IsPoint(c) && !CanRecord(c)) return false;
+    Int32** slots = intoSlots[expected];
+    for (Int32 c = 0; c < headpath::kMaxIntos; ++c) {
+      slots[c] = nullptr;
+      if (IsPoint(e.into[c]) && (slots[c] = RecordSlot(e.into[c])) == nullptr) return false;
+    }
+    if (e.Records()) ++expected;
   }
 
-  const Int32 expected = path.Capacity();
   Int32 added[headpath::kMaxPathEdges];
   Int32 count = 0;
   if (!CutAlongPath(path.edgeCount, edges, path.edgeCount, specs, expected, added, &count, path.closed)) return false;
   // A cut that fell on an edge end adds no point: every later record would take a shifted index.
   if (count != expected) return false;
-  Int32 next = 0;
-  for (Int32 k = 0; k < path.edgeCount; ++k) {
-    const headpath::PathEdge& e = path.edges[k];
-    if (!e.Records()) continue;
-    for (const StagePoint& c : e.into)
-      if (IsPoint(c)) Record(c, added[next]);
-    ++next;
-  }
+  for (Int32 k = 0; k < count; ++k)
+    for (Int32* slot : intoSlots[k])
+      if (slot != nullptr) *slot = added[k];
   if (newPoints != nullptr) std::copy(added, added + count, newPoints);
   return true;
 }

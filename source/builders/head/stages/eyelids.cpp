@@ -16,13 +16,25 @@ constexpr Int32 kInnerRing = 3;  // the surround ring next to the eye
 constexpr Int32 kHalfPoints = 10;
 constexpr Int32 kUpperHalf[kHalfPoints] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 constexpr Int32 kLowerHalf[kHalfPoints] = {0, 17, 16, 15, 14, 13, 12, 11, 10, 9};
-}  // namespace
 
-Bool HeadObject::CutEyeSocketLoop(Int32 from, Int32 toGrid, Int32 to, Float f, Int32 at) {
+// The closed loop over the edges from row `from` of M11 to row `to` of grid toGrid at fraction f,
+// one edge per column, its points handed back.
+constexpr StagePath EyeSocketLoop(Int32 from, Int32 toGrid, Int32 to, Float f) {
   StagePath ring = Closed({});
   for (Int32 c = 0; c < kColumns; ++c) ring.Add(Hand(M(kSocket, from, c), M(toGrid, to, c), Fraction(f)));
+  return ring;
+}
+// The loops, made while compiling: a path is a large record, too costly to build at each run.
+constexpr StagePath kRimLoop = EyeSocketLoop(0, kSurround, kInnerRing, 0.9);
+constexpr StagePath kOuterLidLoop = EyeSocketLoop(0, kSurround, kInnerRing, 0.8);
+constexpr StagePath kInnerLidLoop = EyeSocketLoop(1, kSocket, 0, 0.25);
+static_assert(PathFits(kRimLoop, true) && PathFits(kOuterLidLoop, true) && PathFits(kInnerLidLoop, true));
+static_assert(kRimLoop.Capacity() == kColumns);
+}  // namespace
+
+Bool HeadObject::CutEyeSocketLoop(const StagePath& loop, Int32 at) {
   Int32 q[kColumns];
-  if (!CutStagePath(ring, q)) return false;
+  if (loop.Capacity() != kColumns || !CutStagePath(loop, q)) return false;
   point2DMap& socket = regionGrids[kSocket];
   if (!socket.InsertRows(at, 1, kColumns, -1)) return false;
   socket.rows[at].WriteRange(0, kColumns, q, false);
@@ -30,7 +42,7 @@ Bool HeadObject::CutEyeSocketLoop(Int32 from, Int32 toGrid, Int32 to, Float f, I
 }
 
 Bool HeadObject::AddEyelidThickness() {
-  if (!CutEyeSocketLoop(0, kSurround, kInnerRing, 0.9, 0)) return false;
+  if (!CutEyeSocketLoop(kRimLoop, 0)) return false;
   for (Int32 c = 0; c < kColumns; ++c) {
     const Int32 rim = PointOf(M(kSocket, 0, c));
     const Int32 ring = PointOf(M(kSurround, kInnerRing, c));
@@ -77,6 +89,6 @@ Bool HeadObject::ShapeEyelidTops() {
 
   // The loop 0.8 of the way from the rim to the surround ring becomes row 0, then the loop a
   // quarter of the way from the rim (now row 1) to it becomes row 1.
-  if (!CutEyeSocketLoop(0, kSurround, kInnerRing, 0.8, 0)) return false;
-  return CutEyeSocketLoop(1, kSocket, 0, 0.25, 1);
+  if (!CutEyeSocketLoop(kOuterLidLoop, 0)) return false;
+  return CutEyeSocketLoop(kInnerLidLoop, 1);
 }

@@ -1,5 +1,8 @@
 // The column splits of the skull: nine meridian cuts through M1 from the middle plane round to the
 // back, each closing its end at the lowest line by a quad, a pentagon or a melt.
+#include <array>
+#include <iterator>
+
 #include "stageCut.h"
 
 using namespace headpath;
@@ -41,6 +44,27 @@ constexpr MeridianStep kMeridians[] = {
     {9, 11, 0.5, 10, kOpen, MeridianStep::kTriangle},  {11, 13, 0.5, 12, kOpen, MeridianStep::kTriangle},
     {13, 15, 0.5, 14, kOpen, MeridianStep::kPentagon}, {15, 17, 0.5, 16, kOpen, MeridianStep::kTriangle},
 };
+constexpr Int32 kMeridianSteps = static_cast<Int32>(std::size(kMeridians));
+
+// Every path made while compiling: a path is a large record, too costly to build at each run.
+constexpr StagePath kFirstMeridians[] = {Meridian(0, 2, 0.5, 1, kOnToPoleFromC),
+                                         Meridian(2, 5, 0.33, 3, kOnToPoleFromB),
+                                         Meridian(3, 5, 0.5, 4, kOnToPoleFromB)};
+constexpr std::array<StagePath, kMeridianSteps> MeridianPaths() {
+  std::array<StagePath, kMeridianSteps> paths{};
+  for (Int32 k = 0; k < kMeridianSteps; ++k) {
+    const MeridianStep& m = kMeridians[k];
+    paths[k] = Meridian(m.b, m.c, m.f, m.col, m.mode);
+  }
+  return paths;
+}
+constexpr std::array<StagePath, kMeridianSteps> kMeridianPaths = MeridianPaths();
+constexpr Bool MeridiansFit() {
+  for (const StagePath& p : kMeridianPaths)
+    if (!PathFits(p)) return false;
+  return PathsFit(kFirstMeridians);
+}
+static_assert(MeridiansFit());
 
 // The join that splits the pentagon of the meridian col between columns b and c: from M1[7][c]
 // to the pole.
@@ -48,6 +72,15 @@ constexpr StagePath PentagonJoin(Int32 b, Int32 c, Int32 col) {
   return Open({Cut(M(1, 7, col), M(1, 7, c), kAtEnd), Cut(M(1, 7, b), M(1, 8, c), kAtEnd)});
 }
 static_assert(PathFits(PentagonJoin(7, 9, 8)) && PathFits(PentagonJoin(13, 15, 14)));
+constexpr std::array<StagePath, kMeridianSteps> PentagonJoins() {
+  std::array<StagePath, kMeridianSteps> paths{};
+  for (Int32 k = 0; k < kMeridianSteps; ++k) {
+    const MeridianStep& m = kMeridians[k];
+    if (m.close == MeridianStep::kPentagon) paths[k] = PentagonJoin(m.b, m.c, m.col);
+  }
+  return paths;
+}
+constexpr std::array<StagePath, kMeridianSteps> kPentagonJoins = PentagonJoins();
 constexpr StagePath kColumn4Join = Open({Cut(M(1, 7, 4), M(1, 7, 5), kAtEnd), Cut(M(1, 7, 4), M(1, 8, 5), kAtEnd)});
 static_assert(PathFits(kColumn4Join));
 
@@ -66,25 +99,22 @@ static_assert(MeltFits(kPoleFanColumns12) && MeltFits(kPoleFanColumns34));
 constexpr Int32 kDroppedRows[] = {1, 0};
 }  // namespace
 
-Bool HeadObject::CutHeadMeridian(Int32 b, Int32 c, Float f, Int32 col, Int32 mode) {
-  return CutStagePath(Meridian(b, c, f, col, mode));
-}
-
 Bool HeadObject::SplitHeadColumns() {
-  if (!CutHeadMeridian(0, 2, 0.5, 1, kOnToPoleFromC) || !CutHeadMeridian(2, 5, 0.33, 3, kOnToPoleFromB)) return false;
+  if (!CutStagePath(kFirstMeridians[0]) || !CutStagePath(kFirstMeridians[1])) return false;
   if (!MeltListGroups(kPoleFanColumns12)) return false;
-  if (!CutHeadMeridian(3, 5, 0.5, 4, kOnToPoleFromB) || !CutStagePath(kColumn4Join)) return false;
+  if (!CutStagePath(kFirstMeridians[2]) || !CutStagePath(kColumn4Join)) return false;
   if (!MeltListGroups(kPoleFanColumns34)) return false;
 
-  for (const MeridianStep& m : kMeridians) {
-    if (!CutHeadMeridian(m.b, m.c, m.f, m.col, m.mode)) return false;
+  for (Int32 k = 0; k < kMeridianSteps; ++k) {
+    const MeridianStep& m = kMeridians[k];
+    if (!CutStagePath(kMeridianPaths[k])) return false;
     const Int32 b = m.b, c = m.c;
     if (m.close == MeridianStep::kTriangle &&
         !TriangleToQuadAt(*this, M(1, 7, c), M(1, 8, c), M(1, 7, b), M(1, 7, m.col)))
       return false;
     if (m.close == MeridianStep::kPentagon &&
         (!QuadToPentagonAt(*this, M(1, 7, c), M(1, 7, c + 2), M(1, 8, c + 2), M(1, 7, b), M(1, 7, m.col)) ||
-         !CutStagePath(PentagonJoin(b, c, m.col))))
+         !CutStagePath(kPentagonJoins[k])))
       return false;
   }
 

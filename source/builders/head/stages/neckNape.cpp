@@ -11,6 +11,21 @@ using namespace headpath;
 
 namespace {
 
+// The neck rings round columns 0 .. columns - 1 of M12, from row `from` toward row `to` at fraction
+// f, their points handed back; made while compiling, since a path is a large record.
+constexpr StagePath NeckRing(Int32 columns, Int32 from, Int32 to, Float f) {
+  StagePath path;
+  for (Int32 c = 0; c < columns; ++c) path.Add(Hand(M(neck::kM12, from, c), M(neck::kM12, to, c), Fraction(f)));
+  return path;
+}
+constexpr Int32 kUpperRingColumns = 16;
+constexpr Int32 kLowerRingColumns = 15;
+// Three quarters of the way up from the lower end, then half-way between the upper nape's ring and
+// the lower ring.
+constexpr StagePath kUpperRing = NeckRing(kUpperRingColumns, 1, 0, 0.75);
+constexpr StagePath kLowerRing = NeckRing(kLowerRingColumns, 2, 1, 0.5);
+static_assert(PathFits(kUpperRing, true) && PathFits(kLowerRing, true));
+
 // The height the two inner nape points keep below the points cut beside them.
 constexpr Float kNapeDrop = 0.1;
 
@@ -99,12 +114,10 @@ Bool HeadObject::CutUpperNape() {
   }
 
   // A ring three quarters of the way up from the lower end.
-  constexpr Int32 kColumns = 16;
+  constexpr Int32 kColumns = kUpperRingColumns;
   constexpr Int32 kNewRowCapacity = 18;
-  StagePath path = Open({});
-  for (Int32 c = 0; c < kColumns; ++c) path.Add(Hand(M(neck::kM12, 1, c), M(neck::kM12, 0, c), Fraction(0.75)));
   Int32 q[kColumns];
-  if (!CutStagePath(path, q)) return false;
+  if (!CutStagePath(kUpperRing, q)) return false;
   if (!m12.InsertRows(1, 1, kColumns, kNewRowCapacity)) return false;
   m12.rows[1].WriteRange(0, kColumns, q, false);
   return true;
@@ -156,12 +169,10 @@ Bool HeadObject::CutLowerNeck() {
 
   // A ring half-way between the upper nape's ring and the lower ring; its back point is cut with
   // N2's new row below.
-  constexpr Int32 kColumns = 15;
+  constexpr Int32 kColumns = kLowerRingColumns;
   {
-    StagePath path = Open({});
-    for (Int32 c = 0; c < kColumns; ++c) path.Add(Hand(M(neck::kM12, 2, c), M(neck::kM12, 1, c), Fraction(0.5)));
     Int32 q[kColumns];
-    if (!CutStagePath(path, q)) return false;
+    if (!CutStagePath(kLowerRing, q)) return false;
     if (!m12.InsertRows(2, 1, kColumns + 1, -1)) return false;
     m12.rows[2].WriteRange(0, kColumns, q, false);
   }

@@ -17,8 +17,14 @@ constexpr StagePath NostrilRing(Int32 from, Int32 to, Float value, Int32 kind, I
   for (Int32 i = 0; i < kRingPoints; ++i) p.Add(CutInto(M(7, from, i), M(7, to, i), Spec(kind, value), M(7, into, i)));
   return p;
 }
-static_assert(PathFits(NostrilRing(5, 0, 0.02, CUTKIND_DISTANCE_FROM_END, 1)));
-static_assert(NostrilRing(4, 2, 0.5, CUTKIND_FRACTION, 3).Capacity() == kRingPoints);
+// The rings in cutting order, made while compiling: a path is a large record, too costly to build
+// at each run. The first one is drawn in before the others are cut.
+constexpr StagePath kOuterRing = NostrilRing(kCentreRow, 0, 0.02, CUTKIND_DISTANCE_FROM_END, 1);
+constexpr StagePath kInnerRings[] = {NostrilRing(kCentreRow, 1, 0.2, CUTKIND_DISTANCE, 4),
+                                     NostrilRing(4, 1, 0.66, CUTKIND_FRACTION, 2),
+                                     NostrilRing(4, 2, 0.5, CUTKIND_FRACTION, 3)};
+static_assert(PathFits(kOuterRing) && PathsFit(kInnerRings));
+static_assert(kInnerRings[2].Capacity() == kRingPoints);
 }  // namespace
 
 void nostril::MoveAlong(HeadObject& head, Int32 point, const Vector& direction, Float length) {
@@ -34,10 +40,6 @@ void nostril::DrawRingInOrder(HeadObject& head, const Int32* ring) {
   }
 }
 
-Bool HeadObject::CutNostrilRing(Int32 from, Int32 to, Float value, Int32 kind, Int32 into) {
-  return CutStagePath(NostrilRing(from, to, value, kind, into));
-}
-
 Bool HeadObject::BuildNostrilRings() {
   // The centre moves along the nostril's axis: across the nose from its inner to its outer side,
   // tilted by the inner nose's direction.
@@ -47,12 +49,13 @@ Bool HeadObject::BuildNostrilRings() {
   const Vector d = *GetPointR(p[0]) - *GetPointR(p[1]) + Vector(nose.cmX_DefInnerNoseV, 0.0, nose.cmZ_DefInnerNoseV);
   nostril::MoveAlong(*this, p[2], d, nose.cmL_DefInnerNose);
 
-  if (!CutNostrilRing(kCentreRow, 0, 0.02, CUTKIND_DISTANCE_FROM_END, 1)) return false;
+  if (!CutStagePath(kOuterRing)) return false;
   Int32 ring[kRingPoints];
   for (Int32 i = 0; i < kRingPoints; ++i)
     if ((ring[i] = PointOf(M(7, 1, i))) < 0) return false;
   nostril::DrawRingInOrder(*this, ring);
 
-  if (!CutNostrilRing(kCentreRow, 1, 0.2, CUTKIND_DISTANCE, 4)) return false;
-  return CutNostrilRing(4, 1, 0.66, CUTKIND_FRACTION, 2) && CutNostrilRing(4, 2, 0.5, CUTKIND_FRACTION, 3);
+  for (const StagePath& ring : kInnerRings)
+    if (!CutStagePath(ring)) return false;
+  return true;
 }

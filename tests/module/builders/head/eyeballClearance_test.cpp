@@ -78,12 +78,12 @@ TEST_F(EyeballClearanceTest, ClampedOntoTheTopTheSphereLiesAtTheCentresDepth) {
   // Eye corners far back put the eye-line limit behind the sphere, so the sphere's value shows.
   record_.eye.cmD_CanthusIn = -5.0;
   record_.eye.cmD_CanthusOu = -5.0;
+  clearance_.Init(record_, false);
   Float y = kCentreY + 2 * kRadius;
   Bool inside = false;
   EXPECT_NEAR(clearance_.ClampDepth(kCentreX, &y, true, &inside), kCentreZ, 1e-12);
   EXPECT_TRUE(inside);
   EXPECT_DOUBLE_EQ(y, kCentreY + kRadius);
-  // The record is read at each call: the clearance refers to it, it holds no copy.
   y = kCentreY;
   EXPECT_NEAR(clearance_.ClampDepth(1.3, &y, false, nullptr), -8.0 + 5.0, 1e-12);
 }

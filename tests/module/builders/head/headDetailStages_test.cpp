@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "doubleEyelid.h"
@@ -313,6 +314,8 @@ TEST_F(HeadDetailStageTest, SeptumTipMovesOnlyWithItsReversal) {
 // Each shaping stage that takes scratch memory, temporary curves or a temporary grid column: with
 // the n-th allocation failing it answers false, gives every block back and keeps its curve slots;
 // the nose wings' borrowed column then stays (the build ends anyway), and is gone after a success.
+// A stage whose chains all fit the chain operations' stack scratch (the nose bridge) takes no host
+// memory, so no failing allocation can stop it.
 TEST_F(HeadDetailStageTest, ShapingStagesFailCleanlyWhenMemoryRunsOut) {
   const Vector c = EyeCentre(params_);
   const Rings eye = EyeRings(c, {0.9, 0.8, 0.7, 0.6}, false);
@@ -376,8 +379,17 @@ TEST_F(HeadDetailStageTest, ShapingStagesFailCleanlyWhenMemoryRunsOut) {
       EXPECT_EQ(CheckMesh(op.get()), "");
       if (k.check) k.check(head, true);
     }
-    EXPECT_GT(calls, 0);
     EXPECT_EQ(CurveSlotsInUse(), slots);
+    if (calls == 0) {
+      PolygonObjectPtr op = MakeMesh(k.points, {});
+      HeadObject head(op.get(), params_);
+      k.grids(head);
+      hostmem::FailAllocationAfter(1);
+      const Bool ok = k.stage(head);
+      hostmem::FailAllocationAfter(0);
+      EXPECT_TRUE(ok);
+      EXPECT_EQ(std::string(k.name), "nose bridge");  // the others take memory
+    }
     for (Int n = 1; n <= calls; ++n) {
       SCOPED_TRACE(n);
       const Int live = hostmem::LiveCount();
