@@ -12,22 +12,28 @@
 
 class CurveMemo {
  public:
-  // True, with its value, when x was kept.
-  bool Find(Float x, Float* y) const {
+  // Where the value at an abscissa is kept, if it is: found once, then read or written.
+  struct Slot {
+    std::uint64_t key;
+    unsigned index;
+  };
+  static Slot SlotOf(Float x) {
     const std::uint64_t key = std::bit_cast<std::uint64_t>(x);
-    const unsigned slot = SlotOf(key);
-    if (!((used_ >> slot) & 1u) || keys_[slot] != key) return false;
-    *y = values_[slot];
+    return {key, SlotOf(key)};
+  }
+
+  // True, with its value, when the abscissa of slot was kept.
+  bool Find(Slot slot, Float* y) const {
+    if (!((used_ >> slot.index) & 1u) || keys_[slot.index] != slot.key) return false;
+    *y = values_[slot.index];
     return true;
   }
 
-  // Keeps the value at x in place of whatever its slot held.
-  void Keep(Float x, Float y) {
-    const std::uint64_t key = std::bit_cast<std::uint64_t>(x);
-    const unsigned slot = SlotOf(key);
-    keys_[slot] = key;
-    values_[slot] = y;
-    used_ |= std::uint64_t{1} << slot;
+  // Keeps the value at slot's abscissa in place of whatever the slot held.
+  void Keep(Slot slot, Float y) {
+    keys_[slot.index] = slot.key;
+    values_[slot.index] = y;
+    used_ |= std::uint64_t{1} << slot.index;
   }
 
  private:

@@ -66,7 +66,7 @@ struct EvalCache {
     auto* made = reinterpret_cast<BezierSegment*>(this + 1);
     bool* ready = reinterpret_cast<bool*>(made + segments);
     if (!ready[i]) {
-      std::construct_at(made + i, MakeBezierSegment(k0, k1));
+      ::new (static_cast<void*>(made + i)) BezierSegment(MakeBezierSegment(k0, k1));  // made in place
       ready[i] = true;
     }
     return made[i];
@@ -159,10 +159,11 @@ Vector PointAt(KnotSpan knots, Float x, EvalCache* cache) {
   const Place place = order == KnotOrder::kUnordered ? PlaceAmongAny(knots, x)
                                                      : PlaceAmongOrdered(knots, x, order == KnotOrder::kRising);
   if (place.knot) return place.knot->vPos;
+  const CurveMemo::Slot slot = CurveMemo::SlotOf(x);
   Float y = 0.0;
-  if (cache && cache->memo.Find(x, &y)) return Vector(x, y, 0.0);
+  if (cache && cache->memo.Find(slot, &y)) return Vector(x, y, 0.0);
   y = SegmentY(knots, place.segment, x, cache);
-  if (cache) cache->memo.Keep(x, y);
+  if (cache) cache->memo.Keep(slot, y);
   return Vector(x, y, 0.0);
 }
 }  // namespace
