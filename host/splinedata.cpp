@@ -21,22 +21,22 @@ Float Secant(KnotSpan k, std::size_t i) {
   return h == 0.0 ? 0.0 : (k[i + 1].vPos.y - k[i].vPos.y) / h;
 }
 
-// Slope at knot i of the monotone cubic (weighted harmonic mean of the neighbouring secants, 0 at a
-// local extremum; one-sided at the ends). Never divides by zero.
-Float HermiteSlope(KnotSpan k, std::size_t i) {
-  const std::size_t n = k.size();
-  if (i == 0) return Secant(k, 0);
-  if (i == n - 1) return Secant(k, n - 2);
-  const Float h0 = k[i].vPos.x - k[i - 1].vPos.x, h1 = k[i + 1].vPos.x - k[i].vPos.x;
-  const Float d0 = Secant(k, i - 1), d1 = Secant(k, i);
+// Slope at an inner knot of the monotone cubic from the spans h0, h1 and secants d0, d1 either side
+// of it: the weighted harmonic mean of the secants, 0 at a local extremum or beside knots sharing an
+// x. Never divides by zero. (The end knots take their segment's secant.)
+Float InnerSlope(Float h0, Float h1, Float d0, Float d1) {
   if (!(h0 * h1 > 0.0) || !(d0 * d1 > 0.0)) return 0.0;
   return 3.0 * (h0 + h1) / ((2.0 * h1 + h0) / d0 + (h1 + 2.0 * h0) / d1);
 }
 
+// Segment i's secant is shared by the slopes at both its knots, so it is found once.
 Float EvalHermite(KnotSpan k, std::size_t i, Float x) {
+  const std::size_t n = k.size();
   const Float x0 = k[i].vPos.x, h = k[i + 1].vPos.x - x0;
   const Float t = (x - x0) / h, t2 = t * t, t3 = t2 * t;
-  const Float m0 = HermiteSlope(k, i), m1 = HermiteSlope(k, i + 1);
+  const Float d = Secant(k, i);
+  const Float m0 = i == 0 ? d : InnerSlope(k[i].vPos.x - k[i - 1].vPos.x, h, Secant(k, i - 1), d);
+  const Float m1 = i + 2 == n ? d : InnerSlope(h, k[i + 2].vPos.x - k[i + 1].vPos.x, d, Secant(k, i + 1));
   return (2 * t3 - 3 * t2 + 1) * k[i].vPos.y + (t3 - 2 * t2 + t) * h * m0 + (-2 * t3 + 3 * t2) * k[i + 1].vPos.y +
          (t3 - t2) * h * m1;
 }
