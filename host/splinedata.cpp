@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -77,7 +78,7 @@ struct EvalCache {
     static_assert(sizeof(EvalCache) % alignof(BezierSegment) == 0, "the segments follow the header");
     static_assert(std::is_trivially_destructible_v<BezierSegment>);
     const std::size_t segments = knots.size() > 1 ? knots.size() - 1 : 0;
-    void* mem = ::operator new(sizeof(EvalCache) + segments * (sizeof(BezierSegment) + sizeof(bool)), std::nothrow);
+    void* mem = std::malloc(sizeof(EvalCache) + segments * (sizeof(BezierSegment) + sizeof(bool)));
     if (!mem) return nullptr;
     auto* cache = new (mem) EvalCache;
     cache->segments = segments;
@@ -89,7 +90,7 @@ struct EvalCache {
   static void Delete(EvalCache* cache) {
     if (!cache) return;
     cache->~EvalCache();
-    ::operator delete(cache);
+    std::free(cache);
   }
 };
 
@@ -194,7 +195,7 @@ struct SplineData::KnotBlock {
   // memory.
   static KnotBlock* New(std::size_t capacity, std::span<const CustomSplineKnot> knots) {
     static_assert(sizeof(KnotBlock) % alignof(CustomSplineKnot) == 0, "the knots follow the header");
-    void* mem = ::operator new(sizeof(KnotBlock) + capacity * sizeof(CustomSplineKnot), std::nothrow);
+    void* mem = std::malloc(sizeof(KnotBlock) + capacity * sizeof(CustomSplineKnot));
     if (!mem) return nullptr;
     auto* block = new (mem) KnotBlock;
     block->capacity = capacity;
@@ -211,7 +212,7 @@ struct SplineData::KnotBlock {
     if (!block || block->users.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
     block->DropCache();
     block->~KnotBlock();
-    ::operator delete(block);
+    std::free(block);
   }
 };
 
