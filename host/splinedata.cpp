@@ -46,12 +46,17 @@ Float EvalHermite(KnotSpan k, std::size_t i, Float x) {
 enum class KnotOrder : unsigned char { kRising, kFalling, kUnordered };
 
 KnotOrder OrderOf(KnotSpan knots) {
-  bool rising = true, falling = true;  // never falling, never rising (NaN is neither)
-  for (std::size_t i = 0; i + 1 < knots.size(); ++i) {
-    rising = rising && knots[i + 1].vPos.x >= knots[i].vPos.x;
-    falling = falling && knots[i + 1].vPos.x <= knots[i].vPos.x;
-  }
-  return rising ? KnotOrder::kRising : falling ? KnotOrder::kFalling : KnotOrder::kUnordered;
+  // A pair breaks the order unless its comparison holds (NaN breaks both). Rising is tried first, and
+  // knots all at one x count as rising.
+  const auto breaksRising = [](const CustomSplineKnot& a, const CustomSplineKnot& b) {
+    return !(b.vPos.x >= a.vPos.x);
+  };
+  const auto breaksFalling = [](const CustomSplineKnot& a, const CustomSplineKnot& b) {
+    return !(b.vPos.x <= a.vPos.x);
+  };
+  if (std::adjacent_find(knots.begin(), knots.end(), breaksRising) == knots.end()) return KnotOrder::kRising;
+  if (std::adjacent_find(knots.begin(), knots.end(), breaksFalling) == knots.end()) return KnotOrder::kFalling;
+  return KnotOrder::kUnordered;
 }
 
 // What a block of knots keeps from its evaluations, made at its first: the values given, the knots'

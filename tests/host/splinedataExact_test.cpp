@@ -272,10 +272,13 @@ Placed PlainPlace(const SplineData& curve, Float x) {
 }
 
 TEST(SplineDataExact, KnotsInAnyOrderArePlacedAsThePlainRulesPlaceThem) {
+  // A knot at no number keeps its curve out of order either way.
+  constexpr Float kNaN = std::numeric_limits<Float>::quiet_NaN();
   const std::vector<std::vector<Float>> layouts = {{0.0, 0.25, 0.5, 1.0}, {0.0, 0.5, 0.5, 1.0}, {0.0, 0.0, 0.5},
                                                    {1.0, 0.5, 0.25, 0.0}, {1.0, 0.5, 0.5, 0.0}, {0.0, 1.0, 0.5, 0.75},
                                                    {0.5, 0.0, 1.0},       {0.5, 0.5, 0.5},      {0.25},
-                                                   {0.0, 1.0, 0.0},       {1.0, 0.0, 0.5, 0.5}};
+                                                   {0.0, 1.0, 0.0},       {1.0, 0.0, 0.5, 0.5}, {0.0, kNaN, 1.0},
+                                                   {1.0, kNaN, 0.0}};
   for (const std::vector<Float>& xs : layouts) {
     SplineData* curve = SplineData::Alloc();
     ASSERT_NE(curve, nullptr);
@@ -288,6 +291,7 @@ TEST(SplineDataExact, KnotsInAnyOrderArePlacedAsThePlainRulesPlaceThem) {
     for (Float a : xs)
       for (Float b : xs) at.insert(at.end(), {a, 0.5 * (a + b), 0.25 * a + 0.75 * b, std::nextafter(a, b)});
     for (Float x : at) {
+      if (!std::isfinite(x)) continue;  // answered by the first knot, whatever the layout
       const Placed place = PlainPlace(*curve, x);
       Vector want = place.knot ? place.knot->vPos : Vector();
       if (!place.knot) {
