@@ -21,6 +21,8 @@
 // - The commands below write a record's outline starting at the lowest-index member polygon, at its
 //   first side (in corner order) that lies on the outline; every member has at least one outline
 //   side.
+// - The table's Generation grows with every change of its records (a command that leaves them as
+//   they were may leave it as it was).
 //
 // Modeling commands (SendModelingCommand): the object must be a PolygonObject; the document may be
 // null (a generator's fresh object is in no document). Each command checks everything first and only
@@ -53,6 +55,7 @@
 // - 206 (point-selection mode): the polygon selection becomes exactly the polygons all of whose
 //   corners are selected points; true.
 // Any other command or mode answers false.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -152,18 +155,34 @@ class HOST_API Pgon {
 // rest.
 class HOST_API NgonBase {
  public:
+  NgonBase() = default;
+  // A copy counts as a change of the table it is assigned to.
+  NgonBase(const NgonBase& other) : records_(other.records_), generation_(other.generation_) {}
+  NgonBase& operator=(const NgonBase& other) {
+    records_ = other.records_;
+    generation_ = std::max(generation_, other.generation_) + 1;
+    return *this;
+  }
+
   Int32 GetCount() const { return static_cast<Int32>(records_.size()); }
   // The records (GetCount of them); null when there are none.
   const Pgon* GetNgons() const { return records_.empty() ? nullptr : records_.data(); }
   // Removes record index (its polygons stay as plain polygons); true when it existed.
   Bool Remove(Int32 index, Bool force);
+  // A number that grows with every change of the records, so that a reader that remembers it knows
+  // cheaply whether the records are still the ones it read.
+  UInt64 Generation() const { return generation_; }
 
-  // Host-internal.
-  std::vector<Pgon>& Records() { return records_; }
+  // Host-internal. Taking the records for writing counts as a change: every writer goes through it.
+  std::vector<Pgon>& Records() {
+    ++generation_;
+    return records_;
+  }
   const std::vector<Pgon>& Records() const { return records_; }
 
  private:
   std::vector<Pgon> records_;
+  UInt64 generation_ = 0;
 };
 
 class HOST_API PolygonObject : public PointObject {

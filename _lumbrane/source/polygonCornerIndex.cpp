@@ -24,7 +24,7 @@ void PolygonCornerIndex::Build(const CPolygon* polygons, Int32 count) {
 void PolygonCornerIndex::NoteNgons(const NgonBase& base) {
   if (!built_) return;
   ngonsKnown_ = true;
-  ngonShape_ = NgonShape(base);
+  ngonGeneration_ = base.Generation();
   Int32* of = ngonOf_.data();
   for (Int32 id : ngonIds_) of[id] = -1;
   ngonIds_.clear();
@@ -37,7 +37,7 @@ void PolygonCornerIndex::NoteNgons(const NgonBase& base) {
   const Pgon* records = base.GetNgons();
   const Int32* ids = idOf_.data();
   const auto count = static_cast<Int32>(idOf_.size());
-  for (Int32 r = 0; r < ngonShape_.records; ++r) {
+  for (Int32 r = 0; r < base.GetCount(); ++r) {
     const std::vector<UInt32>& edges = records[r].edges;
     pentagons = pentagons && edges.size() == 5;
     for (UInt32 e : edges) {

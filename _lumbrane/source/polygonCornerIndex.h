@@ -74,9 +74,9 @@ class PolygonCornerIndex {
   void NoteRemoved(const Int32* removed, Int32 n);
 
   // Which polygons belong to which n-gon record, for the pentagon searches. NoteNgons reads the
-  // records of base (on a built index); they are known until ForgetNgons, which the operations that
-  // change records call, or until the records no longer have the count and the entry count they had.
-  bool KnowsNgons(const NgonBase& base) const { return ngonsKnown_ && NgonShape(base) == ngonShape_; }
+  // records of base (on a built index); they are known until ForgetNgons or until the table's
+  // generation moves on. Membership is kept by id, so the index's own edits keep it.
+  bool KnowsNgons(const NgonBase& base) const { return ngonsKnown_ && base.Generation() == ngonGeneration_; }
   void NoteNgons(const NgonBase& base);
   void ForgetNgons() { ngonsKnown_ = false; }
   // True when every record read by NoteNgons is five entries, all outline sides of polygons below
@@ -172,19 +172,6 @@ class PolygonCornerIndex {
   }
   void RemoveSlowly(Int32 point, Int32 id);
 
-  // The number of records and of their entries.
-  struct NgonShapeKey {
-    Int32 records = 0;
-    Int64 entries = 0;
-    bool operator==(const NgonShapeKey&) const = default;
-  };
-  static NgonShapeKey NgonShape(const NgonBase& base) {
-    NgonShapeKey key{base.GetCount(), 0};
-    const Pgon* records = base.GetNgons();
-    for (Int32 r = 0; r < key.records; ++r) key.entries += records[r].GetEdgeCount();
-    return key;
-  }
-
   bool built_ = false;
   std::vector<Int32> idOf_;        // polygon index -> id
   std::vector<Int32> removedIds_;  // ascending
@@ -194,7 +181,7 @@ class PolygonCornerIndex {
   std::vector<Spill> spill_;
   Int32 spillOutsideTable_ = 0;
   bool ngonsKnown_ = false;
-  NgonShapeKey ngonShape_;
+  UInt64 ngonGeneration_ = 0;  // of the records noted
   bool ngonsArePentagons_ = false;
   Int32 ngonPolygonEnd_ = 0;    // one past the highest polygon a record names
   std::vector<Int32> ngonOf_;   // id -> its record, -1 for none
