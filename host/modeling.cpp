@@ -303,7 +303,7 @@ Bool MeltSelectedPolygons(PolygonObject* op) {
     // Only the records change.
     Pgon record;
     record.edges = outline.edges;
-    op->GetNgonBase()->Records().push_back(std::move(record));
+    op->GetNgonBase()->Append(std::move(record));
     return true;
   }
   std::sort(group.begin(), group.end());

@@ -75,7 +75,8 @@ class PolygonCornerIndex {
 
   // Which polygons belong to which n-gon record, for the pentagon searches. NoteNgons reads the
   // records of base (on a built index); they are known until ForgetNgons or until the table's
-  // generation moves on. Membership is kept by id, so the index's own edits keep it.
+  // generation moves on. Membership is kept by id, so the index's own edits keep it, and when
+  // records were only appended since, NoteNgons reads just those.
   bool KnowsNgons(const NgonBase& base) const { return ngonsKnown_ && base.Generation() == ngonGeneration_; }
   void NoteNgons(const NgonBase& base);
   void ForgetNgons() { ngonsKnown_ = false; }
@@ -87,8 +88,8 @@ class PolygonCornerIndex {
   template <typename Visit>
   void ForEachNgonAround(Int32 point, Visit visit) const {
     ForEachAround(point, [&](Int32 id, const CPolygon&) {
-      if (static_cast<size_t>(id) < ngonOf_.size() && ngonOf_[static_cast<size_t>(id)] >= 0)
-        visit(ngonOf_[static_cast<size_t>(id)]);
+      if (static_cast<size_t>(id) < ngonOf_.size() && ngonOf_[static_cast<size_t>(id)].noting == ngonNoting_)
+        visit(ngonOf_[static_cast<size_t>(id)].record);
     });
   }
 
@@ -180,10 +181,20 @@ class PolygonCornerIndex {
   Int32 tableSize_ = 0;            // points in the table
   std::vector<Spill> spill_;
   Int32 spillOutsideTable_ = 0;
+  // A polygon's record, valid when noted by the current noting of all records: a new noting
+  // leaves the entries of the last one behind without clearing them.
+  struct NgonMembership {
+    UInt32 noting = 0;
+    Int32 record = -1;
+  };
+  // Records from..count - 1 of base: their members' ids, the pentagon test and the polygon end.
+  void NoteNgonRecords(const NgonBase& base, Int32 from);
+
   bool ngonsKnown_ = false;
   UInt64 ngonGeneration_ = 0;  // of the records noted
+  Int32 ngonsNoted_ = 0;       // records noted
   bool ngonsArePentagons_ = false;
-  Int32 ngonPolygonEnd_ = 0;    // one past the highest polygon a record names
-  std::vector<Int32> ngonOf_;   // id -> its record, -1 for none
-  std::vector<Int32> ngonIds_;  // the ids ngonOf_ gives a record
+  Int32 ngonPolygonEnd_ = 0;            // one past the highest polygon a record names
+  UInt32 ngonNoting_ = 0;               // counts the notings of all records
+  std::vector<NgonMembership> ngonOf_;  // id -> its record
 };
