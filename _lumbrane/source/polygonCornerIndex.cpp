@@ -97,9 +97,14 @@ void PolygonCornerIndex::NoteRemoved(const Int32* removed, Int32 n) {
 
 void PolygonCornerIndex::AddSlowly(Int32 point, Int32 id) {
   if (point >= tableSize_ && point < tableSize_ + kTableReach) {
-    // Points are appended, so the table grows by half again at least.
-    tableSize_ = std::max(point + 1, tableSize_ + tableSize_ / 2);
-    table_.resize(static_cast<size_t>(tableSize_) * kBlock, 0);
+    // Points are appended, so the table doubles at least: the blocks held move a few times a build.
+    const Int32 size = std::max(point + 1, 2 * tableSize_);
+    std::unique_ptr<Int32[]> grown(new Int32[static_cast<size_t>(size) * kBlock]);
+    if (tableSize_ > 0)
+      std::memcpy(grown.get(), table_.get(), sizeof(Int32) * static_cast<size_t>(tableSize_) * kBlock);
+    for (Int32 p = tableSize_; p < size; ++p) grown[static_cast<size_t>(p) * kBlock] = 0;
+    table_ = std::move(grown);
+    tableSize_ = size;
     Add(point, id);
     return;
   }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <vector>
 
 #include "host/pointobject.h"
@@ -177,8 +178,9 @@ class PolygonCornerIndex {
   std::vector<Int32> idOf_;        // polygon index -> id
   std::vector<Int32> removedIds_;  // ascending
   std::vector<CPolygon> indexed_;  // id -> the polygon as indexed
-  std::vector<Int32> table_;       // point -> its block
-  Int32 tableSize_ = 0;            // points in the table
+  // point -> its block; only the counts of the blocks are set when the table grows.
+  std::unique_ptr<Int32[]> table_;
+  Int32 tableSize_ = 0;  // points in the table
   std::vector<Spill> spill_;
   Int32 spillOutsideTable_ = 0;
   // A polygon's record, valid when noted by the current noting of all records: a new noting
