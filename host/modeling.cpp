@@ -80,11 +80,18 @@ Int32 RenumberedAbove(const std::vector<Int32>& removed, Int32 p) {
 }
 
 // Drops every record that names a polygon in removed (ascending) and renumbers the others, keeping
-// their order: one pass over the entries. Entries below the first removed polygon stay as they are.
-void RenumberRecords(std::vector<Pgon>& records, const std::vector<Int32>& removed) {
+// their order: one pass over the entries. Entries below the first removed polygon stay as they are,
+// and so does the table when every entry lies below it.
+void RenumberRecords(NgonBase& table, const std::vector<Int32>& removed) {
   const Int32 first = removed.front();
+  const std::vector<Pgon>& read = std::as_const(table).Records();
   size_t kept = 0;
-  for (size_t r = 0; r < records.size(); ++r) {
+  while (kept < read.size() && std::all_of(read[kept].edges.begin(), read[kept].edges.end(),
+                                           [first](UInt32 e) { return Pgon::EdgePolygon(e) < first; }))
+    ++kept;
+  if (kept == read.size()) return;
+  std::vector<Pgon>& records = table.Records();
+  for (size_t r = kept; r < records.size(); ++r) {
     bool lost = false;
     for (UInt32& e : records[r].edges) {
       const Int32 p = Pgon::EdgePolygon(e);
@@ -118,7 +125,7 @@ void RemovePolygons(PolygonObject* op, const std::vector<Int32>& removed) {
     std::copy(polygons + from, polygons + to, polygons + kept);
     kept += to - from;
   }
-  RenumberRecords(op->GetNgonBase()->Records(), removed);
+  RenumberRecords(*op->GetNgonBase(), removed);
   op->GetPolygonS()->RemoveAndRenumber(removed, count);
   op->GetPolygonH()->RemoveAndRenumber(removed, count);
   // Nothing names a polygon at or beyond the new count any more.
@@ -255,7 +262,7 @@ Bool MeltSelectedPolygons(PolygonObject* op) {
   if (group.empty()) return true;
 
   // A selected member of an n-gon brings the whole n-gon in.
-  std::vector<Pgon>& records = op->GetNgonBase()->Records();
+  const std::vector<Pgon>& records = std::as_const(*op->GetNgonBase()).Records();
   std::vector<char>& inGroup = scratch.inGroup;
   hostmesh::AssignGrowing(inGroup, static_cast<size_t>(count), char{0});
   for (Int32 p : group) inGroup[static_cast<size_t>(p)] = 1;
@@ -291,12 +298,12 @@ Bool MeltSelectedPolygons(PolygonObject* op) {
   if (!hostmesh::TraceOutline(op->GetPolygonR(), group, scratch.trace, &outline)) return false;
   if (outline.points.size() >= 5 && !outline.everyMemberOnOutline) return false;
 
-  DropRecords(records, absorbed);
+  if (absorbedCount > 0) DropRecords(op->GetNgonBase()->Records(), absorbed);
   if (outline.points.size() >= 5) {
     // Only the records change.
     Pgon record;
     record.edges = outline.edges;
-    records.push_back(std::move(record));
+    op->GetNgonBase()->Append(std::move(record));
     return true;
   }
   std::sort(group.begin(), group.end());

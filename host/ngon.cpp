@@ -16,6 +16,7 @@ Int32 Pgon::GetPolygonCount() const {
 Bool NgonBase::Remove(Int32 index, Bool) {
   if (index < 0 || index >= GetCount()) return false;
   records_.erase(records_.begin() + index);
+  NoteRewrite(generation_);
   return true;
 }
 

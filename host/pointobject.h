@@ -21,6 +21,9 @@
 // - The commands below write a record's outline starting at the lowest-index member polygon, at its
 //   first side (in corner order) that lies on the outline; every member has at least one outline
 //   side.
+// - The table's Generation grows with every change of its records (a command that leaves them as
+//   they were may leave it as it was); OnlyAppendedSince tells whether the records a reader read
+//   are all still there as they were.
 //
 // Modeling commands (SendModelingCommand): the object must be a PolygonObject; the document may be
 // null (a generator's fresh object is in no document). Each command checks everything first and only
@@ -53,7 +56,9 @@
 // - 206 (point-selection mode): the polygon selection becomes exactly the polygons all of whose
 //   corners are selected points; true.
 // Any other command or mode answers false.
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "host/baseobject.h"
@@ -152,18 +157,45 @@ class HOST_API Pgon {
 // rest.
 class HOST_API NgonBase {
  public:
+  NgonBase() = default;
+  // A copy counts as a change of the table it is assigned to.
+  NgonBase(const NgonBase& other) = default;
+  NgonBase& operator=(const NgonBase& other) {
+    records_ = other.records_;
+    NoteRewrite(std::max(generation_, other.generation_));
+    return *this;
+  }
+
   Int32 GetCount() const { return static_cast<Int32>(records_.size()); }
   // The records (GetCount of them); null when there are none.
   const Pgon* GetNgons() const { return records_.empty() ? nullptr : records_.data(); }
   // Removes record index (its polygons stay as plain polygons); true when it existed.
   Bool Remove(Int32 index, Bool force);
+  // A number that grows with every change of the records, so that a reader that remembers it knows
+  // cheaply whether the records are still the ones it read.
+  UInt64 Generation() const { return generation_; }
+  // True when the records changed since generation only by records appended after them.
+  bool OnlyAppendedSince(UInt64 generation) const { return rewritten_ <= generation; }
 
-  // Host-internal.
-  std::vector<Pgon>& Records() { return records_; }
+  // Host-internal. Taking the records for writing counts as a change that may touch any record:
+  // every writer goes through it, or through Append.
+  std::vector<Pgon>& Records() {
+    NoteRewrite(generation_);
+    return records_;
+  }
   const std::vector<Pgon>& Records() const { return records_; }
+  // Host-internal: appends record, leaving the records before it as they were.
+  void Append(Pgon&& record) {
+    ++generation_;
+    records_.push_back(std::move(record));
+  }
 
  private:
+  void NoteRewrite(UInt64 after) { rewritten_ = generation_ = after + 1; }
+
   std::vector<Pgon> records_;
+  UInt64 generation_ = 0;
+  UInt64 rewritten_ = 0;  // the generation of the last change that was not an append
 };
 
 class HOST_API PolygonObject : public PointObject {

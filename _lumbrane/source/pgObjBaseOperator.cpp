@@ -251,7 +251,6 @@ Bool PgObjBaseOperator<T>::MeltSelection() {
   PolygonCornerIndex& index = EditedPolygonIndex();
   const Int32 before = op->GetPolygonCount();
   const Int32 ngonsBefore = op->GetNgonCount();
-  index.ForgetNgons();
   const Bool melted = MeltSelectedPolygons(op);
   const Int32 after = op->GetPolygonCount();
   // A melt changes polygons only when the outline has 3 or 4 corners: the group becomes one polygon
@@ -278,7 +277,6 @@ Bool PgObjBaseOperator<T>::DeletePolygons(Int32 n, const Int32* polygons) {
   PolygonObject* op = PolygonOp();
   PolygonCornerIndex& index = EditedPolygonIndex();
   const Int32 before = op->GetPolygonCount();
-  index.ForgetNgons();  // records naming a deleted polygon go
   BaseSelect* selection = op->GetPolygonS();
   selection->DeselectAll();
   for (Int32 i = 0; i < n; ++i) selection->Select(polygons[i]);
@@ -318,7 +316,6 @@ Bool PgObjBaseOperator<T>::DeletePentagon(Int32 ngon) {
   Int32 polygons[3];
   const Int32 n = GetNgonPolygons(NgonReader{&base->GetNgons()[ngon], PolygonOp()}, polygons);
   if (n < 0) return false;
-  EditedPolygonIndex().ForgetNgons();
   if (base->Remove(ngon, true) != true) return false;
   return DeletePolygons(n, polygons);
 }

@@ -23,22 +23,38 @@ void PolygonCornerIndex::Build(const CPolygon* polygons, Int32 count) {
 
 void PolygonCornerIndex::NoteNgons(const NgonBase& base) {
   if (!built_) return;
+  // Appended records are read on their own when the records before them are all readable
+  // pentagons as noted; else every record is read anew.
+  const bool appendedOnly =
+      ngonsKnown_ && ngonsArePentagons_ && base.OnlyAppendedSince(ngonGeneration_) && base.GetCount() >= ngonsNoted_;
   ngonsKnown_ = true;
-  ngonShape_ = NgonShape(base);
-  Int32* of = ngonOf_.data();
-  for (Int32 id : ngonIds_) of[id] = -1;
-  ngonIds_.clear();
-  if (ngonOf_.size() < indexed_.size()) {
-    ngonOf_.resize(indexed_.size(), -1);
-    of = ngonOf_.data();
+  ngonGeneration_ = base.Generation();
+  if (ngonOf_.size() < indexed_.size()) ngonOf_.resize(indexed_.size());
+  if (appendedOnly) {
+    NoteNgonRecords(base, ngonsNoted_);
+    return;
   }
-  bool pentagons = true;
-  Int32 end = 0;  // one past the highest polygon an entry names
-  const Pgon* records = base.GetNgons();
+  if (++ngonNoting_ == 0) {  // the count went round: no entry may look current
+    std::fill(ngonOf_.begin(), ngonOf_.end(), NgonMembership{});
+    ngonNoting_ = 1;
+  }
+  ngonsArePentagons_ = true;
+  ngonPolygonEnd_ = 0;
+  NoteNgonRecords(base, 0);
+}
+
+void PolygonCornerIndex::NoteNgonRecords(const NgonBase& base, Int32 from) {
+  const Int32 records = base.GetCount();
+  ngonsNoted_ = records;
+  bool pentagons = ngonsArePentagons_;
+  Int32 end = ngonPolygonEnd_;  // one past the highest polygon an entry names
+  const Pgon* ngons = base.GetNgons();
   const Int32* ids = idOf_.data();
+  NgonMembership* of = ngonOf_.data();
+  const UInt32 noting = ngonNoting_;
   const auto count = static_cast<Int32>(idOf_.size());
-  for (Int32 r = 0; r < ngonShape_.records; ++r) {
-    const std::vector<UInt32>& edges = records[r].edges;
+  for (Int32 r = from; r < records; ++r) {
+    const std::vector<UInt32>& edges = ngons[r].edges;
     pentagons = pentagons && edges.size() == 5;
     for (UInt32 e : edges) {
       const Int32 polygon = Pgon::EdgePolygon(e);
@@ -47,11 +63,12 @@ void PolygonCornerIndex::NoteNgons(const NgonBase& base) {
         pentagons = false;
         continue;
       }
-      const Int32 id = ids[polygon];
-      if (of[id] == r) continue;
-      if (of[id] >= 0) pentagons = false;  // a polygon in two records
-      of[id] = r;
-      ngonIds_.push_back(id);
+      NgonMembership& m = of[ids[polygon]];
+      if (m.noting == noting) {
+        if (m.record == r) continue;
+        pentagons = false;  // a polygon in two records
+      }
+      m = {noting, r};
     }
   }
   ngonsArePentagons_ = pentagons;
@@ -80,9 +97,14 @@ void PolygonCornerIndex::NoteRemoved(const Int32* removed, Int32 n) {
 
 void PolygonCornerIndex::AddSlowly(Int32 point, Int32 id) {
   if (point >= tableSize_ && point < tableSize_ + kTableReach) {
-    // Points are appended, so the table grows by half again at least.
-    tableSize_ = std::max(point + 1, tableSize_ + tableSize_ / 2);
-    table_.resize(static_cast<size_t>(tableSize_) * kBlock, 0);
+    // Points are appended, so the table doubles at least: the blocks held move a few times a build.
+    const Int32 size = std::max(point + 1, 2 * tableSize_);
+    std::unique_ptr<Int32[]> grown(new Int32[static_cast<size_t>(size) * kBlock]);
+    if (tableSize_ > 0)
+      std::memcpy(grown.get(), table_.get(), sizeof(Int32) * static_cast<size_t>(tableSize_) * kBlock);
+    for (Int32 p = tableSize_; p < size; ++p) grown[static_cast<size_t>(p) * kBlock] = 0;
+    table_ = std::move(grown);
+    tableSize_ = size;
     Add(point, id);
     return;
   }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <vector>
 
 #include "host/pointobject.h"
@@ -74,9 +75,10 @@ class PolygonCornerIndex {
   void NoteRemoved(const Int32* removed, Int32 n);
 
   // Which polygons belong to which n-gon record, for the pentagon searches. NoteNgons reads the
-  // records of base (on a built index); they are known until ForgetNgons, which the operations that
-  // change records call, or until the records no longer have the count and the entry count they had.
-  bool KnowsNgons(const NgonBase& base) const { return ngonsKnown_ && NgonShape(base) == ngonShape_; }
+  // records of base (on a built index); they are known until ForgetNgons or until the table's
+  // generation moves on. Membership is kept by id, so the index's own edits keep it, and when
+  // records were only appended since, NoteNgons reads just those.
+  bool KnowsNgons(const NgonBase& base) const { return ngonsKnown_ && base.Generation() == ngonGeneration_; }
   void NoteNgons(const NgonBase& base);
   void ForgetNgons() { ngonsKnown_ = false; }
   // True when every record read by NoteNgons is five entries, all outline sides of polygons below
@@ -87,8 +89,8 @@ class PolygonCornerIndex {
   template <typename Visit>
   void ForEachNgonAround(Int32 point, Visit visit) const {
     ForEachAround(point, [&](Int32 id, const CPolygon&) {
-      if (static_cast<size_t>(id) < ngonOf_.size() && ngonOf_[static_cast<size_t>(id)] >= 0)
-        visit(ngonOf_[static_cast<size_t>(id)]);
+      if (static_cast<size_t>(id) < ngonOf_.size() && ngonOf_[static_cast<size_t>(id)].noting == ngonNoting_)
+        visit(ngonOf_[static_cast<size_t>(id)].record);
     });
   }
 
@@ -172,31 +174,29 @@ class PolygonCornerIndex {
   }
   void RemoveSlowly(Int32 point, Int32 id);
 
-  // The number of records and of their entries.
-  struct NgonShapeKey {
-    Int32 records = 0;
-    Int64 entries = 0;
-    bool operator==(const NgonShapeKey&) const = default;
-  };
-  static NgonShapeKey NgonShape(const NgonBase& base) {
-    NgonShapeKey key{base.GetCount(), 0};
-    const Pgon* records = base.GetNgons();
-    for (Int32 r = 0; r < key.records; ++r) key.entries += records[r].GetEdgeCount();
-    return key;
-  }
-
   bool built_ = false;
   std::vector<Int32> idOf_;        // polygon index -> id
   std::vector<Int32> removedIds_;  // ascending
   std::vector<CPolygon> indexed_;  // id -> the polygon as indexed
-  std::vector<Int32> table_;       // point -> its block
-  Int32 tableSize_ = 0;            // points in the table
+  // point -> its block; only the counts of the blocks are set when the table grows.
+  std::unique_ptr<Int32[]> table_;
+  Int32 tableSize_ = 0;  // points in the table
   std::vector<Spill> spill_;
   Int32 spillOutsideTable_ = 0;
+  // A polygon's record, valid when noted by the current noting of all records: a new noting
+  // leaves the entries of the last one behind without clearing them.
+  struct NgonMembership {
+    UInt32 noting = 0;
+    Int32 record = -1;
+  };
+  // Records from..count - 1 of base: their members' ids, the pentagon test and the polygon end.
+  void NoteNgonRecords(const NgonBase& base, Int32 from);
+
   bool ngonsKnown_ = false;
-  NgonShapeKey ngonShape_;
+  UInt64 ngonGeneration_ = 0;  // of the records noted
+  Int32 ngonsNoted_ = 0;       // records noted
   bool ngonsArePentagons_ = false;
-  Int32 ngonPolygonEnd_ = 0;    // one past the highest polygon a record names
-  std::vector<Int32> ngonOf_;   // id -> its record, -1 for none
-  std::vector<Int32> ngonIds_;  // the ids ngonOf_ gives a record
+  Int32 ngonPolygonEnd_ = 0;            // one past the highest polygon a record names
+  UInt32 ngonNoting_ = 0;               // counts the notings of all records
+  std::vector<NgonMembership> ngonOf_;  // id -> its record
 };

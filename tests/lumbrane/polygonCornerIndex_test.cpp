@@ -144,3 +144,122 @@ TEST(PolygonCornerIndex, NotesWhichPolygonsBelongToWhichRecord) {
   index.NoteNgons(base);
   EXPECT_TRUE(index.NgonsArePentagons(count));
 }
+
+namespace {
+// A record naming the given polygons in turn, five entries unless told otherwise.
+Pgon RecordOf(const std::vector<Int32>& members, size_t entries, bool innerSide) {
+  Pgon r;
+  for (size_t k = 0; k < entries; ++k) {
+    const Int32 polygon = members[k * members.size() / entries];
+    const UInt32 notFirst = k > 0 && Pgon::EdgePolygon(r.edges.back()) == polygon ? Pgon::kNotFirstBit : 0;
+    r.edges.push_back(notFirst | (static_cast<UInt32>(polygon) << Pgon::kPolygonShift) | static_cast<UInt32>(k % 4));
+  }
+  if (innerSide) r.edges.back() |= Pgon::kInnerEdgeBit;
+  return r;
+}
+
+// What reading every record finds: for each point, the record of each polygon round it (the last
+// record naming a polygon wins), and whether the records are all readable pentagons.
+struct NgonScan {
+  std::vector<std::multiset<Int32>> roundPoint;
+  bool pentagons = true;
+};
+NgonScan ScanNgons(const std::vector<CPolygon>& polygons, const NgonBase& base, Int32 points) {
+  const auto count = static_cast<Int32>(polygons.size());
+  std::vector<Int32> recordOf(polygons.size(), -1);
+  NgonScan scan;
+  for (Int32 r = 0; r < base.GetCount(); ++r) {
+    const Pgon& record = base.GetNgons()[r];
+    scan.pentagons = scan.pentagons && record.GetEdgeCount() == 5;
+    for (UInt32 e : record.edges) {
+      const Int32 polygon = Pgon::EdgePolygon(e);
+      if ((e & Pgon::kInnerEdgeBit) != 0 || polygon >= count) {
+        scan.pentagons = false;
+        continue;
+      }
+      if (recordOf[static_cast<size_t>(polygon)] >= 0 && recordOf[static_cast<size_t>(polygon)] != r)
+        scan.pentagons = false;
+      recordOf[static_cast<size_t>(polygon)] = r;
+    }
+  }
+  scan.roundPoint.resize(static_cast<size_t>(points));
+  for (Int32 point = 0; point < points; ++point)
+    for (Int32 i : scanned(polygons, point))
+      if (recordOf[static_cast<size_t>(i)] >= 0)
+        scan.roundPoint[static_cast<size_t>(point)].insert(recordOf[static_cast<size_t>(i)]);
+  return scan;
+}
+}  // namespace
+
+// The records change behind the index's back, the way the host's commands change them: appended,
+// removed, rewritten in place with the same shape, or the whole table assigned; meanwhile polygons
+// are appended and removed through the index. Each change is noticed, and once noted again the index
+// names the records a full reading finds.
+TEST(PolygonCornerIndex, NoticesEveryChangeOfTheRecordsAndFollowsIt) {
+  std::mt19937 rng(7);
+  constexpr Int32 kPoints = 12;
+  std::vector<CPolygon> polygons;
+  for (int i = 0; i < 20; ++i) polygons.push_back(randomPolygon(rng, 0, kPoints - 1));
+  PolygonCornerIndex index;
+  index.Build(polygons.data(), static_cast<Int32>(polygons.size()));
+  NgonBase base;
+  // Distinct polygons (one or two), mostly five outline entries.
+  auto randomRecord = [&] {
+    std::vector<Int32> members{static_cast<Int32>(rng() % polygons.size())};
+    if (rng() % 2 == 0) members.push_back(static_cast<Int32>(rng() % polygons.size()));
+    std::sort(members.begin(), members.end());
+    members.erase(std::unique(members.begin(), members.end()), members.end());
+    return RecordOf(members, rng() % 8 == 0 ? 4 : 5, rng() % 16 == 0);
+  };
+  for (int step = 0; step < 600; ++step) {
+    const UInt64 before = base.Generation();
+    const int kind = static_cast<int>(rng() % 6);
+    if (kind == 0 || base.GetCount() == 0) {
+      base.Append(randomRecord());
+    } else if (kind == 1) {
+      ASSERT_TRUE(base.Remove(static_cast<Int32>(rng() % static_cast<UInt32>(base.GetCount())), true));
+    } else if (kind == 2) {
+      // Same record count and entry count: only the polygons named change.
+      Pgon& record = base.Records()[rng() % base.Records().size()];
+      record = RecordOf({static_cast<Int32>(rng() % polygons.size())}, record.edges.size(), false);
+    } else if (kind == 3) {
+      NgonBase other = base;
+      other.Records().push_back(randomRecord());
+      std::swap(other.Records().front(), other.Records().back());
+      other.Records().pop_back();
+      base = other;
+    } else if (kind == 4) {
+      const CPolygon p = randomPolygon(rng, 0, kPoints - 1);
+      polygons.push_back(p);
+      index.NoteAppended(p);
+    } else {
+      // A polygon goes; records naming it go and the others are renumbered, as the host does.
+      const auto removed = static_cast<Int32>(rng() % polygons.size());
+      polygons.erase(polygons.begin() + removed);
+      index.NoteRemoved(&removed, 1);
+      std::vector<Pgon>& records = base.Records();
+      std::erase_if(records, [removed](const Pgon& r) {
+        return std::any_of(r.edges.begin(), r.edges.end(),
+                           [removed](UInt32 e) { return Pgon::EdgePolygon(e) == removed; });
+      });
+      for (Pgon& r : records)
+        for (UInt32& e : r.edges)
+          if (Pgon::EdgePolygon(e) > removed) e -= 1u << Pgon::kPolygonShift;
+    }
+    if (kind < 4 || kind == 5) {
+      ASSERT_NE(base.Generation(), before) << "step " << step;
+      ASSERT_FALSE(index.KnowsNgons(base)) << "step " << step;
+    }
+    if (rng() % 3 == 0) continue;  // several changes may pile up before the next reading
+    if (!index.KnowsNgons(base)) index.NoteNgons(base);
+    const NgonScan scan = ScanNgons(polygons, base, kPoints);
+    const auto count = static_cast<Int32>(polygons.size());
+    ASSERT_EQ(index.NgonsArePentagons(count), scan.pentagons) << "step " << step;
+    if (!scan.pentagons) continue;  // the searches read the records themselves then
+    for (Int32 point = 0; point < kPoints; ++point) {
+      std::multiset<Int32> found;
+      index.ForEachNgonAround(point, [&](Int32 r) { found.insert(r); });
+      ASSERT_EQ(found, scan.roundPoint[static_cast<size_t>(point)]) << "step " << step << ", point " << point;
+    }
+  }
+}
