@@ -64,14 +64,22 @@ bool PairOppositeSides(const std::vector<Side>& sides, TraceScratch& scratch) {
   std::vector<Int32>& twin = scratch.twin;
   twin.assign(sides.size(), -1);
   if (sides.size() <= kPairedDirectly) {
-    for (size_t i = 0; i < sides.size(); ++i)
-      for (size_t j = i + 1; j < sides.size(); ++j) {
-        if (sides[j].from == sides[i].from && sides[j].to == sides[i].to) return false;
-        if (sides[j].from == sides[i].to && sides[j].to == sides[i].from) {
-          twin[i] = static_cast<Int32>(j);
-          twin[j] = static_cast<Int32>(i);
+    // Plain pointers: a write to twin would otherwise make every side be read again.
+    const Side* side = sides.data();
+    Int32* const pair = twin.data();
+    const size_t count = sides.size();
+    for (size_t i = 0; i < count; ++i) {
+      const Side a = side[i];
+      for (size_t j = i + 1; j < count; ++j) {
+        // A side never starts where it ends, so one running from a's start cannot run back to it.
+        if (side[j].from == a.from) {
+          if (side[j].to == a.to) return false;
+        } else if (side[j].from == a.to && side[j].to == a.from) {
+          pair[i] = static_cast<Int32>(j);
+          pair[j] = static_cast<Int32>(i);
         }
       }
+    }
     return true;
   }
   SideIndex& byEdge = scratch.byEdge;
@@ -89,14 +97,20 @@ bool LinkOutlineSides(const std::vector<Side>& sides, TraceScratch& scratch) {
   std::vector<Int32>& next = scratch.next;
   next.assign(sides.size(), -1);
   if (outline.size() <= kPairedDirectly) {
-    for (size_t a = 0; a < outline.size(); ++a)
-      for (size_t b = a + 1; b < outline.size(); ++b) {
-        const Side& x = sides[static_cast<size_t>(outline[a])];
-        const Side& y = sides[static_cast<size_t>(outline[b])];
+    // Plain pointers: a write to next would otherwise make every side be read again.
+    const Side* side = sides.data();
+    const Int32* const sideOf = outline.data();
+    Int32* const follower = next.data();
+    const size_t count = outline.size();
+    for (size_t a = 0; a < count; ++a) {
+      const Side x = side[sideOf[a]];
+      for (size_t b = a + 1; b < count; ++b) {
+        const Side& y = side[sideOf[b]];
         if (x.from == y.from) return false;
-        if (x.to == y.from) next[static_cast<size_t>(outline[a])] = outline[b];
-        if (y.to == x.from) next[static_cast<size_t>(outline[b])] = outline[a];
+        if (x.to == y.from) follower[sideOf[a]] = sideOf[b];
+        if (y.to == x.from) follower[sideOf[b]] = sideOf[a];
       }
+    }
     return true;
   }
   SideIndex& outgoing = scratch.outgoing;

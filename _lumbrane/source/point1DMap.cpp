@@ -15,18 +15,25 @@ Bool point1DMap::Init(Int32 cnt, Int32 cap) {
   auto* block =
       static_cast<Int32*>(SystemInterface::Alloc(static_cast<Int>(cap) * Int(sizeof(Int32)), __FILE__, __LINE__));
   if (!block) return false;
-  for (Int32 i = 0; i < cap; ++i) block[i] = -1;
-  data = block;
-  count = cnt;
-  capacity = cap;
+  Borrow(block, cnt, cap);
+  borrowed_ = false;
   return true;
 }
 
+void point1DMap::Borrow(Int32* storage, Int32 cnt, Int32 cap) {
+  for (Int32 i = 0; i < cap; ++i) storage[i] = -1;
+  data = storage;
+  count = cnt;
+  capacity = cap;
+  borrowed_ = true;
+}
+
 void point1DMap::Free() {
-  SystemInterface::Free(data);
+  if (!borrowed_) SystemInterface::Free(data);
   data = nullptr;
   count = 0;
   capacity = 0;
+  borrowed_ = false;
 }
 
 void point1DMap::MoveTo(point1DMap& dst) {
@@ -35,9 +42,11 @@ void point1DMap::MoveTo(point1DMap& dst) {
   dst.data = data;
   dst.count = count;
   dst.capacity = capacity;
+  dst.borrowed_ = borrowed_;
   data = nullptr;
   count = 0;
   capacity = 0;
+  borrowed_ = false;
 }
 
 Bool point1DMap::InsertUnset(Int32 pos, Int32 n) {

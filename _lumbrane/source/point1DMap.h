@@ -17,7 +17,7 @@ class point1DMap {
   // them in use. False when count is negative or above capacity, when the map already holds an
   // array, or when the allocation fails (the map then stays empty).
   Bool Init(Int32 count, Int32 capacity);
-  // Releases the array; the map is empty afterwards.
+  // Releases the array (an array lent by a grid stays with the grid); the map is empty afterwards.
   void Free();
   // dst releases its array and takes this map's; this map becomes empty. Moving onto itself keeps
   // everything. Addresses from GetRange follow the array to dst.
@@ -70,4 +70,8 @@ class point1DMap {
   void SetEntry(Int32 i, Int32 value) {
     if (i >= 0 && i < capacity) data[i] = value;
   }
+  // Init(count, capacity) on capacity entries of storage, which the grid that lends it releases.
+  void Borrow(Int32* storage, Int32 cnt, Int32 cap);
+
+  Bool borrowed_ = false;  // data belongs to the grid's block, not to this map
 };

@@ -21,14 +21,23 @@ Bool point2DMap::Init(Int32 nRows, Int32 rowCap, Int32 cols, Int32 colCap) {
   if (rowCap <= 0) return true;
   // A second Init would leak the first rows.
   if (rows) return false;
-  void* block = SystemInterface::Alloc(static_cast<Int>(rowCap) * Int(sizeof(point1DMap)), __FILE__, __LINE__);
+  // The counts point1DMap::Init takes with an array to make; else every row answers as Init does.
+  const Bool rowsHaveArrays = cols >= 0 && colCap >= 1 && cols <= colCap;
+  const Int rowBytes = static_cast<Int>(rowCap) * Int(sizeof(point1DMap));
+  const Int entries = rowsHaveArrays ? static_cast<Int>(nRows) * colCap : 0;
+  static_assert(sizeof(point1DMap) % alignof(Int32) == 0, "the entries follow the rows in the block");
+  void* block = SystemInterface::Alloc(rowBytes + entries * Int(sizeof(Int32)), __FILE__, __LINE__);
   if (!block) return false;
   rows = static_cast<point1DMap*>(block);
   for (Int32 r = 0; r < rowCap; ++r) new (rows + r) point1DMap();
   rowCapacity = rowCap;
   rowCount = 0;
+  Int32* storage = reinterpret_cast<Int32*>(static_cast<char*>(block) + rowBytes);
   for (Int32 r = 0; r < nRows; ++r) {
-    if (!rows[r].Init(cols, colCap)) return false;
+    if (rowsHaveArrays)
+      rows[r].Borrow(storage + static_cast<Int>(r) * colCap, cols, colCap);
+    else if (!rows[r].Init(cols, colCap))
+      return false;
     ++rowCount;
   }
   return true;

@@ -1,7 +1,9 @@
 #pragma once
 // A fixed-capacity grid of point indices: rows of point1DMap, entry (r, c) being entry c of row r.
 // Rows may differ in length. The row array is allocated once; rows between rowCount and
-// rowCapacity are empty. The map owns the arrays of all its rows.
+// rowCapacity are empty. The map owns the arrays of all its rows: the first rows' arrays share the
+// row array's block (a grid is made row by row, and one allocation a row cost more than the rest of
+// its making), rows inserted later have their own.
 #include "point1DMap.h"
 
 class point2DMap {
@@ -12,9 +14,10 @@ class point2DMap {
   point2DMap& operator=(const point2DMap&) = delete;
 
   // rowCapacity <= 0 (with rows 0): true, nothing changes. Else rowCapacity empty rows, then rows
-  // 0 .. rows-1 each Init(cols, colCapacity) and counted; false at the first row that fails (the
-  // rows before it stay). False with nothing changed when rows is negative or above rowCapacity,
-  // when the map already holds rows, or when the row array cannot be allocated.
+  // 0 .. rows-1 each as Init(cols, colCapacity) makes a row, all in one block with the row array,
+  // and counted; when a row refuses those counts, the map keeps its empty rows and answers false.
+  // False with nothing changed when rows is negative or above rowCapacity, when the map already
+  // holds rows, or when the block cannot be allocated.
   Bool Init(Int32 rows, Int32 rowCapacity, Int32 cols, Int32 colCapacity);
   // Releases every row's array, then the row array; the map is empty afterwards.
   void Free();

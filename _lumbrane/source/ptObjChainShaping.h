@@ -346,7 +346,7 @@ class PtObjChainShaping {
     if (n < 1 || nKeys < 1) return false;
     for (Int32 k = 0; k < nKeys; ++k)
       if (keyPositions[k] < 0 || keyPositions[k] >= n) return false;
-    ScratchBuffer<Float> s(n, __FILE__, __LINE__);
+    ChainScratch<Float> s(n, __FILE__, __LINE__);
     if (!s.ok() || !(ChainLengths(n, chain, s.get()) >= 0.0)) return false;
     KnotLists knots(nKeys);
     if (!knots.ok()) return false;
@@ -410,7 +410,7 @@ class PtObjChainShaping {
 
    private:
     Int32 n_;
-    ScratchBuffer<Vector> x_, y_, z_;
+    ChainScratch<Vector> x_, y_, z_;
   };
 
   T& ChainSelf() { return static_cast<T&>(*this); }

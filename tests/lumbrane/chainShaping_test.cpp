@@ -552,8 +552,8 @@ TEST_F(SmoothRing, FlagsKeepCoordinates) {
 }
 
 TEST_F(SmoothRing, AFailedListOrCurveMovesNothingAndReleasesTheCurves) {
-  // Three knot lists, then the three host curves.
-  for (Int k = 1; k <= 6; ++k) {
+  // The three host curves (the knot lists of three keys are on the stack).
+  for (Int k = 1; k <= 3; ++k) {
     SCOPED_TRACE(k);
     MakeRing();
     const Points before = All();
@@ -637,9 +637,9 @@ TEST_F(SmoothChain, RefusedInputsMoveNothing) {
       {"negative key", 5, 3, negative, 0},
       {"no keys", 5, 0, keys, 0},
       {"empty chain", 0, 3, keys, 0},
-      {"no length buffer", 5, 3, keys, 1},
-      {"no knot list", 5, 3, keys, 3},
-      {"no curve", 5, 3, keys, 7},
+      {"no first curve", 5, 3, keys, 1},  // the lengths and knot lists of a short chain are on the stack
+      {"no second curve", 5, 3, keys, 2},
+      {"no third curve", 5, 3, keys, 3},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -290,13 +290,26 @@ TEST_F(Point2DMap, InitMakesRowsAndRefusesBadCounts) {
   EXPECT_EQ(Rows(filled), (std::vector<std::vector<Int32>>{{0, 1}}));
 }
 
-TEST_F(Point2DMap, InitKeepsTheRowsMadeBeforeAFailedAllocation) {
+TEST_F(Point2DMap, InitMakesEveryRowInOneBlockOrNone) {
   point2DMap m;
-  hostmem::FailAllocationAfter(3);  // row array, row 0, then row 1 fails
-  EXPECT_FALSE(m.Init(3, 3, 2, 2));
-  EXPECT_EQ(m.rowCount, 1);
-  EXPECT_EQ(m.rows[0].count, 2);
-  EXPECT_EQ(m.rows[1].data, nullptr);
+  hostmem::FailAllocationAfter(2);  // one block for the rows and their entries
+  ASSERT_TRUE(m.Init(3, 4, 2, 3));
+  hostmem::FailAllocationAfter(0);
+  EXPECT_EQ(hostmem::LiveCount(), live_ + 1);
+  for (Int32 r = 0; r < 3; ++r) {
+    EXPECT_EQ(m.rows[r].count, 2);
+    EXPECT_EQ(m.rows[r].capacity, 3);
+  }
+  EXPECT_EQ(Rows(m), (std::vector<std::vector<Int32>>{{-1, -1}, {-1, -1}, {-1, -1}}));
+  EXPECT_EQ(m.rows[3].data, nullptr);
+  // Rows share the block without overlapping: each keeps its own entries up to its capacity.
+  for (Int32 r = 0; r < 3; ++r) m.rows[r].Fill(0, 3, 10 * r);
+  for (Int32 r = 0; r < 3; ++r) EXPECT_EQ(m.rows[r].data[2], 10 * r);
+
+  point2DMap refused;  // a row count Init would refuse: the rows stay empty
+  EXPECT_FALSE(refused.Init(2, 2, 3, 2));
+  EXPECT_EQ(refused.rowCount, 0);
+  EXPECT_EQ(refused.rowCapacity, 2);
 
   point2DMap none;
   hostmem::FailAllocationAfter(1);
@@ -308,8 +321,10 @@ TEST_F(Point2DMap, InitKeepsTheRowsMadeBeforeAFailedAllocation) {
 TEST_F(Point2DMap, DestroyingReleasesEveryRow) {
   {
     point2DMap m;
-    ASSERT_TRUE(m.Init(4, 4, 16, 18));
-    EXPECT_EQ(hostmem::LiveCount(), live_ + 5);
+    ASSERT_TRUE(m.Init(4, 5, 16, 18));
+    ASSERT_TRUE(m.InsertRows(1, 1, 4, -1));  // a row of its own beside the block's
+    ASSERT_TRUE(m.RemoveRows(2, 1));
+    EXPECT_EQ(hostmem::LiveCount(), live_ + 2);
   }
   EXPECT_EQ(hostmem::LiveCount(), live_);
   point2DMap m;

@@ -21,7 +21,7 @@ Bool HeadObject::ShapeTempleCurves() {
   const TempleParams& t = paramSet.temple;
   const Int32 n = temple.rowCount;
   for (Int32 c = 0; c < kTempleLines; ++c) {
-    ScratchBuffer<Int32> chain(n, __FILE__, __LINE__);
+    ChainScratch<Int32> chain(n, __FILE__, __LINE__);
     if (!chain.ok() || !temple.CopyColumnRange(0, n, c, chain.get(), false)) return false;
     ShapeChainByCurve(n, chain.get(), 2, 0, &t.cmDefTempleUZXC_[c], false);
     ShapeChainByCurve(n, chain.get(), 2, 1, &t.cmDefTempleUZYC_[c], false);

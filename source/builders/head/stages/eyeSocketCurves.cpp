@@ -38,9 +38,8 @@ Bool HeadObject::ShapeSocketCurves() {
   clearance.Init(paramSet, true);
   // The rings before row 0 and after row 3 do not exist: their neighbours come from a row of unset
   // entries.
-  ScratchBuffer<Int32> unsetRow(kColumns, __FILE__, __LINE__);
-  if (!unsetRow.ok()) return false;
-  for (Int32 c = 0; c < kColumns; ++c) unsetRow[c] = -1;
+  Int32 unsetRow[kColumns];
+  for (Int32& entry : unsetRow) entry = -1;
 
   struct Half {
     const Int32* cols;

@@ -72,7 +72,7 @@ Bool HeadObject::ShapeNoseWings() {
     const Int32 col = k + 1;
     const RowRange range = kWingLineRows[k];
     const Int32 length = range.last - range.first + 1;
-    ScratchBuffer<Int32> chain(length, __FILE__, __LINE__), left(length, __FILE__, __LINE__),
+    ChainScratch<Int32> chain(length, __FILE__, __LINE__), left(length, __FILE__, __LINE__),
         right(length, __FILE__, __LINE__), up(length, __FILE__, __LINE__), down(length, __FILE__, __LINE__);
     if (!chain.ok() || !left.ok() || !right.ok() || !up.ok() || !down.ok()) return false;
     // The line holds the set entries of its column; each point's neighbours are the nearest set

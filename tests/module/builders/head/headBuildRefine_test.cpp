@@ -448,7 +448,7 @@ TEST_F(HeadBuildRefineTest, AFailedGridAllocationFailsTheBuildAndLeaksNothing) {
   };
   const Int through65 = calls(65);
   const Int32 points65 = BuildHead(65).op->GetPointCount();
-  const Int gridAllocations = 87;  // thirteen row arrays and the 74 rows in use
+  const Int gridAllocations = 23;  // twelve grids' blocks, M10's row array and its ten rows
   ASSERT_GE(calls(66), through65 + gridAllocations);
   for (Int n = through65 + 1; n <= through65 + gridAllocations; ++n) {
     SCOPED_TRACE(n);

@@ -388,7 +388,9 @@ TEST_F(HeadDetailStageTest, ShapingStagesFailCleanlyWhenMemoryRunsOut) {
       const Bool ok = k.stage(head);
       hostmem::FailAllocationAfter(0);
       EXPECT_TRUE(ok);
-      EXPECT_EQ(std::string(k.name), "nose bridge");  // the others take memory
+      // Their chains are short enough for the stack; the others take memory.
+      const std::string name = k.name;
+      EXPECT_TRUE(name == "nose bridge" || name == "socket curves" || name == "temple" || name == "nose wings") << name;
     }
     for (Int n = 1; n <= calls; ++n) {
       SCOPED_TRACE(n);

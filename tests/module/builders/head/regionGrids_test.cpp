@@ -141,8 +141,9 @@ std::vector<ExpectedGrid> Expected() {
   return g;
 }
 
-// The allocations each grid takes: its row array and one array per row in use.
-constexpr Int32 kAllocations[kGrids] = {5, 10, 5, 8, 4, 5, 9, 7, 4, 9, 11, 7, 3};
+// The allocations each grid takes: one block for its rows and their entries; M10, whose rows
+// differ in width, its row array and one array per row.
+constexpr Int32 kAllocations[kGrids] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 11, 1, 1};
 
 class RegionGridsTest : public LeakCheckedTest {};
 
