@@ -11,7 +11,9 @@
 //
 // The wrapper keeps its index up to date through the Note calls of its own operations, builds it on
 // first use and builds it anew whenever the polygon count is not the one the index describes.
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <bit>
@@ -113,29 +115,53 @@ class PolygonCornerIndex {
   // many times a build. Masks hold bit k for corner k.
   class CornerSet {
    public:
-    explicit CornerSet(const CPolygon& p) : v_(_mm_set_epi32(p.d, p.c, p.b, p.a)), c_{p.a, p.b, p.c, p.d} {}
+    explicit CornerSet(const CPolygon& p) : c_{p.a, p.b, p.c, p.d} {
+#if defined(__SSE2__)
+      v_ = _mm_set_epi32(p.d, p.c, p.b, p.a);
+#endif
+    }
     // The corners that differ from every corner before them.
     UInt32 Distinct() const {
+#if defined(__SSE2__)
       const UInt32 repeatsOne = Mask(_mm_cmpeq_epi32(v_, _mm_shuffle_epi32(v_, _MM_SHUFFLE(2, 1, 0, 0)))) & 0xE;
       const UInt32 repeatsTwo = Mask(_mm_cmpeq_epi32(v_, _mm_shuffle_epi32(v_, _MM_SHUFFLE(1, 0, 0, 0)))) & 0xC;
       const UInt32 repeatsThree = Mask(_mm_cmpeq_epi32(v_, _mm_shuffle_epi32(v_, _MM_SHUFFLE(0, 0, 0, 0)))) & 0x8;
       return ~(repeatsOne | repeatsTwo | repeatsThree) & 0xF;
+#else
+      UInt32 distinct = 0;
+      for (int k = 0; k < 4; ++k) {
+        bool repeat = false;
+        for (int j = 0; j < k; ++j) repeat = repeat || c_[j] == c_[k];
+        if (!repeat) distinct |= 1u << k;
+      }
+      return distinct;
+#endif
     }
     // The corners that other holds too.
     UInt32 HeldBy(const CornerSet& other) const {
+#if defined(__SSE2__)
       const __m128i o = other.v_;
       __m128i held = _mm_cmpeq_epi32(v_, o);
       held = _mm_or_si128(held, _mm_cmpeq_epi32(v_, _mm_shuffle_epi32(o, _MM_SHUFFLE(0, 3, 2, 1))));
       held = _mm_or_si128(held, _mm_cmpeq_epi32(v_, _mm_shuffle_epi32(o, _MM_SHUFFLE(1, 0, 3, 2))));
       held = _mm_or_si128(held, _mm_cmpeq_epi32(v_, _mm_shuffle_epi32(o, _MM_SHUFFLE(2, 1, 0, 3))));
       return Mask(held);
+#else
+      UInt32 held = 0;
+      for (int k = 0; k < 4; ++k)
+        for (int j = 0; j < 4; ++j)
+          if (c_[k] == other.c_[j]) held |= 1u << k;
+      return held;
+#endif
     }
     // The corner of the lowest bit of a non-zero mask.
     Int32 At(UInt32 mask) const { return c_[std::countr_zero(mask)]; }
 
    private:
+#if defined(__SSE2__)
     static UInt32 Mask(__m128i lanes) { return static_cast<UInt32>(_mm_movemask_ps(_mm_castsi128_ps(lanes))); }
     __m128i v_;
+#endif
     Int32 c_[4];
   };
   // Calls f once for each distinct stored corner of p.
