@@ -15,17 +15,18 @@ Bool point1DMap::Init(Int32 cnt, Int32 cap) {
   auto* block =
       static_cast<Int32*>(SystemInterface::Alloc(static_cast<Int>(cap) * Int(sizeof(Int32)), __FILE__, __LINE__));
   if (!block) return false;
-  Borrow(block, cnt, cap);
-  borrowed_ = false;
+  Take(block, cnt, cap, false);
   return true;
 }
 
-void point1DMap::Borrow(Int32* storage, Int32 cnt, Int32 cap) {
+void point1DMap::Borrow(Int32* storage, Int32 cnt, Int32 cap) { Take(storage, cnt, cap, true); }
+
+void point1DMap::Take(Int32* storage, Int32 cnt, Int32 cap, Bool lent) {
   for (Int32 i = 0; i < cap; ++i) storage[i] = -1;
   data = storage;
   count = cnt;
   capacity = cap;
-  borrowed_ = true;
+  borrowed_ = lent;
 }
 
 void point1DMap::Free() {

@@ -72,6 +72,8 @@ class point1DMap {
   }
   // Init(count, capacity) on capacity entries of storage, which the grid that lends it releases.
   void Borrow(Int32* storage, Int32 cnt, Int32 cap);
+  // Makes storage (capacity entries, all unset) the map's array; lent: a grid releases it.
+  void Take(Int32* storage, Int32 cnt, Int32 cap, Bool lent);
 
   Bool borrowed_ = false;  // data belongs to the grid's block, not to this map
 };
