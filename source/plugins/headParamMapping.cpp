@@ -161,6 +161,8 @@ void moveCurve(BaseContainer& bc, const CurveRow& row, void* record) {
   writeCurve(bc, row, record);
 }
 
+Bool holdsCurve(const BaseContainer& bc, Int32 id) { return EntryReader(bc).GetCurve(id) != nullptr; }
+
 // The field rows of table, then its curve rows by writeCurveRow: writeCurve, or moveCurve for a
 // record that is not used afterwards.
 template <class Record, class CurveWriter>
@@ -213,4 +215,16 @@ void WriteHeadParams(BaseContainer& bc, const HeadParamSet& record, Bool initMod
 
 void WriteHeadParams(BaseContainer& bc, HeadParamSet&& record, Bool initMode) {
   writeHead(bc, record, initMode, moveCurve);
+}
+
+Bool FillMissingCurves(BaseContainer& bc, HeadParamSet&& record) {
+  Bool complete = true;
+  record.ForEachRegion([&bc, &complete](auto& region) {
+    for (const CurveRow& row : std::remove_cvref_t<decltype(region)>::kTable.curves) {
+      if (row.id < 0) continue;
+      if (!holdsCurve(bc, row.id)) moveCurve(bc, row, &region);
+      complete = complete && holdsCurve(bc, row.id);
+    }
+  });
+  return complete;
 }

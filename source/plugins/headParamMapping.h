@@ -46,3 +46,7 @@ void WriteHeadParams(BaseContainer& bc, const HeadParamSet& record, Bool initMod
 // The same for a record that is not used afterwards: a curve the record alone holds moves into the
 // container instead of being copied, and its slot is left empty.
 void WriteHeadParams(BaseContainer& bc, HeadParamSet&& record, Bool initMode);
+// For a record that is not used afterwards: moves each curve of record whose parameter holds no curve
+// into the container, leaving every other parameter as it is. True when every curve parameter then
+// holds a curve (with an empty record: whether they all do).
+Bool FillMissingCurves(BaseContainer& bc, HeadParamSet&& record);

@@ -62,6 +62,11 @@ std::string exportFailureDetails(const HeaderExportReport& report) {
 
 BaseContainer* dataOf(GeListNode* node) { return static_cast<BaseList2D*>(node)->GetDataInstance(); }
 
+// Why a curve could not be had.
+std::string curveSlotsHeld() {
+  return "all " + std::to_string(SplineDataEx::kSlotCount) + " curve slots are held by builds running at the same time";
+}
+
 void writeSplineGuiSettings(BaseContainer& settings, UInt32 size) {
   for (const SplineGuiKey& k : kSplineGuiKeys) {
     switch (k.kind) {
@@ -169,11 +174,41 @@ void ObjHeadData::WriteParams(GeListNode* node, HeadParamSet&& record, Bool init
 }
 
 void ObjHeadData::WriteDefaults(GeListNode* node, Bool initMode) {
+  const UInt32 refusedBefore = SplineDataEx::RefusedOnThisThread();
   HeadParamSet record(1);
+  const Bool complete = SplineDataEx::RefusedOnThisThread() == refusedBefore;
+  // A reset would keep the old curves where defaults are lacking: a mix of both is no head's.
+  if (!complete && !initMode) {
+    GeConsoleOut(String("Quorventa: " + static_cast<BaseList2D*>(node)->GetName().Str() +
+                        ": OHEAD_RESET is not done: " + curveSlotsHeld() + "."));
+    return;
+  }
   WriteParams(node, std::move(record), initMode);
+  // A curve parameter left without a curve would read as a flat curve: the head takes the lacking
+  // defaults before it builds or reads its record.
+  curvesMissing = !FillMissingCurves(*dataOf(node), HeadParamSet(0));
+  if (!complete)
+    GeConsoleOut(String("Quorventa: a new head has no curves yet: " + curveSlotsHeld() +
+                        "; it takes them, and builds, once slots are free."));
+}
+
+Bool ObjHeadData::TakeMissingCurves(GeListNode* node) {
+  if (!curvesMissing) return true;
+  curvesMissing = !FillMissingCurves(*dataOf(node), HeadParamSet(1));
+  return !curvesMissing;
+}
+
+Bool ObjHeadData::ReadyForButton(GeListNode* node, const char* button) {
+  const UInt32 refusedBefore = SplineDataEx::RefusedOnThisThread();
+  if (TakeMissingCurves(node)) return true;
+  if (SplineDataEx::RefusedOnThisThread() != refusedBefore)
+    GeConsoleOut(String("Quorventa: " + static_cast<BaseList2D*>(node)->GetName().Str() + ": " + button +
+                        " is not done: " + curveSlotsHeld() + "."));
+  return false;
 }
 
 void ObjHeadData::FixParams(GeListNode* node) {
+  if (!ReadyForButton(node, "OHEAD_FIX")) return;
   HeadParamSet record(0);
   ReadParams(node, record);
   Bool changed = false;
@@ -182,6 +217,7 @@ void ObjHeadData::FixParams(GeListNode* node) {
 }
 
 void ObjHeadData::ResetEyeSurround(GeListNode* node) {
+  if (!ReadyForButton(node, "OHEAD_EYE_SURROUND_RESET")) return;
   HeadParamSet record(0);
   ReadParams(node, record);
   EyeParams& eye = record.eye;
@@ -192,6 +228,7 @@ void ObjHeadData::ResetEyeSurround(GeListNode* node) {
 }
 
 void ObjHeadData::ExportDefaults(GeListNode* node) {
+  if (!ReadyForButton(node, "OHEAD_EXPORT_DEFAULTS")) return;
   HeadParamSet record(0);
   ReadParams(node, record);
   if (!record.Validate(false, nullptr)) {
@@ -213,13 +250,15 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
   PolygonObject* poly = PolygonObject::Alloc(0, 0);
   if (!poly) return nullptr;
   Bool ok = false;
-  // A curve that finds the shared table full is left empty (flat): a record read so is not built,
-  // and neither that nor a build whose temporary curves find no slot fails without a word.
+  // A curve that finds the shared table full is left empty (flat): a record read so is not built, nor
+  // a head still lacking curves it could not take, and none of them, nor a build whose temporary
+  // curves find no slot, fails without a word.
   const UInt32 refusedBefore = SplineDataEx::RefusedOnThisThread();
   {
+    const Bool holdsCurves = TakeMissingCurves(op);
     HeadParamSet record(0);
-    ReadParams(op, record);
-    const Bool curvesRead = SplineDataEx::RefusedOnThisThread() == refusedBefore;
+    if (holdsCurves) ReadParams(op, record);
+    const Bool curvesRead = holdsCurves && SplineDataEx::RefusedOnThisThread() == refusedBefore;
     // A record that breaks a rule is not built; the console tells the user which rule and what mends it.
     std::string refusal;
     if (curvesRead && record.Validate(false, nullptr, &refusal)) refusal = HeadBuildRefusal(record);

@@ -32,8 +32,13 @@ class ObjHeadData : public ObjectData {
   // Writes record into the node's parameters: the stage lists only with initMode, the editor size
   // always. The curves record alone holds move into the parameters (their slots are left empty).
   void WriteParams(GeListNode* node, HeadParamSet&& record, Bool initMode);
-  // The defaults written; initMode false keeps the stage lists.
+  // The defaults written; initMode false keeps the stage lists. A new head whose default curves find
+  // the shared curve table full is written without them and takes them later (TakeMissingCurves),
+  // saying so on the console; a reset that finds it full changes nothing and says so.
   void WriteDefaults(GeListNode* node, Bool initMode);
+  // True when the head holds every curve, taking the default of each it lacks: a head created
+  // while the curve table was full builds nothing until this succeeds.
+  Bool TakeMissingCurves(GeListNode* node);
   // Clamps the parameters; writes them back only when something changed.
   void FixParams(GeListNode* node);
   // Sets the eight eye-surround offsets to zero; nothing else changes.
@@ -61,6 +66,12 @@ class ObjHeadData : public ObjectData {
   Float lastEffectiveVCEyeSktOu = 0.0;
 
  private:
+  // The buttons that read the whole record: false, with a console line when the curve table is
+  // full, while the head lacks curves it cannot take yet (button names the button).
+  Bool ReadyForButton(GeListNode* node, const char* button);
+
+  // Some curve parameter holds no curve (the table was full when the defaults were written).
+  Bool curvesMissing = false;
   // Takes the container's editor size into splineGuiSize when it holds one; answers splineGuiSize.
   UInt32 SyncSplineGuiSize(const BaseContainer& bc);
 };

@@ -1,9 +1,11 @@
 // Heads built at the same moment, as by a host that evaluates generators on several threads: the
 // shared curve table holds eight head builds with their rigs, every build gives the same mesh, and a
-// build that finds the table full says so on the host console instead of failing without a word.
+// build that finds the table full says so on the host console instead of failing without a word. A
+// head made while the table is full builds nothing until it has taken its curves, then the same head.
 #include <gtest/gtest.h>
 
 #include <latch>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -17,11 +19,17 @@ namespace {
 constexpr int kThreads = 8;
 
 // A rig of its own in a document of its own, laid out once; its head is built on demand, and the
-// build tells the rig, which reads the head's record again meanwhile.
+// build tells the rig, which reads the head's record again meanwhile. Without the rig: a head alone.
 class OwnRig {
  public:
-  OwnRig() : doc_(BaseDocument::Alloc()) {
-    rig_ = doc_ ? BaseObject::Alloc(ID_OHEADBLD) : nullptr;
+  explicit OwnRig(bool withRig = true) : doc_(BaseDocument::Alloc()) {
+    if (!doc_) return;
+    if (!withRig) {
+      head_ = BaseObject::Alloc(ID_OHEAD);
+      if (head_) doc_->InsertObject(head_, nullptr, nullptr);
+      return;
+    }
+    rig_ = BaseObject::Alloc(ID_OHEADBLD);
     if (!rig_) return;
     doc_->InsertObject(rig_, nullptr, nullptr);
     auto* data = static_cast<ObjHeadBld*>(rig_->GetNodeData());
@@ -33,6 +41,8 @@ class OwnRig {
   OwnRig& operator=(const OwnRig&) = delete;
 
   // The head's mesh as its generate call gives it; nullopt when it gives none.
+  BaseObject* Head() const { return head_; }
+
   std::optional<MeshSnapshot> BuildHead() const {
     if (!head_) return std::nullopt;
     HierarchyHelp hh;
@@ -117,6 +127,95 @@ TEST_F(HeadBuildsAtOnce, ABuildThatFindsTheCurveTableFullSaysSoOnTheConsole) {
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(rig.BuildHead().has_value()) << "built once the slots are free again";
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  }
+}
+
+// A head made while too few slots are free for its default curves gets none of the lacking ones: it
+// says so, builds nothing while the table stays full, and once slots are free takes its curves and
+// builds the very head a normal one builds.
+TEST_F(HeadBuildsAtOnce, AHeadMadeWhileTheCurveTableIsFullBuildsOnlyOnceItHasItsCurves) {
+  std::optional<MeshSnapshot> expected;
+  {
+    const OwnRig normal;
+    expected = normal.BuildHead();
+  }
+  ASSERT_TRUE(expected.has_value());
+  Int32 defaultCurves = 0;
+  {
+    const HeadParamSet defaults(1);
+    defaultCurves = SlotsInUse();
+  }
+  const std::string slots = "all " + std::to_string(SplineDataEx::kSlotCount) + " curve slots are held";
+  struct Case {
+    const char* label;
+    bool withRig;
+    Int32 free;  // slots left free while the head is made and first built
+  };
+  const Case cases[] = {
+      {"a head, no slot free", false, 0},
+      {"a head, one curve short", false, defaultCurves - 1},
+      {"a rig's head, no slot free", true, 0},
+      {"a rig's head, a hundred slots free", true, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::optional<std::vector<SplineDataDC>> others(HoldSlots(SplineDataEx::kSlotCount - c.free));
+    ::testing::internal::CaptureStderr();
+    const OwnRig made(c.withRig);
+    made.Head()->SetName(String("Head"));  // as the rig names its head
+    const std::optional<MeshSnapshot> early = made.BuildHead();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(early.has_value()) << "built without its curves";
+    EXPECT_NE(said.find("Quorventa: a new head has no curves yet: " + slots), std::string::npos) << said;
+    EXPECT_NE(said.find("Quorventa: Head was not built: " + slots), std::string::npos) << said;
+    others.reset();
+    ::testing::internal::CaptureStderr();
+    const std::optional<MeshSnapshot> later = made.BuildHead();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ASSERT_TRUE(later.has_value()) << "not built once the slots are free";
+    EXPECT_TRUE(*later == *expected) << "another head than a normal one";
+  }
+  EXPECT_EQ(SlotsInUse(), 0);
+}
+
+// Many threads making and building heads at once find the table full now and then: a build gives
+// the normal head or nothing (and says why), and each head builds the normal head afterwards.
+TEST_F(HeadBuildsAtOnce, ThirtyTwoThreadsMakingHeadsBuildTheNormalHeadOrNothing) {
+  constexpr int kCrowd = 32;
+  std::optional<MeshSnapshot> expected;
+  {
+    const OwnRig normal;
+    expected = normal.BuildHead();
+  }
+  ASSERT_TRUE(expected.has_value());
+  std::vector<std::unique_ptr<OwnRig>> rigs(kCrowd);
+  std::vector<std::optional<MeshSnapshot>> built(kCrowd);
+  std::latch ready(kCrowd);
+  std::vector<std::thread> threads;
+  ::testing::internal::CaptureStderr();
+  for (int t = 0; t < kCrowd; ++t) {
+    threads.emplace_back([&, t] {
+      ready.arrive_and_wait();  // the heads are made and built together
+      rigs[static_cast<size_t>(t)] = std::make_unique<OwnRig>(t % 2 == 0);
+      built[static_cast<size_t>(t)] = rigs[static_cast<size_t>(t)]->BuildHead();
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  size_t failed = 0;
+  for (int t = 0; t < kCrowd; ++t) {
+    const std::optional<MeshSnapshot>& b = built[static_cast<size_t>(t)];
+    if (!b) ++failed;
+    EXPECT_TRUE(!b || *b == *expected) << "thread " << t << " built another head";
+  }
+  size_t refusals = 0;
+  for (size_t at = said.find("was not built"); at != std::string::npos; at = said.find("was not built", at + 1))
+    ++refusals;
+  EXPECT_EQ(refusals, failed) << "every build that gave nothing said so:\n" << said;
+  for (int t = 0; t < kCrowd; ++t) {
+    const std::optional<MeshSnapshot> again = rigs[static_cast<size_t>(t)]->BuildHead();
+    ASSERT_TRUE(again.has_value()) << "thread " << t << "'s head";
+    EXPECT_TRUE(*again == *expected) << "thread " << t << "'s head built another head later";
   }
 }
 }  // namespace
