@@ -1,11 +1,12 @@
 #include "host/bitmap.h"
 
-#include <fstream>
-#include <iterator>
+#include <string>
 #include <vector>
 
 #include "host/basefile.h"
 #include "host/memory.h"
+#include "host/resource.h"
+#include "host/resourcefile.h"
 
 namespace {
 struct TiffReader {
@@ -32,9 +33,20 @@ void BaseBitmap::Free(BaseBitmap*& bmp) {
 }
 
 IMAGERESULT BaseBitmap::Init(const Filename& name) {
-  std::ifstream in(name.GetSystemPath(), std::ios::binary);
-  if (!in) return IMAGERESULT::NOTEXISTING;
-  const std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string path = name.GetSystemPath();
+  std::string bytes, problem;
+  if (!ReadResourceFile(path, bytes, &problem)) {
+    hostresources::NoteFailure(problem);
+    return IMAGERESULT::NOTEXISTING;
+  }
+  const IMAGERESULT result = ReadTiffSize(bytes);
+  if (result != IMAGERESULT::OK) hostresources::NoteFailure(path + " is no TIFF image of 1 to 4096 pixels a side");
+  if (result == IMAGERESULT::OK) source_ = name;
+  return result;
+}
+
+IMAGERESULT BaseBitmap::ReadTiffSize(const std::string& bytes) {
+  const std::vector<unsigned char> d(bytes.begin(), bytes.end());
   if (d.size() < 8) return IMAGERESULT::WRONGTYPE;
   const bool little = d[0] == 'I' && d[1] == 'I';
   const bool big = d[0] == 'M' && d[1] == 'M';
@@ -55,7 +67,6 @@ IMAGERESULT BaseBitmap::Init(const Filename& name) {
   if (!r.ok || w == 0 || h == 0 || w > 4096 || h > 4096) return IMAGERESULT::WRONGTYPE;
   width_ = static_cast<Int32>(w);
   height_ = static_cast<Int32>(h);
-  source_ = name;
   return IMAGERESULT::OK;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Bitmaps, as far as plug-in icons need them: the host reads TIFF images (little- or big-endian
 // byte order) and keeps their size.
+#include <string>
+
 #include "host/filename.h"
 #include "host/types.h"
 
@@ -10,6 +12,8 @@ class HOST_API BaseBitmap {
  public:
   static BaseBitmap* Alloc();
   static void Free(BaseBitmap*& bmp);
+  // Reads the image's size; NOTEXISTING for a path that is missing or no regular file, WRONGTYPE for
+  // a file that is no TIFF image. A failure is kept for hostresources::LastError.
   IMAGERESULT Init(const Filename& name);
   Int32 GetBw() const { return width_; }
   Int32 GetBh() const { return height_; }
@@ -17,6 +21,9 @@ class HOST_API BaseBitmap {
   const Filename& GetSource() const { return source_; }
 
  private:
+  // The size from the bytes of a TIFF image.
+  IMAGERESULT ReadTiffSize(const std::string& bytes);
+
   Int32 width_ = 0;
   Int32 height_ = 0;
   Filename source_;

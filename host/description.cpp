@@ -2,13 +2,12 @@
 
 #include <charconv>
 #include <climits>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <sstream>
 #include <string_view>
 
-#include "host/pathproblem.h"
+#include "host/resourcefile.h"
 
 namespace {
 std::mutex& lock() {
@@ -106,14 +105,13 @@ Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::s
     if (error) *error = file.GetSystemPath() + ": " + why;
     return false;
   };
-  // The missing folder or file by name; a folder in the file's place would read as an empty file.
-  const std::string problem = PathProblem(file.GetSystemPath());
-  if (!problem.empty()) {
+  // The missing folder or file by name, or what stands in the file's place.
+  std::string text, problem;
+  if (!ReadResourceFile(file.GetSystemPath(), text, &problem)) {
     if (error) *error = problem;
     return false;
   }
-  std::ifstream in(file.GetSystemPath());
-  if (!in) return fail("cannot be read");
+  std::istringstream in(text);
   DescriptionTemplate t;
   std::string line;
   int lineNo = 0;

@@ -56,7 +56,11 @@ Bool ModuleLoader::Start(std::string* error) {
   r = Call(ENTRY_MESSAGE, MessageIdArgument(ENTRY_INIT_RESOURCES), nullptr);
   if (r != 1) return fail("module_main(6, message 1: load resources)", r, hostresources::LastError());
   r = Call(ENTRY_START);
-  if (r != 1) return fail("module_main(2, start)", r, hostplugins::LastError());
+  // A registration that failed says why, else a resource it could not read (an icon) does.
+  if (r != 1) {
+    const std::string why = hostplugins::LastError();
+    return fail("module_main(2, start)", r, why.empty() ? hostresources::LastError() : why);
+  }
   r = Call(ENTRY_INIT_VERSION);
   if (r != 5) return fail("module_main(4, version)", r);
   return true;

@@ -11,6 +11,7 @@
 
 #include "host/filerange.h"
 #include "host/moduledynamic.h"
+#include "host/pathproblem.h"
 
 namespace {
 #if defined(__x86_64__)
@@ -26,15 +27,6 @@ constexpr unsigned char kByteOrder = ELFDATA2LSB;
 #else
 constexpr unsigned char kByteOrder = ELFDATA2MSB;
 #endif
-
-// What a path names when it is no regular file, for the refusal.
-const char* kindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "no regular file";
-}
 
 // Opens without blocking (a named pipe swapped in after the check must not hang the open) and
 // closes the descriptor when the check ends, whichever way it ends.
@@ -65,11 +57,11 @@ Bool CheckModuleFile(const std::string& path, std::string* error) {
   // acts, reading a folder fails late.
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return fail(std::string("cannot be opened: ") + std::strerror(errno));
-  if (!S_ISREG(st.st_mode)) return fail(std::string("is not a regular file (") + kindOf(st.st_mode) + ")");
+  if (!S_ISREG(st.st_mode)) return fail(std::string("is not a regular file (") + NonFileKind(st.st_mode) + ")");
   const FileHandle file(path);
   if (file.fd() < 0) return fail(std::string("cannot be opened: ") + std::strerror(errno));
   if (::fstat(file.fd(), &st) != 0) return fail(std::string("cannot be read: ") + std::strerror(errno));
-  if (!S_ISREG(st.st_mode)) return fail(std::string("is not a regular file (") + kindOf(st.st_mode) + ")");
+  if (!S_ISREG(st.st_mode)) return fail(std::string("is not a regular file (") + NonFileKind(st.st_mode) + ")");
   const UInt64 size = static_cast<UInt64>(st.st_size);
 
   Elf64_Ehdr header{};

@@ -1,8 +1,6 @@
 #include "host/pathproblem.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -18,12 +16,16 @@ std::string PathProblem(const std::string& path) {
       return last ? path + " is missing" : "the folder " + part + " is missing";
     }
     if (!last && !S_ISDIR(st.st_mode)) return part + " is not a folder";
-    if (last) {
-      if (S_ISDIR(st.st_mode)) return path + " is a folder";
-      const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-      if (fd < 0) return path + " cannot be read: " + std::strerror(errno);
-      ::close(fd);
-      return std::string();
-    }
+    // Opening anything else may wait (a named pipe), act (a device) or read without end (a link to
+    // /dev/zero).
+    if (last) return S_ISREG(st.st_mode) ? std::string() : path + " is not a regular file (" + NonFileKind(st.st_mode) + ")";
   }
+}
+
+const char* NonFileKind(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "no regular file";
 }

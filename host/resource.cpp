@@ -1,10 +1,10 @@
 #include "host/resource.h"
 
-#include <fstream>
 #include <mutex>
+#include <sstream>
 
 #include "host/basefile.h"
-#include "host/pathproblem.h"
+#include "host/resourcefile.h"
 
 namespace {
 // Parses `<id> "<text>"`; false for a malformed line.
@@ -54,11 +54,9 @@ Bool remember(const std::string& why) {
 Bool GeResource::Init(const Filename& folder) {
   Free();
   const std::string file = (folder + Filename("res") + Filename("strings") + Filename("strings.str")).GetSystemPath();
-  // A folder in the file's place would open and read as an empty table.
-  const std::string problem = PathProblem(file);
-  if (!problem.empty()) return remember(problem);
-  std::ifstream in(file);
-  if (!in) return remember(file + " cannot be read");
+  std::string text, problem;
+  if (!ReadResourceFile(file, text, &problem)) return remember(problem);
+  std::istringstream in(text);
   std::map<Int32, String> table;
   std::string line;
   for (int lineNo = 1; std::getline(in, line); ++lineNo) {
@@ -70,14 +68,29 @@ Bool GeResource::Init(const Filename& folder) {
     table[id] = String(text);
   }
   strings_ = std::move(table);
+  file_ = file;
   loaded_ = true;
   return remember(std::string());
+}
+
+Bool GeResource::HoldsStrings(Int32 firstId, Int32 lastId) const {
+  Int32 lacking = 0, first = 0;
+  for (Int32 id = firstId; id <= lastId; ++id) {
+    const auto it = strings_.find(id);
+    if (it != strings_.end() && !it->second.Str().empty()) continue;
+    if (lacking++ == 0) first = id;
+  }
+  if (lacking == 0) return true;
+  // An empty table loads without a fault but would leave every name blank.
+  return remember(file_ + " is incomplete: it holds no text for " + std::to_string(lacking) + " of the module's " +
+                  std::to_string(lastId - firstId + 1) + " strings (the first " + std::to_string(first) + ")");
 }
 
 Bool GeResource::Init() { return Init(GeGetPluginPath()); }
 
 void GeResource::Free() {
   strings_.clear();
+  file_.clear();
   loaded_ = false;
 }
 
@@ -92,4 +105,6 @@ std::string LastError() {
   const std::lock_guard guard(f.lock);
   return f.why;
 }
+
+void NoteFailure(const std::string& why) { remember(why); }
 }  // namespace hostresources

@@ -10,11 +10,14 @@
 
 class HOST_API GeResource {
  public:
-  // Loads the table of the module in folder; false when it is missing or malformed
+  // Loads the table of the module in folder; false when it is missing, no regular file or malformed
   // (hostresources::LastError says which folder, file or line).
   Bool Init(const Filename& folder);
   // Loads the calling module's table (GeGetPluginPath).
   Bool Init();
+  // True when every id from firstId to lastId has a text; else false, and hostresources::LastError
+  // names the loaded table as incomplete.
+  Bool HoldsStrings(Int32 firstId, Int32 lastId) const;
   void Free();
   Bool IsLoaded() const { return loaded_; }
   // The text of id; empty for an id without text.
@@ -22,11 +25,15 @@ class HOST_API GeResource {
 
  private:
   std::map<Int32, String> strings_;
+  std::string file_;  // the table's path once loaded
   bool loaded_ = false;
 };
 
 namespace hostresources {
-// Why the last GeResource::Init failed ("" after a success): the missing folder or file, the file
-// that cannot be read with the system's reason, or the malformed line.
+// Why the last resource item failed to load ("" after a string table loaded): the missing folder
+// or file, what stands in its place, the file that cannot be read with the system's reason, the
+// malformed line or an incomplete table, or an icon that is no image.
 HOST_API std::string LastError();
+// Keeps why (a path and what is wrong with it) for LastError.
+void NoteFailure(const std::string& why);
 }  // namespace hostresources

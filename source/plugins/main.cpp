@@ -34,7 +34,8 @@ void PluginEnd() {}
 Bool PluginMessage(Int32 id, void*) {
   switch (id) {
     case ENTRY_INIT_RESOURCES:
-      return state().pluginPath && ModuleResource().Init(Filename(*state().pluginPath));
+      return state().pluginPath && ModuleResource().Init(Filename(*state().pluginPath)) &&
+             ModuleResource().HoldsStrings(kFirstStringId, kLastStringId);
     case 0:
     case 1001:
       return true;

@@ -21,5 +21,6 @@ struct ObjectPluginRow {
   const char* iconFile;
 };
 
-// Loads the icon from res/, registers the plug-in and answers the registration's result.
+// Loads the icon from res/, registers the plug-in and answers the registration's result; false,
+// nothing registered, when the icon cannot be loaded.
 Bool RegisterObjectPluginRow(const ObjectPluginRow& row);

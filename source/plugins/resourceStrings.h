@@ -24,6 +24,9 @@ enum ResourceStringId : Int32 {
   IDS_PARAMS_INVALID = 10016,
   IDS_EXPORT_FAILED = 10017,
 };
+// Every id from the first to the last has a text in the module's table.
+constexpr Int32 kFirstStringId = IDS_OEYEBALL;
+constexpr Int32 kLastStringId = IDS_EXPORT_FAILED;
 
 // The module's loaded string table.
 GeResource& ModuleResource();

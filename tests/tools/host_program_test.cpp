@@ -82,7 +82,8 @@ TEST(HostProgram, AModuleThatIsNoRegularFileIsRefusedAtOnce) {
 }
 
 // A plug-in folder whose resources are incomplete: the start-up call that fails names the folder or
-// file that is missing, or the line it could not read.
+// file that is missing, the line it could not read, or the string table that lacks the module's
+// strings (an empty one would leave every name blank).
 TEST(HostProgram, AMissingResourceFolderOrFileIsNamed) {
   struct Case {
     const char* name;
@@ -101,14 +102,32 @@ TEST(HostProgram, AMissingResourceFolderOrFileIsNamed) {
          fs::remove(res / "strings" / "strings.str");
          fs::create_directory(res / "strings" / "strings.str");
        },
-       "module_main(6, message 1: load resources)", "PLUGIN/res/strings/strings.str is a folder"},
+       "module_main(6, message 1: load resources)", "PLUGIN/res/strings/strings.str is not a regular file (a folder)"},
       {"a malformed string",
        [](const fs::path& res) { WriteFileText(res / "strings" / "strings.str", "1 \"a\"\nx\n"); },
        "module_main(6, message 1: load resources)", "PLUGIN/res/strings/strings.str line 2: not <id> \"<text>\""},
+      {"an empty string table", [](const fs::path& res) { WriteFileText(res / "strings" / "strings.str", ""); },
+       "module_main(6, message 1: load resources)",
+       "PLUGIN/res/strings/strings.str is incomplete: it holds no text for 18 of the module's 18 strings (the first "
+       "10000)"},
+      {"a string table without one of the module's strings",
+       [](const fs::path& res) {
+         const fs::path table = res / "strings" / "strings.str";
+         std::string text = ReadFileText(table);
+         text.erase(text.find("10004 "), text.find('\n', text.find("10004 ")) + 1 - text.find("10004 "));
+         WriteFileText(table, text);
+       },
+       "module_main(6, message 1: load resources)",
+       "PLUGIN/res/strings/strings.str is incomplete: it holds no text for 1 of the module's 18 strings (the first "
+       "10004)"},
       {"no description folder", [](const fs::path& res) { fs::remove_all(res / "description"); },
        "module_main(2, start) answered 0", "the folder PLUGIN/res/description is missing"},
       {"no head description", [](const fs::path& res) { fs::remove(res / "description" / "Ohead.res"); },
        "module_main(2, start) answered 0", "PLUGIN/res/description/Ohead.res is missing"},
+      {"no rig icon", [](const fs::path& res) { fs::remove(res / "OheadBld.tif"); }, "module_main(2, start) answered 0",
+       "PLUGIN/res/OheadBld.tif is missing"},
+      {"an icon that is no image", [](const fs::path& res) { WriteFileText(res / "Oeyeball.tif", "not an image"); },
+       "module_main(2, start) answered 0", "PLUGIN/res/Oeyeball.tif is no TIFF image of 1 to 4096 pixels a side"},
   };
   for (const Case& c : cases) {
     const ModuleCopy copy("host_program");
@@ -119,6 +138,44 @@ TEST(HostProgram, AMissingResourceFolderOrFileIsNamed) {
     EXPECT_EQ(r.exitCode, 1) << c.name << ": " << r.output;
     EXPECT_TRUE(Contains(r.output, std::string("quorventa-host: ") + c.call)) << c.name << ": " << r.output;
     EXPECT_TRUE(Contains(r.output, ": " + problem + "\n")) << c.name << ": " << r.output;
+  }
+}
+
+// A resource item is opened as the module file is: a named pipe would make the program wait for a
+// writer for ever, a link to /dev/zero read without end, a folder fail inside the reading. Each is
+// refused at start-up by a line that names it.
+TEST(HostProgram, AResourceItemThatIsNoRegularFileIsRefusedAtOnce) {
+  struct Item {
+    const char* path;  // inside res/
+    const char* call;
+  };
+  const Item items[] = {
+      {"strings/strings.str", "module_main(6, message 1: load resources)"},
+      {"description/Ohead.res", "module_main(2, start)"},
+      {"OheadBld.tif", "module_main(2, start)"},
+  };
+  struct Kind {
+    const char* name;
+    const char* make;  // shell command that puts it at $F
+  };
+  const Kind kinds[] = {
+      {"a named pipe", "mkfifo \"$F\""},
+      {"a device", "ln -s /dev/zero \"$F\""},
+      {"a folder", "mkdir \"$F\""},
+  };
+  for (const Item& item : items) {
+    for (const Kind& kind : kinds) {
+      SCOPED_TRACE(std::string(item.path) + " as " + kind.name);
+      const ModuleCopy copy("host_program");
+      const fs::path file = copy.Folder() / "res" / item.path;
+      fs::remove(file);
+      ASSERT_EQ(RunShellCommand("F='" + file.string() + "'; " + kind.make).exitCode, 0);
+      const ProgramRun r =
+          RunShellCommand("timeout 60 " + std::string(QV_HOST_PROGRAM) + " --module " + copy.Module() + " info 2>&1");
+      EXPECT_EQ(r.exitCode, 1) << r.output;
+      EXPECT_TRUE(Contains(r.output, std::string("quorventa-host: ") + item.call)) << r.output;
+      EXPECT_TRUE(Contains(r.output, ": " + file.string() + " is not a regular file (" + kind.name + ")\n")) << r.output;
+    }
   }
 }
 
