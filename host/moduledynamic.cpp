@@ -1,5 +1,6 @@
 #include "host/moduledynamic.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <map>
@@ -163,11 +164,13 @@ bool readEntries(int fd, const Elf64_Phdr& segment, DynamicEntries& out, std::st
   return false;
 }
 
-// Each relocation must be of a kind this machine's loader applies and write inside a writable loaded
-// segment (any loaded one where the module allows text relocations); the first relativeCount
-// relocations must be relative ones, which the loader applies without looking.
+// Each relocation must be of a kind this machine's loader applies, name a symbol of the table (the
+// loader indexes it unchecked) and write inside a writable loaded segment (any loaded one where the
+// module allows text relocations); the first relativeCount relocations must be relative ones, which
+// the loader applies without looking.
 bool checkRelocations(const DynamicEntries& d, const LoadedImage& image, Elf64_Sxword tag, const char* tagName,
-                      Elf64_Sxword sizeTag, UInt64 relativeCount, const char* what, std::string* why) {
+                      Elf64_Sxword sizeTag, UInt64 relativeCount, UInt64 symbols, const char* what,
+                      std::string* why) {
   if (!d.Has(tag)) return true;
   const UInt64 at = d.Value(tag), count = d.Value(sizeTag) / sizeof(Elf64_Rela);
   const bool textRelocations = d.Has(DT_TEXTREL) || (d.Has(DT_FLAGS) && (d.Value(DT_FLAGS) & DF_TEXTREL) != 0);
@@ -197,6 +200,12 @@ bool checkRelocations(const DynamicEntries& d, const LoadedImage& image, Elf64_S
       placed = s != nullptr;
       // Every address from lastFrom to lastTo has its 8 bytes inside the segment.
       if (placed) lastFrom = s->p_vaddr, lastTo = s->p_vaddr + s->p_memsz - sizeof(Elf64_Addr);
+    }
+    const UInt64 symbol = ELF64_R_SYM(r.r_info);
+    if (symbol >= symbols) {
+      *why = std::string("its ") + what + " (" + tagName + " at " + hex(at) + ") hold as number " + std::to_string(i) +
+             " one that names symbol " + std::to_string(symbol) + " of a table of " + std::to_string(symbols);
+      return false;
     }
     if (!known || !placed || (i < relativeCount && kind != kRelativeKind)) {
       *why = std::string("its ") + what + " (" + tagName + " at " + hex(at) + ") hold as number " + std::to_string(i) +
@@ -250,6 +259,75 @@ bool checkHashTables(const DynamicEntries& d, const LoadedImage& image, std::str
              " symbols) lies outside the loaded segments";
       return false;
     }
+  }
+  return true;
+}
+
+// How many symbols the loader can reach: DT_HASH's chain count, else DT_GNU_HASH's symbols below
+// its first hashed one and up to the end of the chain its highest bucket starts (chains follow each
+// other in bucket order). A bucket below the first hashed symbol, or a chain that runs out of the
+// loaded bytes, would send the loader outside the table. The hash tables' heads are checked already.
+bool countSymbols(const DynamicEntries& d, const LoadedImage& image, UInt64& count, std::string* why) {
+  if (d.Has(DT_HASH)) {
+    Elf64_Word head[2] = {};  // buckets, chain entries (= symbols)
+    image.Read(d.Value(DT_HASH), head, sizeof(head));
+    count = head[1];
+    return true;
+  }
+  const UInt64 at = d.Value(DT_GNU_HASH);
+  Elf64_Word head[4] = {};  // buckets, first hashed symbol, filter words, filter shift
+  image.Read(at, head, sizeof(head));
+  const UInt64 firstHashed = head[1];
+  const UInt64 bucketsAt = at + sizeof(head) + UInt64{head[2]} * sizeof(Elf64_Addr);
+  std::vector<Elf64_Word> buckets(head[0]);
+  UInt64 highest = 0;
+  if (!image.Read(bucketsAt, buckets.data(), buckets.size() * sizeof(Elf64_Word))) {
+    *why = "its hash table's buckets (DT_GNU_HASH at " + hex(at) + ") are not in the file's loaded bytes";
+    return false;
+  }
+  for (const Elf64_Word b : buckets) {
+    if (b != 0 && b < firstHashed) {
+      *why = "its hash table (DT_GNU_HASH at " + hex(at) + ") has a bucket at symbol " + std::to_string(b) +
+             ", below its first hashed symbol " + std::to_string(firstHashed);
+      return false;
+    }
+    highest = std::max<UInt64>(highest, b);
+  }
+  if (highest == 0) {
+    count = firstHashed;
+    return true;
+  }
+  // The chain word of each symbol from the highest bucket on; its lowest bit ends the chain.
+  const UInt64 chainsAt = bucketsAt + buckets.size() * sizeof(Elf64_Word);
+  for (UInt64 symbol = highest;; ++symbol) {
+    Elf64_Word word = 0;
+    if (!image.Read(chainsAt + (symbol - firstHashed) * sizeof(Elf64_Word), &word, sizeof(word))) {
+      *why = "its hash table's last chain (DT_GNU_HASH at " + hex(at) + ", from symbol " + std::to_string(highest) +
+             ") does not end in the file's loaded bytes";
+      return false;
+    }
+    if ((word & 1u) != 0) {
+      count = symbol + 1;
+      return true;
+    }
+  }
+}
+
+// The symbol table must hold count symbols in the file's loaded bytes, each named inside the string
+// table: the loader reads a symbol's name to look it up.
+bool checkSymbols(const DynamicEntries& d, const LoadedImage& image, UInt64 count, std::string* why) {
+  const UInt64 at = d.Value(DT_SYMTAB), stringsSize = d.Value(DT_STRSZ);
+  std::vector<Elf64_Sym> symbols(count);
+  if (!image.Read(at, symbols.data(), count * sizeof(Elf64_Sym))) {
+    *why = "its symbol table (DT_SYMTAB at " + hex(at) + ", " + std::to_string(count) +
+           " symbols) is not in the file's loaded bytes";
+    return false;
+  }
+  for (UInt64 i = 0; i < count; ++i) {
+    if (symbols[i].st_name < stringsSize) continue;
+    *why = "its symbol " + std::to_string(i) + " is named at offset " + std::to_string(symbols[i].st_name) +
+           ", past its string table's " + std::to_string(stringsSize) + " bytes";
+    return false;
   }
   return true;
 }
@@ -315,9 +393,11 @@ bool checkEntries(const DynamicEntries& d, const LoadedImage& image, std::string
     return false;
   }
   const UInt64 relativeCount = d.Has(DT_RELACOUNT) ? d.Value(DT_RELACOUNT) : 0;
-  return checkHashTables(d, image, why) &&
-         checkRelocations(d, image, DT_RELA, "DT_RELA", DT_RELASZ, relativeCount, "relocations", why) &&
-         checkRelocations(d, image, DT_JMPREL, "DT_JMPREL", DT_PLTRELSZ, 0, "call relocations", why);
+  UInt64 symbols = 0;
+  return checkHashTables(d, image, why) && countSymbols(d, image, symbols, why) &&
+         checkSymbols(d, image, symbols, why) &&
+         checkRelocations(d, image, DT_RELA, "DT_RELA", DT_RELASZ, relativeCount, symbols, "relocations", why) &&
+         checkRelocations(d, image, DT_JMPREL, "DT_JMPREL", DT_PLTRELSZ, 0, symbols, "call relocations", why);
 }
 }  // namespace
 

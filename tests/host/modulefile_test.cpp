@@ -108,6 +108,32 @@ std::string retagged(const std::string& m, Elf64_Sxword tag, Elf64_Sxword newTag
   putAt(b, entryOffset(b, i), e);
   return b;
 }
+// The file offset of a loaded address (inside some loadable segment's file part).
+size_t fileOffsetOf(const std::string& bytes, UInt64 address) {
+  for (size_t i = 0; i < headerOf(bytes).e_phnum; ++i) {
+    const Elf64_Phdr p = segmentOf(bytes, i);
+    if (p.p_type == PT_LOAD && address >= p.p_vaddr && address - p.p_vaddr < p.p_filesz)
+      return p.p_offset + (address - p.p_vaddr);
+  }
+  ADD_FAILURE() << "no segment maps " << address;
+  return 0;
+}
+
+// A copy with a Field at index within the table that the dynamic entry tag points at set to value.
+template <typename Field>
+std::string withTableField(const std::string& m, Elf64_Sxword tag, size_t byteIndex, Field value) {
+  std::string b = m;
+  putAt(b, fileOffsetOf(b, entryAt(b, entryWith(b, tag)).d_un.d_val) + byteIndex, value);
+  return b;
+}
+
+// The word at byteIndex in the table the dynamic entry tag points at.
+Elf64_Word wordAt(const std::string& m, Elf64_Sxword tag, size_t byteIndex) {
+  Elf64_Word w = 0;
+  std::memcpy(&w, m.data() + fileOffsetOf(m, entryAt(m, entryWith(m, tag)).d_un.d_val) + byteIndex, sizeof(w));
+  return w;
+}
+
 constexpr Elf64_Sxword kUnknownTag = 0x7ffffff0;
 constexpr UInt64 kFarAway = 0x7fff0000;  // past every segment of the module
 
@@ -351,6 +377,28 @@ TEST(ModuleFile, DamagedDynamicSectionsAreRefusedWithTheReason) {
       {"needed library named past the string table",
        [](const std::string& m) { return withValue(m, DT_NEEDED, 1u << 30); },
        "its dynamic entry DT_NEEDED names offset 1073741824, past its string table"},
+      {"a relocation naming a symbol past the table",
+       [](const std::string& m) {
+         return withTableField<Elf64_Xword>(m, DT_RELA, offsetof(Elf64_Rela, r_info), ELF64_R_INFO(1u << 20, 0));
+       },
+       "one that names symbol 1048576 of a table of"},
+      {"a call relocation naming a symbol past the table",
+       [](const std::string& m) {
+         return withTableField<Elf64_Xword>(m, DT_JMPREL, offsetof(Elf64_Rela, r_info), ELF64_R_INFO(1u << 20, 0));
+       },
+       "its call relocations (DT_JMPREL at"},
+      {"a symbol named past the string table",
+       [](const std::string& m) {
+         return withTableField<Elf64_Word>(m, DT_SYMTAB, sizeof(Elf64_Sym) + offsetof(Elf64_Sym, st_name), 1u << 30);
+       },
+       "its symbol 1 is named at offset 1073741824, past its string table's"},
+      {"a hash bucket below the first hashed symbol",
+       [](const std::string& m) {
+         // The first bucket follows the head's four words and the filter's words.
+         const size_t filterWords = wordAt(m, DT_GNU_HASH, 2 * sizeof(Elf64_Word));
+         return withTableField<Elf64_Word>(m, DT_GNU_HASH, 4 * sizeof(Elf64_Word) + filterWords * sizeof(Elf64_Addr), 1);
+       },
+       "has a bucket at symbol 1, below its first hashed symbol"},
       {"needed versions without their count",
        [](const std::string& m) { return retagged(m, DT_VERNEEDNUM, kUnknownTag); },
        "lacks DT_VERNEEDNUM for its needed versions (DT_VERNEED)"},
