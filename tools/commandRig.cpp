@@ -18,6 +18,7 @@
 #include "numberText.h"
 #include "objOutput.h"
 #include "parameterText.h"
+#include "rigWrittenParameters.h"
 #include "sceneState.h"
 #include "userActions.h"
 
@@ -69,6 +70,22 @@ bool setOnMember(BaseObject* member, const char* what, const std::vector<std::st
   return false;
 }
 
+// Refuses an eye assignment to a parameter the rig writes itself, naming the head parameter it comes
+// from; the others are left to setOnMember. False with the reason.
+bool notSetByTheRig(BaseObject* eye, const std::vector<std::string>& assignments, std::string* error) {
+  Description description;
+  if (assignments.empty() || !eye || !description.LoadDescription(eye->GetType())) return true;
+  for (const std::string& s : assignments) {
+    const DescriptionEntry* e = FindParameter(description, s.substr(0, s.find('=')));
+    const char* from = e ? RigSetsEyeParameterFrom(*e) : nullptr;
+    if (!from) continue;
+    *error = "the eyes' parameter " + e->symbol.Str() + " (" + std::to_string(e->id) +
+             ") is set by the rig from the head's " + from + ": give that with --head-set " + from + "=VALUE";
+    return false;
+  }
+  return true;
+}
+
 void printListing(const SceneState& scene) {
   std::vector<int> depth(scene.objects.size(), 0);
   for (size_t i = 0; i < scene.objects.size(); ++i) {
@@ -113,7 +130,8 @@ int RunRig(HostSession&, const std::vector<std::string>& args) {
 
   RunExecutionPass(doc);
   std::string error;
-  if (!setOnMember(member(scene, kLinkHead), "head", a.headAssignments, &error) ||
+  if (!notSetByTheRig(member(scene, kLinkEyePos), a.eyeAssignments, &error) ||
+      !setOnMember(member(scene, kLinkHead), "head", a.headAssignments, &error) ||
       !setOnMember(member(scene, kLinkEyePos), "eye at +x", a.eyeAssignments, &error) ||
       !setOnMember(member(scene, kLinkEyeNeg), "eye at -x", a.eyeAssignments, &error))
     return CommandFailed("rig", error, kExitUsage);

@@ -8,6 +8,7 @@
 #include "eyeballRefusal.h"
 #include "pluginAlloc.h"
 #include "pluginIds.h"
+#include "refusalOnce.h"
 #include "resourceStrings.h"
 
 namespace {
@@ -73,6 +74,8 @@ Int32 offsetClamped(Int32 v, Int32 d) {
 
 BaseContainer* dataOf(GeListNode* node) { return static_cast<BaseList2D*>(node)->GetDataInstance(); }
 }  // namespace
+
+ObjEyeballData::~ObjEyeballData() { ForgetRefusal(this); }
 
 NodeData* ObjEyeballData::Alloc() { return AllocPluginData<ObjEyeballData>(__FILE__, __LINE__); }
 
@@ -156,8 +159,8 @@ PolygonObject* ObjEyeballData::BuildEyeball(BaseObject* op) {
   ReadParams(op, params);
   EyeballParams::Relation broken = EyeballParams::Relation::kNone;
   Bool ok = params.Validate(false, nullptr, &broken);
-  // The user learns on the console which relation the parameters break and what mends it.
-  if (!ok) GeConsoleOut(String("Quorventa: the eyeball is not built: " + EyeballRefusal(params, broken) + "."));
+  // The user learns on the console which relation the parameters break and what mends it, once.
+  if (!ok) SayRefusalOnce(this, "Quorventa: the eyeball is not built: " + EyeballRefusal(params, broken) + ".");
   if (ok) {
     EyeballObject builder(poly, params);
     ok = builder.Build();
@@ -171,6 +174,7 @@ PolygonObject* ObjEyeballData::BuildEyeball(BaseObject* op) {
     BaseObject::Free(failed);
     return nullptr;
   }
+  ForgetRefusal(this);
   return poly;
 }
 

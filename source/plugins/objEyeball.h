@@ -42,6 +42,7 @@ class ObjEyeballData : public ObjectData {
  public:
   // A zero-filled data object from the host allocator; null when memory is short.
   static NodeData* Alloc();
+  ~ObjEyeballData() override;
 
   // Writes the defaults and gives the node a phong tag (angle limit on, 60 degrees).
   Bool Init(GeListNode* node) override;

@@ -119,6 +119,11 @@ TEST(ParameterRefusal, RigAndExport) {
       {"rig --set OHEADBLD_GAZE_TARGET=nan,0,0",
        "OHEADBLD_GAZE_TARGET (1000) cannot take 'nan,0,0': its x is not a finite"},
       {"rig --eye-set 1000=1", "eye at +x: parameter OEYEBALL_RING_SEGMENTS (1000) cannot take '1'"},
+      // The rig sizes its eyes itself: a size given to them would be overwritten without a word.
+      {"rig --eye-set OEYEBALL_DIAMETER=5",
+       "rig: the eyes' parameter OEYEBALL_DIAMETER (1002) is set by the rig from the head's cmR_DefEyeball: give "
+       "that with --head-set cmR_DefEyeball=VALUE"},
+      {"rig --eye-set OEYEBALL_RING_SEGMENTS=36 --eye-set 1002=3.2", "OEYEBALL_DIAMETER (1002) is set by the rig"},
       {"rig --head-set 1087=99", "head: parameter cmDefDblEyelidBegin (1087) cannot take '99'"},
       {"export --set cmDefTempleRto=inf", "cmDefTempleRto (1001) cannot take 'inf': not a finite number"},
   });

@@ -113,3 +113,15 @@ TEST(RigProgram, RefusesWhatAUserCannotSet) {
                        "rig --eye-set OEYEBALL_RING_SEGMENTS=x"};
   for (const char* args : bad) EXPECT_EQ(RunHostProgram(args).exitCode, 2) << args;
 }
+
+// Both eyes refuse the same record on every pass: the console says it once.
+TEST(RigProgram, ARefusalInTheEyesIsWrittenOnce) {
+  const ProgramRun r = RunHostProgram("rig --eye-set OEYEBALL_PUPIL_DIAMETER=1.2");
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  const std::string line =
+      "Quorventa: the eyeball is not built: OEYEBALL_PUPIL_DIAMETER 1.2 must be at most 0.9 times "
+      "OEYEBALL_IRIS_DIAMETER 1.28";
+  const size_t first = r.output.find(line);
+  EXPECT_NE(first, std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find(line, first + 1), std::string::npos) << "said more than once:\n" << r.output;
+}
