@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "headParamMapping.h"
 #include "headRigFixture.h"
 #include "support/meshCheck.h"
 #include "support/meshFixture.h"
@@ -216,6 +217,45 @@ TEST_F(HeadBuildsAtOnce, ThirtyTwoThreadsMakingHeadsBuildTheNormalHeadOrNothing)
     const std::optional<MeshSnapshot> again = rigs[static_cast<size_t>(t)]->BuildHead();
     ASSERT_TRUE(again.has_value()) << "thread " << t << "'s head";
     EXPECT_TRUE(*again == *expected) << "thread " << t << "'s head built another head later";
+  }
+}
+
+// The buttons that read the whole record wait for the curves too: while the table stays full they
+// change nothing (rather than write flat curves, or keep old curves among reset defaults) and say so.
+TEST_F(HeadBuildsAtOnce, ButtonsOfAHeadWithoutItsCurvesWaitForThem) {
+  constexpr Int32 kHeadSize = 1000, kBrowToEyeBaseLine = 1041, kEyeSurroundOffset1 = 1056;
+  struct Case {
+    Int32 button;
+    const char* name;
+  } cases[] = {{OHEAD_FIX, "OHEAD_FIX"}, {OHEAD_EYE_SURROUND_RESET, "OHEAD_EYE_SURROUND_RESET"}, {OHEAD_RESET, "OHEAD_RESET"}};
+  hostdialogs::SetDefaultAnswer(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<std::vector<SplineDataDC>> others(HoldSlots(SplineDataEx::kSlotCount));
+    ::testing::internal::CaptureStderr();
+    const OwnRig made(false);
+    BaseObject* head = made.Head();
+    head->SetName(String("Head"));
+    BaseContainer& bc = *head->GetDataInstance();
+    // A brow line FIX would move, an eye-surround offset the reset would clear.
+    bc.SetVector(kHeadSize, Vector(14.2, 17.5, 20.0));
+    bc.SetFloat(kBrowToEyeBaseLine, 4.5);
+    bc.SetVector(kEyeSurroundOffset1, Vector(0.1, 0.0, 0.0));
+    const size_t entries = bc.Entries().size();
+    DescriptionCommand command;
+    command.id = DescID(c.button);
+    head->Message(MSG_DESCRIPTION_COMMAND, &command);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(std::string("Quorventa: Head: ") + c.name + " is not done: all "), std::string::npos) << said;
+    EXPECT_EQ(bc.Entries().size(), entries) << "no curve written";
+    EXPECT_EQ(bc.GetFloat(kBrowToEyeBaseLine), 4.5);
+    EXPECT_EQ(bc.GetVector(kEyeSurroundOffset1).x, 0.1);
+    EXPECT_FALSE(FillMissingCurves(bc, HeadParamSet(0))) << "still without its curves";
+    others.reset();
+    head->Message(MSG_DESCRIPTION_COMMAND, &command);
+    EXPECT_TRUE(FillMissingCurves(bc, HeadParamSet(0))) << "every curve taken once slots are free";
+    EXPECT_TRUE(bc.GetFloat(kBrowToEyeBaseLine) != 4.5 || bc.GetVector(kEyeSurroundOffset1).x != 0.1)
+        << "the button did its work";
   }
 }
 }  // namespace
