@@ -163,19 +163,23 @@ TEST(HostProgram, AResourceItemThatIsNoRegularFileIsRefusedAtOnce) {
       {"a device", "ln -s /dev/zero \"$F\""},
       {"a folder", "mkdir \"$F\""},
   };
+  const ModuleCopy copy("host_program");
   for (const Item& item : items) {
+    // The item is set aside while each kind stands in its place.
+    const fs::path file = copy.Folder() / "res" / item.path;
+    const fs::path aside = file.string() + ".aside";
+    fs::rename(file, aside);
     for (const Kind& kind : kinds) {
       SCOPED_TRACE(std::string(item.path) + " as " + kind.name);
-      const ModuleCopy copy("host_program");
-      const fs::path file = copy.Folder() / "res" / item.path;
-      fs::remove(file);
       ASSERT_EQ(RunShellCommand("F='" + file.string() + "'; " + kind.make).exitCode, 0);
       const ProgramRun r =
           RunShellCommand("timeout 60 " + std::string(QV_HOST_PROGRAM) + " --module " + copy.Module() + " info 2>&1");
       EXPECT_EQ(r.exitCode, 1) << r.output;
       EXPECT_TRUE(Contains(r.output, std::string("quorventa-host: ") + item.call)) << r.output;
       EXPECT_TRUE(Contains(r.output, ": " + file.string() + " is not a regular file (" + kind.name + ")\n")) << r.output;
+      fs::remove(file);
     }
+    fs::rename(aside, file);
   }
 }
 
