@@ -2,16 +2,12 @@
 
 #include <cctype>
 #include <charconv>
-#include <numbers>
+#include <cmath>
 
+#include "host/degrees.h"
 #include "numberText.h"
 
 namespace {
-// Both directions in the order the module converts its own angles (degrees * pi / 180), so that an
-// angle the module defines in whole degrees reads back as those degrees.
-Float toRadians(Float degrees) { return degrees * std::numbers::pi / 180.0; }
-Float toDegrees(Float radians) { return radians * 180.0 / std::numbers::pi; }
-
 std::string unitAttribute(const DescriptionEntry& e) {
   const auto it = e.attributes.find("UNIT");
   return it == e.attributes.end() ? std::string() : it->second;
@@ -31,18 +27,27 @@ bool ShownInDegrees(const DescriptionEntry& e) {
 
 Float ShownNumber(const DescriptionEntry& e, Float stored) {
   if (!ShownInDegrees(e)) return stored;
-  const Float shown = toDegrees(stored);
-  // The fewest significant digits whose number converts back to the stored one.
+  // Up to two degree values on either side of the quotient can convert to the stored number; of
+  // them all, the text with the fewest significant digits that converts back to it.
+  const Float nearest = stored / kRadiansPerDegree;
+  const Float below = std::nextafter(nearest, -HUGE_VAL);
+  const Float above = std::nextafter(nearest, HUGE_VAL);
+  const Float around[] = {nearest, below, above, std::nextafter(below, -HUGE_VAL), std::nextafter(above, HUGE_VAL)};
   for (int digits = 1; digits <= 17; ++digits) {
-    char text[40];
-    const auto written = std::to_chars(text, text + sizeof text, shown, std::chars_format::general, digits);
-    Float candidate = 0.0;
-    if (std::from_chars(text, written.ptr, candidate).ec != std::errc()) break;
-    if (toRadians(candidate) == stored) return candidate;
+    for (const Float degrees : around) {
+      char text[40];
+      const auto written = std::to_chars(text, text + sizeof text, degrees, std::chars_format::general, digits);
+      Float candidate = 0.0;
+      if (std::from_chars(text, written.ptr, candidate).ec != std::errc()) continue;
+      if (DegreesToRadians(candidate) == stored) return candidate;
+    }
   }
-  return shown;
+  // A stored number no degree value converts to (the module never stores one): the nearest.
+  return nearest;
 }
 
-Float StoredNumber(const DescriptionEntry& e, Float shown) { return ShownInDegrees(e) ? toRadians(shown) : shown; }
+Float StoredNumber(const DescriptionEntry& e, Float shown) {
+  return ShownInDegrees(e) ? DegreesToRadians(shown) : shown;
+}
 
 std::string ShownNumberText(const DescriptionEntry& e, Float stored) { return NumberText(ShownNumber(e, stored)); }
