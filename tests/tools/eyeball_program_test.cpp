@@ -85,8 +85,8 @@ TEST(EyeballProgram, UsageErrors) {
     const char* message;
   } cases[] = {
       {"eyeball --set 9999=1", "no parameter '9999'"},
-      {"eyeball --set 1000=many", "cannot take 'many' (an integer)"},
-      {"eyeball --set OEYEBALL_SHOW_IRIS=yes", "(0 or 1)"},
+      {"eyeball --set 1000=many", "cannot take 'many': not a whole number; allowed 3..1000"},
+      {"eyeball --set OEYEBALL_SHOW_IRIS=yes", "cannot take 'yes': neither 0 nor 1; allowed 0 (off) or 1 (on)"},
       {"eyeball --set 1002", "is not ID=VALUE"},
       {"eyeball --set OEYEBALL_FIX=1", "cannot be set"},
       {"eyeball --material lens", "no eyeball part 'lens'"},
