@@ -4,17 +4,11 @@
 
 #include <string>
 
+#include "support/fileText.h"
 #include "support/hostProgram.h"
 
 namespace {
-size_t faceLines(const std::string& obj) {
-  size_t faces = 0;
-  for (size_t at = 0; at < obj.size(); at = obj.find('\n', at) + 1) {
-    if (obj.compare(at, 2, "f ") == 0) ++faces;
-    if (obj.find('\n', at) == std::string::npos) break;
-  }
-  return faces;
-}
+size_t faceLines(const std::string& obj) { return LinesStartingWith(obj, "f ").size(); }
 }  // namespace
 
 TEST(HiddenCounts, TheSummarySaysHowManyPolygonsTheObjLeavesOut) {

@@ -68,15 +68,22 @@ class RefusalAdvice : public PluginObjectTest {
   RefusalAdvice(Bool (*registerPlugin)(), Int32 type, Int32 fixButton, const char* fixName)
       : PluginObjectTest(registerPlugin, type, "Refused"), fixButton_(fixButton), fixName_(fixName) {}
 
+  // Generates the object once: what the console said, and whether an object came of it.
+  std::string generateSaying(Bool* built) {
+    testing::internal::CaptureStderr();
+    OwnedObject object{generateOnce()};
+    *built = object.op != nullptr;
+    return testing::internal::GetCapturedStderr();
+  }
+
   void run(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.label);
       const std::map<Int32, GeData> defaults = bc()->Entries();
       for (const Set& s : c.sets) bc()->SetData(s.id, s.value);
-      testing::internal::CaptureStderr();
-      OwnedObject refused{generateOnce()};
-      const std::string said = testing::internal::GetCapturedStderr();
-      EXPECT_EQ(refused.op, nullptr);
+      Bool built = true;
+      const std::string said = generateSaying(&built);
+      EXPECT_FALSE(built);
       EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
       for (const char* piece : c.said) EXPECT_NE(said.find(piece), std::string::npos) << piece << " in: " << said;
       const Bool suggestsFix = said.find(std::string("press ") + fixName_) != std::string::npos;
@@ -84,14 +91,12 @@ class RefusalAdvice : public PluginObjectTest {
 
       const std::map<Int32, GeData> before = bc()->Entries();
       press(fixButton_);
-      testing::internal::CaptureStderr();
-      OwnedObject fixed{generateOnce()};
-      testing::internal::GetCapturedStderr();
+      generateSaying(&built);
       if (c.fixMends) {
-        EXPECT_NE(fixed.op, nullptr) << "FIX was suggested but the object still does not build";
+        EXPECT_TRUE(built) << "FIX was suggested but the object still does not build";
         EXPECT_EQ(outsideTheEditor(op_), "");
       } else {
-        EXPECT_EQ(fixed.op, nullptr);
+        EXPECT_FALSE(built);
         EXPECT_EQ(bc()->Entries().size(), before.size());
         for (const auto& [id, value] : before)
           EXPECT_EQ(difference(bc()->GetData(id), value), "") << "FIX changed " << id;
@@ -223,20 +228,17 @@ TEST_F(HeadRefusalAdvice, ARefusalNamesEveryRuleFixMeets) {
     SCOPED_TRACE(row.label);
     const std::map<Int32, GeData> defaults = bc()->Entries();
     for (const Set& s : row.sets) bc()->SetData(s.id, s.value);
-    testing::internal::CaptureStderr();
-    OwnedObject refused{generateOnce()};
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(refused.op, nullptr);
+    Bool built = true;
+    const std::string said = generateSaying(&built);
+    EXPECT_FALSE(built);
     size_t at = 0;
     for (const char* piece : row.first) {
       at = said.find(piece, at);
       ASSERT_NE(at, std::string::npos) << piece << " in order in: " << said;
     }
     press(OHEAD_FIX);
-    testing::internal::CaptureStderr();
-    OwnedObject fixed{generateOnce()};
-    const std::string left = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(fixed.op == nullptr, *row.afterFix != '\0') << left;
+    const std::string left = generateSaying(&built);
+    EXPECT_EQ(!built, *row.afterFix != '\0') << left;
     EXPECT_NE(left.find(row.afterFix), std::string::npos) << left;
     EXPECT_EQ(left.find("press OHEAD_FIX"), std::string::npos) << left;
     for (const auto& [id, value] : defaults) bc()->SetData(id, value);
@@ -247,10 +249,9 @@ TEST_F(EyeballRefusalAdvice, ARefusalNamesEveryRelationFixMeets) {
   // The pupil fits the typed iris (2.7 < 0.9 x 4) but not the one FIX makes of it (2.8).
   bc()->SetData(OEYEBALL_IRIS_DIAMETER, GeData(4.0));
   bc()->SetData(OEYEBALL_PUPIL_DIAMETER, GeData(2.7));
-  testing::internal::CaptureStderr();
-  OwnedObject refused{generateOnce()};
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(refused.op, nullptr);
+  Bool built = true;
+  const std::string said = generateSaying(&built);
+  EXPECT_FALSE(built);
   EXPECT_NE(said.find("OEYEBALL_IRIS_DIAMETER (\"Iris Diameter\") 4 must be at most OEYEBALL_DIAMETER (\"Diameter\") "
                       "2.8: press OEYEBALL_FIX to set OEYEBALL_IRIS_DIAMETER to OEYEBALL_DIAMETER; and "
                       "OEYEBALL_PUPIL_DIAMETER (\"Pupil Diameter\") 2.7 must be at most 0.9 times "
@@ -258,8 +259,6 @@ TEST_F(EyeballRefusalAdvice, ARefusalNamesEveryRelationFixMeets) {
             std::string::npos)
       << said;
   press(OEYEBALL_FIX);
-  testing::internal::CaptureStderr();
-  OwnedObject fixed{generateOnce()};
-  testing::internal::GetCapturedStderr();
-  EXPECT_NE(fixed.op, nullptr);
+  generateSaying(&built);
+  EXPECT_TRUE(built);
 }
