@@ -2,6 +2,7 @@
 // object's parameter list shows them, so that either finds it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
