@@ -93,10 +93,6 @@ void printJson(PolygonObject* result, const Matrix& world) {
     w.Text(result->GetName().Str());
     WriteMeshCounts(w, CountsOf(*result));
     WriteMeshBounds(w, BoundsOf(*result, world));
-    w.Key("hiddenPoints");
-    w.Integer(result->GetPointH()->GetCount());
-    w.Key("hiddenPolygons");
-    w.Integer(result->GetPolygonH()->GetCount());
     w.Key("tags");
     w.BeginArray();
     for (const TagSummary& t : summarizeTags(result)) {
@@ -127,9 +123,8 @@ void printJson(PolygonObject* result, const Matrix& world) {
 }
 
 void printSummary(PolygonObject* result, const Matrix& world) {
-  std::printf("eyeball \"%s\": %s, hidden %d points and %d polygons, %s\n", result->GetName().c_str(),
-              MeshCountsText(CountsOf(*result)).c_str(), result->GetPointH()->GetCount(),
-              result->GetPolygonH()->GetCount(), MeshBoundsText(BoundsOf(*result, world)).c_str());
+  std::printf("eyeball \"%s\": %s, %s\n", result->GetName().c_str(), MeshCountsText(CountsOf(*result)).c_str(),
+              MeshBoundsText(BoundsOf(*result, world)).c_str());
   for (const TagSummary& t : summarizeTags(result)) {
     std::printf("tag %s \"%s\"", t.type.c_str(), t.name.c_str());
     if (t.selected >= 0) std::printf(" selects %d", t.selected);

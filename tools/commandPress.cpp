@@ -71,7 +71,8 @@ std::vector<Change> changedParameters(const Description& description, const Base
   for (const DescriptionEntry& e : description.Entries()) {
     const std::string a = ShownParameter(e, before);
     const std::string b = ShownParameter(e, after);
-    if (a != b) out.push_back({&e, a, b});
+    // The stored values too: a number is changed when its last digit is, whatever it shows as.
+    if (a != b || FormatParameter(before, e.id) != FormatParameter(after, e.id)) out.push_back({&e, a, b});
   }
   return out;
 }

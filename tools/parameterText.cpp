@@ -64,6 +64,27 @@ std::vector<Float> numbersOf(const DescriptionEntry& e, const BaseContainer& bc)
   return {};
 }
 
+// Every refusal of a value in one form: "parameter SYMBOL (id) cannot take 'VALUE': PROBLEM; allowed
+// ALLOWED", the value with its control characters escaped.
+std::string refusal(const DescriptionEntry& e, const std::string& value, const std::string& problem,
+                    const std::string& allowed) {
+  return "parameter " + e.symbol.Str() + " (" + std::to_string(e.id) + ") cannot take " + Quoted(value) + ": " +
+         problem + "; allowed " + allowed;
+}
+
+// Why text could not be read as numbers (one, or a vector's three separated by commas): a blank
+// around one of them, or else the text is not what is named.
+std::string unreadable(const std::string& text, const char* what) {
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find(',', start);
+    if (HasSurroundingBlank(text.substr(start, end == std::string::npos ? end : end - start)))
+      return "a blank before or after a number";
+    if (end == std::string::npos) return what;
+    start = end + 1;
+  }
+}
+
 // The curve a curve parameter holds in bc, or null.
 const SplineData* curveOf(const BaseContainer& bc, Int32 id) {
   return static_cast<const SplineData*>(bc.GetCustomDataType(id, CUSTOMDATATYPE_SPLINE));
@@ -78,12 +99,10 @@ bool applyCurve(const DescriptionEntry& e, BaseContainer& bc, const std::string&
     return false;
   }
   const Int32 count = current->GetKnotCount();
-  const std::string allowed = std::to_string(count) + " knots rising in x, each x,y or x,y,lx,ly,rx,ry";
   std::vector<CurveKnot> knots;
   const std::string problem = ParseCurveKnots(value, knots) ? CurveKnotsProblem(knots, count) : "not knots";
   if (!problem.empty()) {
-    *error = "parameter " + e.symbol.Str() + " (" + std::to_string(e.id) + ") cannot take '" + value + "': " + problem +
-             "; allowed " + allowed;
+    *error = refusal(e, value, problem, std::to_string(count) + " knots rising in x, each x,y or x,y,lx,ly,rx,ry");
     return false;
   }
   SplineData* curve = MakeCurve(knots);
@@ -119,35 +138,35 @@ bool ApplyAssignment(const Description& description, BaseContainer& bc, const st
     return false;
   }
   const std::string& type = e->type.Str();
-  auto refuse = [&](const char* expected) {
-    *error = "parameter " + e->symbol.Str() + " (" + type + ") cannot take " + Quoted(value) + expected;
+  // Refused as the attribute editor refuses it: the id, the symbol, the value and what is allowed.
+  auto refuse = [&](const std::string& problem, const std::string& allowed) {
+    *error = refusal(*e, value, problem, allowed);
     return false;
   };
-  // Refused as the attribute editor refuses it: the id, the symbol, the value and what is allowed.
   auto outside = [&](const std::vector<Float>& numbers) {
     const std::string problem = valueProblem(*e, numbers);
     if (problem.empty()) return false;
-    *error = "parameter " + e->symbol.Str() + " (" + std::to_string(e->id) + ") cannot take " + Quoted(value) + ": " +
-             problem + "; allowed " + AllowedValues(*e);
+    *error = refusal(*e, value, problem, AllowedValues(*e));
     return true;
   };
   if (type == "LONG" || type == "CYCLE") {
     Int32 v = 0;
-    if (!parseInt32(value, v)) return refuse(" (an integer)");
+    if (!parseInt32(value, v)) return refuse(unreadable(value, "not a whole number"), AllowedValues(*e));
     if (outside({static_cast<Float>(v)})) return false;
     bc.SetInt32(e->id, v);
   } else if (type == "REAL") {
     Float v = 0.0;
-    if (!parseFloat(value, v)) return refuse(ShownInDegrees(*e) ? " (a number of degrees)" : " (a number)");
+    if (!parseFloat(value, v)) return refuse(unreadable(value, "not a number"), AllowedValues(*e));
     v = StoredNumber(*e, v);
     if (outside({v})) return false;
     bc.SetFloat(e->id, v);
   } else if (type == "BOOL") {
-    if (value != "0" && value != "1") return refuse(" (0 or 1)");
+    if (value != "0" && value != "1") return refuse("neither 0 nor 1", "0 (off) or 1 (on)");
     bc.SetBool(e->id, value == "1");
   } else if (type == "VECTOR") {
     Vector v;
-    if (!parseVector(value, v)) return refuse(ShownInDegrees(*e) ? " (x,y,z in degrees)" : " (x,y,z)");
+    if (!parseVector(value, v))
+      return refuse(unreadable(value, "not three numbers x,y,z"), "x,y,z, each " + AllowedValues(*e));
     v = Vector(StoredNumber(*e, v.x), StoredNumber(*e, v.y), StoredNumber(*e, v.z));
     if (outside({v.x, v.y, v.z})) return false;
     bc.SetVector(e->id, v);
@@ -156,7 +175,7 @@ bool ApplyAssignment(const Description& description, BaseContainer& bc, const st
   } else if (type == "SPLINE") {
     return applyCurve(*e, bc, value, error);
   } else {
-    *error = "parameter " + e->symbol.Str() + " (" + type + ") cannot be set";
+    *error = "parameter " + e->symbol.Str() + " (" + std::to_string(e->id) + ") is a " + type + " and cannot be set";
     return false;
   }
   return true;

@@ -15,7 +15,8 @@ const DescriptionEntry* FindParameter(const Description& description, const std:
 // after it is refused. Links, buttons and layout items cannot be set. Refuses, as the host's attribute
 // editor does, a number that is not finite or lies outside the description's MIN..MAX (each component
 // of a vector), a choice that is not one of its items, and knots that are not finite, do not rise in x
-// or are not as many as the curve's. False with a one-line reason.
+// or are not as many as the curve's. False with a one-line reason, for a value "parameter SYMBOL (id)
+// cannot take 'VALUE': problem; allowed ..." with the value's control characters escaped.
 bool ApplyAssignment(const Description& description, BaseContainer& bc, const std::string& assignment,
                      std::string* error);
 // ApplyAssignment for each in order; stops at the first refused one.

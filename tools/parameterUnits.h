@@ -12,9 +12,8 @@ std::string UnitName(const DescriptionEntry& e);
 // True for a number or vector parameter whose unit is DEGREE: shown in degrees, stored in radians.
 bool ShownInDegrees(const DescriptionEntry& e);
 
-// The stored number as the user sees it: for an angle, of the degree values closest to it the one
-// with the fewest digits that StoredNumber turns back into exactly the stored number (an angle
-// defined as 24 degrees shows 24); the nearest degree value where no value does.
+// The stored number as the user sees it: an angle in degrees, in the fewest digits that StoredNumber
+// turns back into exactly the stored number (RadiansToDegrees).
 Float ShownNumber(const DescriptionEntry& e, Float stored);
 // A number the user typed, as it is stored.
 Float StoredNumber(const DescriptionEntry& e, Float shown);

@@ -1,9 +1,12 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "headParamSet.h"
+#include "host/degrees.h"
 #include "paramLimits.h"
+#include "paramNames.h"
 
 namespace {
 // Fields that no build can take outside their limits, whatever else the record holds: the skull's
@@ -12,18 +15,20 @@ namespace {
 // them as the object shows them.
 struct HardLimit {
   Int32 id;
-  const char* name;
   Float& (*field)(HeadParamSet& r);
 };
 constexpr HardLimit kHardLimits[] = {
-    {1003, "cmDefSubAngle1", [](HeadParamSet& r) -> Float& { return r.general.cmDefSubAngle1; }},
-    {1004, "cmDefSubAngle2", [](HeadParamSet& r) -> Float& { return r.general.cmDefSubAngle2; }},
-    {1005, "cmDefNflPow1", [](HeadParamSet& r) -> Float& { return r.general.cmDefNflPow1; }},
-    {1006, "cmDefNflPow2", [](HeadParamSet& r) -> Float& { return r.general.cmDefNflPow2; }},
-    {1007, "cmDefNflPow3", [](HeadParamSet& r) -> Float& { return r.general.cmDefNflPow3; }},
-    {1008, "cmDefNflPow4", [](HeadParamSet& r) -> Float& { return r.general.cmDefNflPow4; }},
-    {1374, "cmH_OralAgl", [](HeadParamSet& r) -> Float& { return r.mouth.cmH_OralAgl; }},
+    {1003, [](HeadParamSet& r) -> Float& { return r.general.cmDefSubAngle1; }},
+    {1004, [](HeadParamSet& r) -> Float& { return r.general.cmDefSubAngle2; }},
+    {1005, [](HeadParamSet& r) -> Float& { return r.general.cmDefNflPow1; }},
+    {1006, [](HeadParamSet& r) -> Float& { return r.general.cmDefNflPow2; }},
+    {1007, [](HeadParamSet& r) -> Float& { return r.general.cmDefNflPow3; }},
+    {1008, [](HeadParamSet& r) -> Float& { return r.general.cmDefNflPow4; }},
+    {1374, [](HeadParamSet& r) -> Float& { return r.mouth.cmH_OralAgl; }},
 };
+constexpr Int32 kHeadSizeId = 1000;
+constexpr Int32 kEyeballId = 1043;
+constexpr Int32 kBrowToEyeId = 1041;
 
 // The head size's three parts as stored (halves).
 Float& sizePart(HeadParamSet& r, Int32 part) {
@@ -37,70 +42,102 @@ std::string numberText(Float v) {
   return std::string(text, end);
 }
 
-std::string rangeText(Float min, Float max) { return numberText(min) + ".." + numberText(max); }
+// A value of the field id as the object shows it: an angle in degrees.
+std::string shownText(Int32 id, Float v) {
+  const FieldRow* row = FindHeadField(id);
+  if (row && row->storage == Storage::Radians) return numberText(RadiansToDegrees(v)) + " degrees";
+  return numberText(v);
+}
 
-void tell(std::string* refusal, const std::string& text) {
-  if (refusal) *refusal = text;
+std::string rangeText(Int32 id, Float min, Float max) {
+  const FieldRow* row = FindHeadField(id);
+  if (row && row->storage == Storage::Radians)
+    return numberText(RadiansToDegrees(min)) + ".." + numberText(RadiansToDegrees(max)) + " degrees";
+  return numberText(min) + ".." + numberText(max);
+}
+
+// How the rules meet a broken one: refuse the record at the first (check), hold the field at its
+// limit and go on (clamp, as FIX does), or hold it there and go on so as to name every rule broken.
+struct Outcome {
+  Bool clamp;
+  Bool* changed;
+  std::string* refusal;
+  std::vector<std::string>* broken;
+
+  // A rule is broken: text says how and what mends it; mendable when holding the field at its limit
+  // does. True when the caller is to hold the field there and go on.
+  Bool Broken(const std::string& text, Bool mendable) {
+    if (broken) broken->push_back(text);
+    if ((clamp || broken) && mendable) {
+      if (changed) *changed = true;
+      return true;
+    }
+    if (refusal && !broken) *refusal = text;
+    return false;
+  }
+};
+
+Bool applyRules(HeadParamSet& r, Outcome outcome) {
+  // The head size: each part keeps to its own range inside the one the description gives all three.
+  for (const PartLimit& l : PartLimits()) {
+    Float& stored = sizePart(r, l.part);
+    const Float shown = stored * 2.0;
+    if (shown >= l.min && shown <= l.max) continue;
+    const std::string what = HeadParamName(kHeadSizeId) + " has a " + l.name + " of " + numberText(shown);
+    const std::string range = rangeText(kHeadSizeId, l.min, l.max);
+    if (!outcome.Broken(std::isnan(shown) ? what + ", which is not a number: change it to a value in " + range
+                                          : what + ", outside " + range + ", where the head builds with this " +
+                                                l.name + ": press OHEAD_FIX to bring it within",
+                        !std::isnan(shown)))
+      return false;
+    stored = (shown < l.min ? l.min : l.max) / 2.0;
+  }
+  // The eyeball's radius sizes the eye sockets and, through the rig, both eyes: an eyeball of no
+  // finite positive size is none.
+  if (!(r.eye.cmR_DefEyeball > 0.0) || !std::isfinite(r.eye.cmR_DefEyeball)) {
+    outcome.Broken(HeadParamName(kEyeballId) + " " + numberText(r.eye.cmR_DefEyeball * 2.0) +
+                       " is no eyeball size: change it to a finite positive value",
+                   false);
+    return false;
+  }
+  for (const HardLimit& h : kHardLimits) {
+    const ParamLimit* l = FindParamLimit(h.id);
+    Float& v = h.field(r);
+    if (!l || (v >= l->min && v <= l->max)) continue;
+    const std::string what = HeadParamName(h.id) + " " + shownText(h.id, v);
+    const std::string range = rangeText(h.id, l->min, l->max);
+    // NaN has no nearest limit.
+    if (!outcome.Broken(std::isnan(v) ? what + " is not a number: change it to a value in " + range
+                                      : what + " is outside " + range +
+                                            ", beyond which no head builds: press OHEAD_FIX to hold it at its limit",
+                        !std::isnan(v)))
+      return false;
+    v = v < l->min ? l->min : l->max;
+  }
+  // pi/6 as a 64-bit float: its sine is 0.49999999999999994, not exactly 0.5.
+  const Float limit = std::sin(0.5235987755982988) * r.general.cmDefYSize;
+  // A NaN compares false and passes.
+  if (!(r.eye.cmL_DefBrowBtmToEyeBL > limit)) return true;
+  if (!outcome.Broken(HeadParamName(kBrowToEyeId) + " " + numberText(r.eye.cmL_DefBrowBtmToEyeBL) +
+                          " is more than a quarter of the height in " + HeadParamName(kHeadSizeId) + ", " +
+                          numberText(limit) + ": press OHEAD_FIX to hold it there",
+                      true))
+    return false;
+  r.eye.cmL_DefBrowBtmToEyeBL = limit;
+  return true;
 }
 }  // namespace
 
 Bool HeadParamSet::Validate(Bool clamp, Bool* changed, std::string* refusal) {
   if (changed) *changed = false;
-  // The head size: each part keeps to its own range inside the one the description gives all three.
-  for (const PartLimit& l : PartLimits()) {
-    Float& stored = sizePart(*this, l.part);
-    const Float shown = stored * 2.0;
-    if (shown >= l.min && shown <= l.max) continue;
-    const std::string what = std::string("OHEAD_HEAD_SIZE's ") + l.name + " " + numberText(shown);
-    if (std::isnan(shown)) {
-      tell(refusal, what + " is not a number: change it to a value in " + rangeText(l.min, l.max));
-      return false;
-    }
-    if (!clamp) {
-      tell(refusal, what + " is outside " + rangeText(l.min, l.max) + ", where the head builds with this " + l.name +
-                        ": press OHEAD_FIX to bring it within");
-      return false;
-    }
-    stored = (shown < l.min ? l.min : l.max) / 2.0;
-    if (changed) *changed = true;
-  }
-  // The eyeball's radius sizes the eye sockets and, through the rig, both eyes: an eyeball of no
-  // finite positive size is none.
-  if (!(eye.cmR_DefEyeball > 0.0) || !std::isfinite(eye.cmR_DefEyeball)) {
-    tell(refusal, "cmR_DefEyeball " + numberText(eye.cmR_DefEyeball * 2.0) +
-                      " is no eyeball size: change it to a finite positive value");
-    return false;
-  }
-  for (const HardLimit& h : kHardLimits) {
-    const ParamLimit* l = FindParamLimit(h.id);
-    Float& v = h.field(*this);
-    if (!l || (v >= l->min && v <= l->max)) continue;
-    const std::string what = std::string(h.name) + " " + numberText(v);
-    // NaN has no nearest limit.
-    if (std::isnan(v)) {
-      tell(refusal, what + " is not a number: change it to a value in " + rangeText(l->min, l->max));
-      return false;
-    }
-    if (!clamp) {
-      tell(refusal, what + " is outside " + rangeText(l->min, l->max) +
-                        ", beyond which no head builds: press OHEAD_FIX to hold it at its limit");
-      return false;
-    }
-    v = v < l->min ? l->min : l->max;
-    if (changed) *changed = true;
-  }
-  // pi/6 as a 64-bit float: its sine is 0.49999999999999994, not exactly 0.5.
-  const Float limit = std::sin(0.5235987755982988) * general.cmDefYSize;
-  // A NaN compares false and passes.
-  if (!(eye.cmL_DefBrowBtmToEyeBL > limit)) return true;
-  if (!clamp) {
-    tell(refusal, "cmL_DefBrowBtmToEyeBL " + numberText(eye.cmL_DefBrowBtmToEyeBL) +
-                      " puts the eye base line further below the forehead bottom than a quarter of "
-                      "OHEAD_HEAD_SIZE's height (" +
-                      numberText(limit) + "): press OHEAD_FIX to hold it there");
-    return false;
-  }
-  eye.cmL_DefBrowBtmToEyeBL = limit;
-  if (changed) *changed = true;
-  return true;
+  if (clamp || !refusal) return applyRules(*this, {clamp, changed, refusal, nullptr});
+  if (applyRules(*this, {false, nullptr, nullptr, nullptr})) return true;
+  // The refusal names every rule the record breaks, each judged as FIX leaves the ones before it,
+  // so that pressing FIX for the first meets no second refusal unannounced; a copy takes the clamps.
+  HeadParamSet probe(*this);
+  std::vector<std::string> broken;
+  applyRules(probe, {false, nullptr, nullptr, &broken});
+  refusal->clear();
+  for (const std::string& text : broken) *refusal += (refusal->empty() ? "" : "; and ") + text;
+  return false;
 }

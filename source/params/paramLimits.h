@@ -5,9 +5,9 @@
 // and a value inside them builds a sound mesh, its half all at x >= 0, when the others keep their
 // defaults. Every number has both limits; a VECTOR's hold for each of its parts.
 #include <limits>
-#include <numbers>
 #include <span>
 
+#include "host/degrees.h"
 #include "host/types.h"
 
 struct ParamLimit {
@@ -20,7 +20,7 @@ inline constexpr Float kNoMin = -std::numeric_limits<Float>::infinity();
 inline constexpr Float kNoMax = std::numeric_limits<Float>::infinity();
 
 // An angle given in degrees, as the container holds it.
-constexpr Float Degrees(Float d) { return d * std::numbers::pi / 180.0; }
+constexpr Float Degrees(Float d) { return DegreesToRadians(d); }
 
 // A part of a VECTOR parameter whose sound range is narrower than the one its description gives
 // the whole vector, which encloses the ranges of all three parts; the check refuses the rest.

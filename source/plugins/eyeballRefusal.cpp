@@ -4,9 +4,11 @@
 #include <cmath>
 
 namespace {
-// One side of a relation: the parameter, its record field and whether it shows a diameter.
+// One side of a relation: the parameter by its symbol and its label (the description's), and its
+// value as the object shows it.
 struct Side {
   const char* symbol;
+  const char* label;
   Float (*value)(const EyeballParams& p);
 };
 
@@ -18,15 +20,19 @@ struct RelationRow {
   const char* fix;  // what FIX does
 };
 
-constexpr Side kEyeball{"OEYEBALL_DIAMETER", [](const EyeballParams& p) { return p.eyeballRadius * 2.0; }};
-constexpr Side kIris{"OEYEBALL_IRIS_DIAMETER", [](const EyeballParams& p) { return p.irisRadius * 2.0; }};
-constexpr Side kIrisSphere{"OEYEBALL_IRIS_SPHERE_DIAMETER",
+constexpr Side kEyeball{"OEYEBALL_DIAMETER", "Diameter", [](const EyeballParams& p) { return p.eyeballRadius * 2.0; }};
+constexpr Side kIris{"OEYEBALL_IRIS_DIAMETER", "Iris Diameter",
+                     [](const EyeballParams& p) { return p.irisRadius * 2.0; }};
+constexpr Side kIrisSphere{"OEYEBALL_IRIS_SPHERE_DIAMETER", "Iris Sphere Diameter",
                            [](const EyeballParams& p) { return p.irisSphereRadius * 2.0; }};
-constexpr Side kPupil{"OEYEBALL_PUPIL_DIAMETER", [](const EyeballParams& p) { return p.pupilRadius * 2.0; }};
-constexpr Side kIrisRows{"OEYEBALL_IRIS_ROWS", [](const EyeballParams& p) { return Float(p.irisRows); }};
-constexpr Side kFadeRows{"OEYEBALL_PUPIL_FADE_ROWS", [](const EyeballParams& p) { return Float(p.pupilFadeRows); }};
-constexpr Side kCornea{"OEYEBALL_CORNEA_DIAMETER", [](const EyeballParams& p) { return p.corneaBaseRadius * 2.0; }};
-constexpr Side kCorneaSphere{"OEYEBALL_CORNEA_SPHERE_DIAMETER",
+constexpr Side kPupil{"OEYEBALL_PUPIL_DIAMETER", "Pupil Diameter",
+                      [](const EyeballParams& p) { return p.pupilRadius * 2.0; }};
+constexpr Side kIrisRows{"OEYEBALL_IRIS_ROWS", "Iris Rows", [](const EyeballParams& p) { return Float(p.irisRows); }};
+constexpr Side kFadeRows{"OEYEBALL_PUPIL_FADE_ROWS", "Pupil Fade Rows",
+                         [](const EyeballParams& p) { return Float(p.pupilFadeRows); }};
+constexpr Side kCornea{"OEYEBALL_CORNEA_DIAMETER", "Cornea Diameter",
+                       [](const EyeballParams& p) { return p.corneaBaseRadius * 2.0; }};
+constexpr Side kCorneaSphere{"OEYEBALL_CORNEA_SPHERE_DIAMETER", "Cornea Sphere Diameter",
                              [](const EyeballParams& p) { return p.corneaSphereRadius * 2.0; }};
 
 using R = EyeballParams::Relation;
@@ -51,11 +57,10 @@ std::string numberText(Float v) {
 }
 
 std::string sideText(const Side& s, const EyeballParams& p) {
-  return std::string(s.symbol) + " " + numberText(s.value(p));
+  return std::string(s.symbol) + " (\"" + s.label + "\") " + numberText(s.value(p));
 }
-}  // namespace
 
-std::string EyeballRefusal(const EyeballParams& params, EyeballParams::Relation broken) {
+std::string relationText(const EyeballParams& params, EyeballParams::Relation broken) {
   for (const RelationRow& row : kRows) {
     if (row.relation != broken) continue;
     const std::string rule = sideText(row.field, params) + " must be " + row.is + " " + sideText(row.other, params);
@@ -68,4 +73,15 @@ std::string EyeballRefusal(const EyeballParams& params, EyeballParams::Relation 
     return rule + ": press OEYEBALL_FIX to " + row.fix;
   }
   return "";
+}
+}  // namespace
+
+std::string EyeballRefusal(const EyeballParams& params) {
+  // Every relation FIX would meet, each with the values it would find then: the first as the record
+  // holds it, a later one after FIX has mended those before it.
+  EyeballParams probe = params;
+  std::string text;
+  probe.Validate(true, nullptr, nullptr,
+                 [&](EyeballParams::Relation r) { text += (text.empty() ? "" : "; and ") + relationText(probe, r); });
+  return text;
 }

@@ -5,5 +5,6 @@
 
 #include "eyeballParams.h"
 
-// The line for the relation Validate left broken in params (the record as it was refused).
-std::string EyeballRefusal(const EyeballParams& params, EyeballParams::Relation broken);
+// The line for every relation params breaks, in Validate's order, each judged as FIX leaves the
+// ones before it; "" when it breaks none.
+std::string EyeballRefusal(const EyeballParams& params);

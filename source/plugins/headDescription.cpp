@@ -11,6 +11,7 @@
 #include "headParamSet.h"
 #include "headerFormat.h"
 #include "paramLimits.h"
+#include "paramNames.h"
 #include "stageLists.h"
 
 namespace {
@@ -23,14 +24,6 @@ struct Entry {
   Int32 order;  // its place within its region (or among the controls)
   std::string line;
 };
-
-// Parameters that several fields make up (the head size, one Vector of three fields), by id.
-struct CompositeParam {
-  Int32 id;
-  const char* symbol;
-  const char* label;
-};
-constexpr CompositeParam kCompositeParams[] = {{1000, "OHEAD_HEAD_SIZE", "Head size (width, height, depth)"}};
 
 // A limit as the description writes it: the shortest text that reads back as the same number.
 std::string numberText(Float v) {

@@ -157,10 +157,9 @@ PolygonObject* ObjEyeballData::BuildEyeball(BaseObject* op) {
   if (!poly) return nullptr;
   EyeballParams params;
   ReadParams(op, params);
-  EyeballParams::Relation broken = EyeballParams::Relation::kNone;
-  Bool ok = params.Validate(false, nullptr, &broken);
-  // The user learns on the console which relation the parameters break and what mends it, once.
-  if (!ok) SayRefusalOnce(this, "Quorventa: the eyeball is not built: " + EyeballRefusal(params, broken) + ".");
+  Bool ok = params.Validate(false, nullptr);
+  // The user learns on the console which relations the parameters break and what mends them, once.
+  if (!ok) SayRefusalOnce(this, "Quorventa: the eyeball is not built: " + EyeballRefusal(params) + ".");
   if (ok) {
     EyeballObject builder(poly, params);
     ok = builder.Build();

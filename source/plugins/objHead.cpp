@@ -261,7 +261,7 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
     const Bool curvesRead = holdsCurves && SplineDataEx::RefusedOnThisThread() == refusedBefore;
     // A record that breaks a rule is not built; the console tells the user which rule and what mends it.
     std::string refusal;
-    if (curvesRead && record.Validate(false, nullptr, &refusal)) refusal = HeadBuildRefusal(record);
+    if (curvesRead) refusal = HeadRefusal(record);
     if (!refusal.empty()) GeConsoleOut(String("Quorventa: the head is not built: " + refusal + "."));
     if (curvesRead && DecidingStageListHoldsAnItem(*dataOf(op)) && refusal.empty()) {
       HeadObject builder(poly, record);

@@ -11,12 +11,15 @@ TEST(BoundsProgram, EveryGeneratedObjectShowsItsBox) {
     const char* args;
     const char* expected;  // a part of the output
   } cases[] = {
-      {"eyeball", "hidden 0 points and 0 polygons, box -1.4,-1.4,-1.4 to 1.4,1.4504998234480686,1.4\n"},
+      {"eyeball", "0 n-gons, box -1.4,-1.4,-1.4 to 1.4,1.4504998234480686,1.4\n"},
       {"eyeball --json",
-       "\"ngons\":0,\"box\":{\"min\":[-1.4,-1.4,-1.4],\"max\":[1.4,1.4504998234480686,1.4]},\"hiddenPoints\":0"},
+       "\"ngons\":0,\"hiddenPoints\":0,\"hiddenPolygons\":0,\"box\":{\"min\":[-1.4,-1.4,-1.4],\"max\":[1.4,1."
+       "4504998234480686,1.4]}"},
       {"eyeball --set OEYEBALL_DIAMETER=4", "box -2,-2,-2 to 2,"},
       {"head", "1 n-gons, box 0,-14.655696001194112,-12 to 7.1,8.96875,10\n"},
-      {"head --json", "\"ngons\":1,\"box\":{\"min\":[0,-14.655696001194112,-12],\"max\":[7.1,8.96875,10]},\"tags\":"},
+      {"head --json",
+       "\"ngons\":1,\"hiddenPoints\":0,\"hiddenPolygons\":0,\"box\":{\"min\":[0,-14.655696001194112,-12],\"max\":[7.1,"
+       "8.96875,10]},\"tags\":"},
       // A longer neck reaches further down.
       {"head --set cmL_DefNeck=12", "1 n-gons, box 0,-21.13096153879046,-12 to 7.1,8.96875,10\n"},
       {"head --stage-limit 0",
@@ -25,7 +28,9 @@ TEST(BoundsProgram, EveryGeneratedObjectShowsItsBox) {
       {"rig", "[phong]: 4899 points, 5040 polygons, 0 n-gons, box 1.5001921653748946,"},
       {"rig", "[phong]: 4899 points, 5040 polygons, 0 n-gons, box -4.699807834625106,"},
       {"rig", "Ohead \"Head\" at 0,0,0 turned 0,0,0 [phong]: 810 points, 775 polygons, 1 n-gons, box 0,"},
-      {"rig --json", "\"generated\":{\"points\":810,\"polygons\":775,\"ngons\":1,\"box\":{\"min\":[0,"},
+      {"rig --json",
+       "\"generated\":{\"points\":810,\"polygons\":775,\"ngons\":1,\"hiddenPoints\":0,\"hiddenPolygons\":0,\"box\":{"
+       "\"min\":[0,"},
   };
   for (const Case& c : cases) {
     const ProgramRun r = RunHostProgramStdout(c.args);

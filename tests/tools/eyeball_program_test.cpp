@@ -18,10 +18,11 @@ const char* const kDefaultSelectionTags =
 TEST(EyeballProgram, DefaultEyeAsJson) {
   const ProgramRun r = RunHostProgramStdout("eyeball --json");
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_EQ(r.output, std::string("{\"built\":true,\"name\":\"Eyeball\",\"points\":4827,\"polygons\":4968,"
-                                  "\"ngons\":0,\"box\":{\"min\":[-1.4,-1.4,-1.4],\"max\":[1.4,1.4504998234480686,1.4]},"
-                                  "\"hiddenPoints\":0,\"hiddenPolygons\":0,\"tags\":[") +
-                          kDefaultSelectionTags + ",{\"type\":\"phong\",\"name\":\"\"}]}\n");
+  EXPECT_EQ(r.output,
+            std::string("{\"built\":true,\"name\":\"Eyeball\",\"points\":4827,\"polygons\":4968,"
+                        "\"ngons\":0,\"hiddenPoints\":0,\"hiddenPolygons\":0,"
+                        "\"box\":{\"min\":[-1.4,-1.4,-1.4],\"max\":[1.4,1.4504998234480686,1.4]},\"tags\":[") +
+                kDefaultSelectionTags + ",{\"type\":\"phong\",\"name\":\"\"}]}\n");
 }
 
 TEST(EyeballProgram, ParametersAndMaterials) {
@@ -61,12 +62,15 @@ TEST(EyeballProgram, NoObjectExplainsWhy) {
       // Values outside the limits are refused before anything is built (parameter_refusal_test); what
       // the limits let through can still be inconsistent.
       {"--set OEYEBALL_IRIS_DIAMETER=4",
-       "OEYEBALL_IRIS_DIAMETER 4 must be at most OEYEBALL_DIAMETER 2.8: press OEYEBALL_FIX"},
+       "OEYEBALL_IRIS_DIAMETER (\"Iris Diameter\") 4 must be at most OEYEBALL_DIAMETER (\"Diameter\") 2.8: press "
+       "OEYEBALL_FIX"},
       {"--set 1002=1", "press OEYEBALL_FIX"},
       {"--set OEYEBALL_PUPIL_FADE_ROWS=13",
-       "OEYEBALL_PUPIL_FADE_ROWS 13 must be at most OEYEBALL_IRIS_ROWS 12: press OEYEBALL_FIX"},
+       "OEYEBALL_PUPIL_FADE_ROWS (\"Pupil Fade Rows\") 13 must be at most OEYEBALL_IRIS_ROWS (\"Iris Rows\") 12: "
+       "press OEYEBALL_FIX"},
       {"--set OEYEBALL_CORNEA_SPHERE_DIAMETER=1.27",
-       "OEYEBALL_CORNEA_SPHERE_DIAMETER 1.27 must be at least OEYEBALL_CORNEA_DIAMETER 1.28: press OEYEBALL_FIX"},
+       "OEYEBALL_CORNEA_SPHERE_DIAMETER (\"Cornea Sphere Diameter\") 1.27 must be at least "
+       "OEYEBALL_CORNEA_DIAMETER (\"Cornea Diameter\") 1.28: press OEYEBALL_FIX"},
   };
   for (const Case& c : cases) {
     const ProgramRun r = RunHostProgram(std::string("eyeball ") + c.args);
@@ -85,8 +89,8 @@ TEST(EyeballProgram, UsageErrors) {
     const char* message;
   } cases[] = {
       {"eyeball --set 9999=1", "no parameter '9999'"},
-      {"eyeball --set 1000=many", "cannot take 'many' (an integer)"},
-      {"eyeball --set OEYEBALL_SHOW_IRIS=yes", "(0 or 1)"},
+      {"eyeball --set 1000=many", "cannot take 'many': not a whole number; allowed 3..1000"},
+      {"eyeball --set OEYEBALL_SHOW_IRIS=yes", "cannot take 'yes': neither 0 nor 1; allowed 0 (off) or 1 (on)"},
       {"eyeball --set 1002", "is not ID=VALUE"},
       {"eyeball --set OEYEBALL_FIX=1", "cannot be set"},
       {"eyeball --material lens", "no eyeball part 'lens'"},

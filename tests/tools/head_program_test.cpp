@@ -54,8 +54,9 @@ TEST(HeadProgram, ARefusalSaysWhatMendsIt) {
     const char* said;
     bool fixMends;
   } cases[] = {
-      {"--set OHEAD_HEAD_SIZE=14.2,29.5,20", "OHEAD_HEAD_SIZE's height 29.5 is outside 17..29", true},
-      {"--set OHEAD_HEAD_SIZE=14.2,17.5,20 --set cmL_DefBrowBtmToEyeBL=4.5", "cmL_DefBrowBtmToEyeBL 4.5", true},
+      {"--set OHEAD_HEAD_SIZE=14.2,29.5,20", "has a height of 29.5, outside 17..29", true},
+      {"--set OHEAD_HEAD_SIZE=14.2,17.5,20 --set cmL_DefBrowBtmToEyeBL=4.5",
+       "cmL_DefBrowBtmToEyeBL (\"Eye centre distance (Y) below the forehead bottom\") 4.5", true},
       {"--set cmDefDblEyelidBegin=9", "change cmDefDblEyelidBegin or cmdefDblEyelidEnd", false},
       {"--set cmH_DefBrowTip=1.1999923 --set cmH_DefBrowBtmIn=-1.64", "its build stops at stage 90", false},
   };

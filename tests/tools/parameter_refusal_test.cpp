@@ -110,7 +110,7 @@ TEST(ParameterRefusal, Curves) {
   }
   expectRefusals(cases);
   // Links and buttons still cannot be set.
-  expectRefusals({{"head --set OHEAD_FIX=1", "parameter OHEAD_FIX (BUTTON) cannot be set"}});
+  expectRefusals({{"head --set OHEAD_FIX=1", "parameter OHEAD_FIX (1559) is a BUTTON and cannot be set"}});
 }
 
 // The rig and its members, and the export, set values through the same check.
@@ -134,16 +134,30 @@ TEST(ParameterRefusal, RigAndExport) {
 // refused either way, in every place a number is typed.
 TEST(ParameterRefusal, EchoedValuesStayOnOneLineAndBlanksAroundNumbersAreRefused) {
   expectRefusals({
-      {"eyeball --set \"1000=$(printf '3\\n4')\"", "OEYEBALL_RING_SEGMENTS (LONG) cannot take '3\\n4' (an integer)"},
-      {"eyeball --set \"1002=$(printf '1\\t2')\"", "OEYEBALL_DIAMETER (REAL) cannot take '1\\t2' (a number)"},
+      {"eyeball --set \"1000=$(printf '3\\n4')\"",
+       "OEYEBALL_RING_SEGMENTS (1000) cannot take '3\\n4': not a whole number; allowed 3..1000"},
+      {"eyeball --set \"1002=$(printf '1\\t2')\"",
+       "OEYEBALL_DIAMETER (1002) cannot take '1\\t2': not a number; allowed 0.01..1000"},
       {"eyeball --set \"$(printf 'x\\033y')=1\"", "no parameter 'x\\x1by'"},
       {"eyeball --set 'a\\b'", "'a\\\\b' is not ID=VALUE"},
-      {"eyeball --set '1000= 3'", "OEYEBALL_RING_SEGMENTS (LONG) cannot take ' 3' (an integer)"},
-      {"eyeball --set '1000=3 '", "OEYEBALL_RING_SEGMENTS (LONG) cannot take '3 ' (an integer)"},
-      {"eyeball --set '1002= 3'", "OEYEBALL_DIAMETER (REAL) cannot take ' 3' (a number)"},
-      {"eyeball --set '1002=3 '", "OEYEBALL_DIAMETER (REAL) cannot take '3 ' (a number)"},
-      {"head --set 'OHEAD_HEAD_SIZE=14, 20,20'", "OHEAD_HEAD_SIZE (VECTOR) cannot take '14, 20,20' (x,y,z)"},
+      {"eyeball --set '1000= 3'",
+       "OEYEBALL_RING_SEGMENTS (1000) cannot take ' 3': a blank before or after a number; allowed 3..1000"},
+      {"eyeball --set '1000=3 '", "OEYEBALL_RING_SEGMENTS (1000) cannot take '3 ': a blank before or after a number"},
+      {"eyeball --set '1002= 3'",
+       "OEYEBALL_DIAMETER (1002) cannot take ' 3': a blank before or after a number; allowed 0.01..1000"},
+      {"eyeball --set '1002=3 '", "OEYEBALL_DIAMETER (1002) cannot take '3 ': a blank before or after a number"},
+      {"head --set 'OHEAD_HEAD_SIZE=14, 20,20'",
+       "OHEAD_HEAD_SIZE (1000) cannot take '14, 20,20': a blank before or after a number; allowed x,y,z, each 13..30"},
       {"head --set ' 1000=14,20,20'", "no parameter ' 1000'"},
+      {"head --set 'cmL_DefNeck= 12'",
+       "parameter cmL_DefNeck (1483) cannot take ' 12': a blank before or after a number; allowed 2.5..24"},
+      {"head --set OHEAD_HEAD_SIZE=14,20",
+       "OHEAD_HEAD_SIZE (1000) cannot take '14,20': not three numbers x,y,z; allowed x,y,z, each 13..30"},
+      // A curve's knots as a number's digits.
+      {"head --set \"1441=$(printf '0,0;0.5,0;1,0\\033[2J')\"",
+       "parameter cmDefSHV7AXC_ (1441) cannot take '0,0;0.5,0;1,0\\x1b[2J': not knots; allowed 4 knots"},
+      {"head --set \"1441=$(printf '0,0;0.5,0\\n;1,0')\"",
+       "cmDefSHV7AXC_ (1441) cannot take '0,0;0.5,0\\n;1,0': not knots"},
       {"eyeball --set 1000=3 --set 1002=3", ""},
   });
 }

@@ -81,7 +81,9 @@ TEST(ParamsProgram, JsonHasTypedDefaultsLimitsAndItems) {
                              0),
             0u)
       << rig.output;
-  EXPECT_TRUE(Contains(rig.output, "\"unit\":\"length\",\"default\":[0,0,200],\"min\":-1e+06,\"max\":1e+06},{\"id\":1001,")) << rig.output;
+  EXPECT_TRUE(
+      Contains(rig.output, "\"unit\":\"length\",\"default\":[0,0,200],\"min\":-1e+06,\"max\":1e+06},{\"id\":1001,"))
+      << rig.output;
   EXPECT_TRUE(Contains(rig.output, "\"label\":\"Frame Head\",\"group\":")) << rig.output;
 
   const ProgramRun eyeball = RunHostProgramStdout("params eyeball --json");
@@ -110,30 +112,58 @@ TEST(ParamsProgram, JsonHasTypedDefaultsLimitsAndItems) {
   EXPECT_TRUE(Contains(head.output, "\"unit\":\"degree\",\"default\":24,\"min\":7,\"max\":34}")) << head.output;
 }
 
-// Every default shown in degrees and typed back stores exactly the value the object holds: setting
-// them all and pressing reset changes nothing back.
+// Every angle shown in degrees and typed back stores exactly the value the object holds: the
+// defaults typed back build the default object byte for byte and reset changes nothing; the limits
+// as shown are allowed. A value differing in its last digit shows as changed.
 TEST(ParamsProgram, AnglesShownInDegreesReadBackExactly) {
-  for (const char* object : {"eyeball", "head"}) {
-    const ProgramRun listing = RunHostProgramStdout(std::string("params ") + object);
+  struct Object {
+    const char* name;
+    const char* reset;
+  } objects[] = {{"eyeball", "OEYEBALL_RESET"}, {"head", "OHEAD_RESET"}};
+  for (const Object& object : objects) {
+    const std::string name = object.name;
+    const ProgramRun listing = RunHostProgramStdout("params " + name);
     ASSERT_EQ(listing.exitCode, 0) << listing.output;
-    std::string sets;
+    std::string defaults;
+    std::string limits;
     size_t angles = 0;
     for (const std::string& line : LinesStartingWith(listing.output, "1")) {
       const std::vector<std::string> cells = cellsOf(line);
       if (cells.size() != 8 || cells[5] != "degree") continue;
-      sets += " --set " + cells[0] + "=" + cells[6];
+      defaults += " --set " + cells[0] + "=" + cells[6];
+      const std::string range = cells[7].substr(0, cells[7].find(' '));  // "MIN..MAX degrees"
+      const size_t dots = range.find("..");
+      ASSERT_NE(dots, std::string::npos) << line;
+      limits +=
+          " --set " + cells[0] + "=" + range.substr(0, dots) + " --set " + cells[0] + "=" + range.substr(dots + 2);
       ++angles;
     }
-    EXPECT_GT(angles, 1u) << object;
-    const std::string button = std::string(object) == "head" ? "OHEAD_RESET" : "OEYEBALL_RESET";
-    const ProgramRun reset =
-        RunHostProgramStdout(std::string("press ") + object + " " + button + " --answer yes" + sets);
+    EXPECT_GT(angles, 1u) << name;
+    const ObjProgramRun typed = RunHostProgramWritingObj(name + defaults);
+    const ObjProgramRun plain = RunHostProgramWritingObj(name);
+    ASSERT_EQ(plain.run.exitCode, 0) << plain.run.output;
+    EXPECT_EQ(typed.run.exitCode, 0) << defaults << "\n" << typed.run.output;
+    EXPECT_TRUE(typed.obj == plain.obj) << name << defaults << ": the OBJ differs from the default one";
+    const ProgramRun reset = RunHostProgramStdout("press " + name + " " + object.reset + " --answer yes" + defaults);
     EXPECT_EQ(reset.exitCode, 0) << reset.output;
-    EXPECT_TRUE(Contains(reset.output, "no parameter changed")) << sets << "\n" << reset.output;
+    EXPECT_TRUE(Contains(reset.output, "no parameter changed")) << defaults << "\n" << reset.output;
+    // Each limit is checked as it is set; answering no leaves them as set.
+    const ProgramRun bounds = RunHostProgram("press " + name + " " + object.reset + " --answer no" + limits);
+    EXPECT_EQ(bounds.exitCode, 0) << limits << "\n" << bounds.output;
   }
-  // A value that does differ shows in degrees on both sides.
-  const ProgramRun changed = RunHostProgramStdout("press eyeball OEYEBALL_RESET --answer yes --set 1003=12.5");
-  EXPECT_TRUE(Contains(changed.output, "changed OEYEBALL_SCLERA_LAT_STEP (1003): 12.5 -> 5\n")) << changed.output;
+  // A value that does differ shows in degrees on both sides, even where only its last digit does.
+  const struct {
+    const char* args;
+    const char* change;
+  } changes[] = {
+      {"eyeball OEYEBALL_RESET --set 1003=12.5", "changed OEYEBALL_SCLERA_LAT_STEP (1003): 12.5 -> 5\n"},
+      {"head OHEAD_RESET --set cmDefSubAngle1=24.000000000000004",
+       "changed cmDefSubAngle1 (1003): 24.000000000000004 -> 24\n"},
+  };
+  for (const auto& c : changes) {
+    const ProgramRun changed = RunHostProgramStdout(std::string("press ") + c.args + " --answer yes");
+    EXPECT_TRUE(Contains(changed.output, c.change)) << c.args << "\n" << changed.output;
+  }
 }
 
 TEST(ParamsProgram, UsageErrors) {

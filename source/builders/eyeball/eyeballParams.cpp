@@ -33,7 +33,8 @@ void EyeballParams::SetDefaults() {
   corneaRows = 8;
 }
 
-Bool EyeballParams::Validate(Bool clamp, Bool* changed, Relation* broken) {
+Bool EyeballParams::Validate(Bool clamp, Bool* changed, Relation* broken,
+                             const std::function<void(Relation)>& onBroken) {
   if (changed) *changed = false;
   Relation first = Relation::kNone;
   // A violated check rejects the record, or, when clamping, the field takes its bound and the later
@@ -41,6 +42,7 @@ Bool EyeballParams::Validate(Bool clamp, Bool* changed, Relation* broken) {
   // iris row count outside the builder's limits) is not copied: that would only spread the fault
   // into more fields. The field is then left as it is and the record stays rejected.
   auto clampTo = [&](Relation relation, auto& field, auto bound, Bool usableBound) {
+    if (onBroken) onBroken(relation);
     if (!clamp || !usableBound) {
       if (first == Relation::kNone) first = relation;
       return;

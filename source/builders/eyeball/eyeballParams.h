@@ -1,5 +1,7 @@
 #pragma once
 // The eyeball's parameter record: defaults, validation and the limits the builder needs.
+#include <functional>
+
 #include "host/types.h"
 
 // Plain record (no constructor, copied by value); the plug-in shows the six radii as diameters.
@@ -44,8 +46,10 @@ struct EyeballParams {
   // that is no usable value itself (a radius not finite or not positive, iris rows outside the
   // builder's limits) is never copied: that field is left as it is and the answer is false.
   // Without clamp the record is never changed. On a false answer *broken (may be null) is the first
-  // relation left broken.
-  Bool Validate(Bool clamp, Bool* changed, Relation* broken = nullptr);
+  // relation left broken. onBroken (may be empty) hears each broken relation as it is found, while
+  // the record still holds the values that break it.
+  Bool Validate(Bool clamp, Bool* changed, Relation* broken = nullptr,
+                const std::function<void(Relation)>& onBroken = {});
   // The most segments, iris rows or cornea rows the builder takes: the object's own maximum,
   // checked here as well because a stored scene can carry any value and a count far above it
   // would allocate gigabytes.

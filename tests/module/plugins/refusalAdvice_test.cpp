@@ -68,15 +68,22 @@ class RefusalAdvice : public PluginObjectTest {
   RefusalAdvice(Bool (*registerPlugin)(), Int32 type, Int32 fixButton, const char* fixName)
       : PluginObjectTest(registerPlugin, type, "Refused"), fixButton_(fixButton), fixName_(fixName) {}
 
+  // Generates the object once: what the console said, and whether an object came of it.
+  std::string generateSaying(Bool* built) {
+    testing::internal::CaptureStderr();
+    OwnedObject object{generateOnce()};
+    *built = object.op != nullptr;
+    return testing::internal::GetCapturedStderr();
+  }
+
   void run(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.label);
       const std::map<Int32, GeData> defaults = bc()->Entries();
       for (const Set& s : c.sets) bc()->SetData(s.id, s.value);
-      testing::internal::CaptureStderr();
-      OwnedObject refused{generateOnce()};
-      const std::string said = testing::internal::GetCapturedStderr();
-      EXPECT_EQ(refused.op, nullptr);
+      Bool built = true;
+      const std::string said = generateSaying(&built);
+      EXPECT_FALSE(built);
       EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
       for (const char* piece : c.said) EXPECT_NE(said.find(piece), std::string::npos) << piece << " in: " << said;
       const Bool suggestsFix = said.find(std::string("press ") + fixName_) != std::string::npos;
@@ -84,14 +91,12 @@ class RefusalAdvice : public PluginObjectTest {
 
       const std::map<Int32, GeData> before = bc()->Entries();
       press(fixButton_);
-      testing::internal::CaptureStderr();
-      OwnedObject fixed{generateOnce()};
-      testing::internal::GetCapturedStderr();
+      generateSaying(&built);
       if (c.fixMends) {
-        EXPECT_NE(fixed.op, nullptr) << "FIX was suggested but the object still does not build";
+        EXPECT_TRUE(built) << "FIX was suggested but the object still does not build";
         EXPECT_EQ(outsideTheEditor(op_), "");
       } else {
-        EXPECT_EQ(fixed.op, nullptr);
+        EXPECT_FALSE(built);
         EXPECT_EQ(bc()->Entries().size(), before.size());
         for (const auto& [id, value] : before)
           EXPECT_EQ(difference(bc()->GetData(id), value), "") << "FIX changed " << id;
@@ -122,26 +127,37 @@ TEST_F(HeadRefusalAdvice, NamesTheRuleAndSuggestsFixOnlyWhereItMends) {
   run({
       {"double eyelid beginning after its end (8)",
        {{1087, GeData(Int32(9))}},
-       {"cmDefDblEyelidBegin 9", "cmdefDblEyelidEnd 8", "change cmDefDblEyelidBegin or cmdefDblEyelidEnd"},
+       {"cmDefDblEyelidBegin (\"Double eyelid line first socket column\") 9",
+        "cmdefDblEyelidEnd (\"Double eyelid line last socket column\") 8",
+        "change cmDefDblEyelidBegin or cmdefDblEyelidEnd"},
        false},
       {"double eyelid wider than a cut path",
        {{1087, GeData(Int32(0))}, {1088, GeData(Int32(17))}},
-       {"cmDefDblEyelidBegin 0", "cmdefDblEyelidEnd 17"},
+       {"cmDefDblEyelidBegin (\"Double eyelid line first socket column\") 0",
+        "cmdefDblEyelidEnd (\"Double eyelid line last socket column\") 17",
+        "must lie 2 to 9 columns after its first, both among the columns 0..17"},
        false},
       {"a head height outside the height's own range",
        {{1000, GeData(Vector(14.2, 29.5, 20.0))}},
-       {"OHEAD_HEAD_SIZE's height 29.5", "17..29"},
+       {"OHEAD_HEAD_SIZE (\"Head size (width, height, depth)\") has a height of 29.5, outside 17..29"},
        true},
       {"a head size part that is not a number",
        {{1000, GeData(Vector(kNaN, 21.0, 20.0))}},
-       {"OHEAD_HEAD_SIZE's width", "not a number"},
+       {"OHEAD_HEAD_SIZE (\"Head size (width, height, depth)\") has a width of nan, which is not a number"},
        false},
       {"the eye base line too far below the brow for a lower head",
        {{1000, GeData(Vector(14.2, 19.5, 20.0))}, {1041, GeData(4.9)}},
-       {"cmL_DefBrowBtmToEyeBL 4.9", "OHEAD_HEAD_SIZE's height"},
+       {"cmL_DefBrowBtmToEyeBL (\"Eye centre distance (Y) below the forehead bottom\") 4.9",
+        "the height in OHEAD_HEAD_SIZE"},
        true},
-      {"a skull ring angle a stored scene holds beyond its limit", {{1003, GeData(1.0)}}, {"cmDefSubAngle1 1"}, true},
-      {"a skull exponent that is not a number", {{1006, GeData(kNaN)}}, {"cmDefNflPow2", "not a number"}, false},
+      {"a skull ring angle a stored scene holds beyond its limit",
+       {{1003, GeData(1.0)}},
+       {"cmDefSubAngle1 (\"Head division angle 1\") 57.29577951308232 degrees is outside 7..34 degrees"},
+       true},
+      {"a skull exponent that is not a number",
+       {{1006, GeData(kNaN)}},
+       {"cmDefNflPow2 (\"Head anti-flattening power 2\") nan is not a number"},
+       false},
   });
 }
 
@@ -149,34 +165,100 @@ TEST_F(EyeballRefusalAdvice, NamesTheRelationAndFixWritesWhatTheEditorAccepts) {
   run({
       {"more fade rows than iris rows",
        {{OEYEBALL_PUPIL_FADE_ROWS, GeData(Int32(13))}},
-       {"OEYEBALL_PUPIL_FADE_ROWS 13 must be at most OEYEBALL_IRIS_ROWS 12"},
+       {"OEYEBALL_PUPIL_FADE_ROWS (\"Pupil Fade Rows\") 13 must be at most OEYEBALL_IRIS_ROWS (\"Iris Rows\") 12"},
        true},
       {"a cornea sphere narrower than the cornea",
        {{OEYEBALL_CORNEA_SPHERE_DIAMETER, GeData(1.27)}},
-       {"OEYEBALL_CORNEA_SPHERE_DIAMETER 1.27 must be at least OEYEBALL_CORNEA_DIAMETER 1.28"},
+       {"OEYEBALL_CORNEA_SPHERE_DIAMETER (\"Cornea Sphere Diameter\") 1.27 must be at least OEYEBALL_CORNEA_DIAMETER "
+        "(\"Cornea Diameter\") 1.28"},
        true},
       {"an iris wider than the eyeball",
        {{OEYEBALL_IRIS_DIAMETER, GeData(4.0)}},
-       {"OEYEBALL_IRIS_DIAMETER 4 must be at most OEYEBALL_DIAMETER 2.8"},
+       {"OEYEBALL_IRIS_DIAMETER (\"Iris Diameter\") 4 must be at most OEYEBALL_DIAMETER (\"Diameter\") 2.8"},
        true},
       {"a pupil nearly as wide as the iris",
        {{OEYEBALL_PUPIL_DIAMETER, GeData(1.2)}},
-       {"OEYEBALL_PUPIL_DIAMETER 1.2 must be at most 0.9 times OEYEBALL_IRIS_DIAMETER 1.28"},
+       {"OEYEBALL_PUPIL_DIAMETER (\"Pupil Diameter\") 1.2 must be at most 0.9 times OEYEBALL_IRIS_DIAMETER (\"Iris "
+        "Diameter\") 1.28"},
        true},
       // FIX takes the pupil back to its default share of the smallest iris the editor allows: still
       // a pupil the editor accepts.
       {"a pupil wider than the smallest iris",
        {{OEYEBALL_IRIS_DIAMETER, GeData(0.01)}, {OEYEBALL_CORNEA_DIAMETER, GeData(0.01)}},
-       {"OEYEBALL_PUPIL_DIAMETER 0.33 must be at most 0.9 times OEYEBALL_IRIS_DIAMETER 0.01"},
+       {"OEYEBALL_PUPIL_DIAMETER (\"Pupil Diameter\") 0.33 must be at most 0.9 times OEYEBALL_IRIS_DIAMETER (\"Iris "
+        "Diameter\") 0.01"},
        true},
       {"a cornea narrower than the iris",
        {{OEYEBALL_CORNEA_DIAMETER, GeData(1.0)}},
-       {"OEYEBALL_CORNEA_DIAMETER 1 must be at least OEYEBALL_IRIS_DIAMETER 1.28"},
+       {"OEYEBALL_CORNEA_DIAMETER (\"Cornea Diameter\") 1 must be at least OEYEBALL_IRIS_DIAMETER (\"Iris Diameter\") "
+        "1.28"},
        true},
       // A stored scene's eyeball of no size: FIX cannot copy it into the iris.
       {"an iris beside an eyeball of no size",
        {{OEYEBALL_DIAMETER, GeData(0.0)}},
-       {"OEYEBALL_IRIS_DIAMETER 1.28 must be at most OEYEBALL_DIAMETER 0", "change OEYEBALL_DIAMETER"},
+       {"OEYEBALL_IRIS_DIAMETER (\"Iris Diameter\") 1.28 must be at most OEYEBALL_DIAMETER (\"Diameter\") 0",
+        "change OEYEBALL_DIAMETER"},
        false},
   });
+}
+
+// Where FIX mends the first rule and the record breaks another, the first refusal names both: the
+// later rule with the values FIX leaves (a pupil that fits the iris typed, but not the iris FIX
+// makes of it). After FIX the console names what is left, or the object builds.
+TEST_F(HeadRefusalAdvice, ARefusalNamesEveryRuleFixMeets) {
+  struct Row {
+    const char* label;
+    std::vector<Set> sets;
+    std::vector<const char*> first;  // pieces of the refusal, in this order
+    const char* afterFix;            // a piece of the refusal after FIX, "" for a head that builds
+  } rows[] = {
+      {"a head height FIX mends, and a double eyelid it does not",
+       {{1000, GeData(Vector(14.2, 29.5, 20.0))}, {1087, GeData(Int32(9))}},
+       {"has a height of 29.5, outside 17..29", ": press OHEAD_FIX to bring it within; and the double eyelid runs from",
+        "change cmDefDblEyelidBegin or cmdefDblEyelidEnd"},
+       "the double eyelid runs from"},
+      // The eye's distance is judged against the height FIX leaves: 4.9 is within a quarter of 29.5
+      // but not of 29.
+      {"two rules FIX mends, the second only once the first is mended",
+       {{1000, GeData(Vector(14.2, 29.5, 20.0))}, {1041, GeData(7.3)}},
+       {"has a height of 29.5", "; and cmL_DefBrowBtmToEyeBL", "7.3 is more than a quarter of the height"},
+       ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label);
+    const std::map<Int32, GeData> defaults = bc()->Entries();
+    for (const Set& s : row.sets) bc()->SetData(s.id, s.value);
+    Bool built = true;
+    const std::string said = generateSaying(&built);
+    EXPECT_FALSE(built);
+    size_t at = 0;
+    for (const char* piece : row.first) {
+      at = said.find(piece, at);
+      ASSERT_NE(at, std::string::npos) << piece << " in order in: " << said;
+    }
+    press(OHEAD_FIX);
+    const std::string left = generateSaying(&built);
+    EXPECT_EQ(!built, *row.afterFix != '\0') << left;
+    EXPECT_NE(left.find(row.afterFix), std::string::npos) << left;
+    EXPECT_EQ(left.find("press OHEAD_FIX"), std::string::npos) << left;
+    for (const auto& [id, value] : defaults) bc()->SetData(id, value);
+  }
+}
+
+TEST_F(EyeballRefusalAdvice, ARefusalNamesEveryRelationFixMeets) {
+  // The pupil fits the typed iris (2.7 < 0.9 x 4) but not the one FIX makes of it (2.8).
+  bc()->SetData(OEYEBALL_IRIS_DIAMETER, GeData(4.0));
+  bc()->SetData(OEYEBALL_PUPIL_DIAMETER, GeData(2.7));
+  Bool built = true;
+  const std::string said = generateSaying(&built);
+  EXPECT_FALSE(built);
+  EXPECT_NE(said.find("OEYEBALL_IRIS_DIAMETER (\"Iris Diameter\") 4 must be at most OEYEBALL_DIAMETER (\"Diameter\") "
+                      "2.8: press OEYEBALL_FIX to set OEYEBALL_IRIS_DIAMETER to OEYEBALL_DIAMETER; and "
+                      "OEYEBALL_PUPIL_DIAMETER (\"Pupil Diameter\") 2.7 must be at most 0.9 times "
+                      "OEYEBALL_IRIS_DIAMETER (\"Iris Diameter\") 2.8: press OEYEBALL_FIX"),
+            std::string::npos)
+      << said;
+  press(OEYEBALL_FIX);
+  generateSaying(&built);
+  EXPECT_TRUE(built);
 }
