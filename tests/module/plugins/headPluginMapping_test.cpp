@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -664,4 +665,106 @@ TEST(HeadParamMapping, TheFieldReaderReadsWhatTheFullReaderReadsButNoCurve) {
       for (const CurveRow& row : table.curves) EXPECT_EQ(CurveOf(row, &region).GetData(), nullptr) << row.id;
     });
   }
+}
+
+// A record's fields copied from a record read from a container are what the field reader gives from
+// that container; the curves the record held stay its own, and nothing is allocated.
+TEST(HeadParamMapping, CopiedFieldsAreWhatTheFieldReaderReads) {
+  for (int pass = 0; pass < kEntryKinds; ++pass) {
+    SCOPED_TRACE(pass);
+    const BaseContainer bc = mixedContainer(pass);
+    HeadParamSet full(0);
+    ReadHeadParams(bc, full);
+    HeadParamSet fields(0);
+    ReadHeadFields(bc, fields);
+    HeadParamSet copied(1);  // every field and curve at its default
+    const SplineData* ownCurve = copied.eye.cmDefUEyelidXYC_.GetData();
+    hostmem::ResetCounter();
+    CopyHeadFields(full, copied);
+    EXPECT_EQ(hostmem::AllocationCalls(), 0);
+    EXPECT_EQ(copied.buildStageLimit, fields.buildStageLimit);
+    EXPECT_TRUE(sameBits(copied.mouth.lwrLipArdSums.ratioTotal, fields.mouth.lwrLipArdSums.ratioTotal));
+    EXPECT_TRUE(sameBits(copied.lJaw.corpusLwrSums.ratioTotal, fields.lJaw.corpusLwrSums.ratioTotal));
+    copied.ForEachRegion([&](auto& region) {
+      const RegionTable& table = std::remove_cvref_t<decltype(region)>::kTable;
+      expectSameFields(table, &region, regionOf(fields, table));
+    });
+    EXPECT_EQ(copied.eye.cmDefUEyelidXYC_.GetData(), ownCurve);
+  }
+}
+
+namespace {
+Int32 curveRowsWithIds() {
+  Int32 n = 0;
+  forEachTable([&n](const RegionTable& table) {
+    for (const CurveRow& row : table.curves) n += row.id >= 0 ? 1 : 0;
+  });
+  return n;
+}
+}  // namespace
+
+// Reads with a stock of spare curves, each after the record before went back to it, hold what a plain
+// read holds: curves that appear, go or change between reads, none left from an earlier read. Once
+// the stock has spares a read asks the host for no memory.
+TEST(HeadParamMapping, AReadWithSpareCurvesHoldsWhatAPlainReadHolds) {
+  CurveStock stock;
+  for (int pass = 0; pass < kEntryKinds + 2; ++pass) {
+    SCOPED_TRACE(pass);
+    BaseContainer bc = mixedContainer(pass % kEntryKinds);
+    // The last passes: every curve present, with a value that changes from pass to pass.
+    if (pass >= kEntryKinds)
+      forEachTable([&](const RegionTable& table) {
+        for (const CurveRow& row : table.curves)
+          if (row.id >= 0) setMarkedCurve(bc, row.id, pass + row.id / 1e4);
+      });
+    HeadParamSet plain(0), spared(0);
+    ReadHeadParams(bc, plain);
+    const Bool hadSpares = stock.Count() > 0;
+    hostmem::ResetCounter();
+    ReadHeadParams(bc, spared, stock);
+    if (hadSpares) {
+      EXPECT_EQ(hostmem::AllocationCalls(), 0);
+    }
+    EXPECT_EQ(stock.Count(), 0);
+    spared.ForEachRegion([&](auto& region) {
+      const RegionTable& table = std::remove_cvref_t<decltype(region)>::kTable;
+      const void* want = regionOf(plain, table);
+      for (const CurveRow& row : table.curves) {
+        const SplineData* got = CurveOf(row, &region).GetData();
+        const SplineData* expected = CurveOf(row, want).GetData();
+        ASSERT_EQ(got == nullptr, expected == nullptr) << row.id;
+        if (!got) continue;
+        EXPECT_EQ(got->GetKnotCount(), expected->GetKnotCount()) << row.id;
+        EXPECT_EQ(markerOf(got), markerOf(expected)) << row.id;
+      }
+    });
+    stock.TakeBack(spared);
+    EXPECT_EQ(stock.Count(), curveRowsWithIds());
+  }
+}
+
+// The stock takes back only the curves a record alone holds; without room for them (out of memory)
+// it frees them, and it makes room at the next chance.
+TEST(HeadParamMapping, TheStockTakesBackTheCurvesARecordAloneHolds) {
+  const Int live = hostmem::LiveCount();
+  {
+    const BaseContainer bc = defaultContainer();
+    CurveStock stock;
+    HeadParamSet record(0);
+    ReadHeadParams(bc, record, stock);
+    hostmem::FailAllocationAfter(1);  // the stock's room
+    stock.TakeBack(record);
+    hostmem::FailAllocationAfter(0);
+    EXPECT_EQ(stock.Count(), 0);
+    EXPECT_EQ(record.eye.cmDefUEyelidXYC_.GetData(), nullptr);
+    ReadHeadParams(bc, record, stock);
+    std::optional<HeadParamSet> sharing(record);
+    stock.TakeBack(record);
+    EXPECT_EQ(stock.Count(), 0);
+    EXPECT_NE(record.eye.cmDefUEyelidXYC_.GetData(), nullptr);
+    sharing.reset();
+    stock.TakeBack(record);
+    EXPECT_EQ(stock.Count(), curveRowsWithIds());
+  }
+  EXPECT_EQ(hostmem::LiveCount(), live) << "host blocks leaked";
 }
