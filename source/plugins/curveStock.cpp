@@ -23,23 +23,21 @@ void CurveStock::Put(SplineData* curve) {
   spares_[count_++] = curve;
 }
 
+void CurveStock::MakeRoomFor(const HeadParamSet& record) {
+  if (spares_) return;
+  Int32 curves = 0;
+  record.ForEachRegion([&curves](const auto& region) {
+    curves += static_cast<Int32>(std::remove_cvref_t<decltype(region)>::kTable.curves.size());
+  });
+  if (curves <= 0) return;
+  spares_ = static_cast<SplineData**>(
+      SystemInterface::Alloc(static_cast<Int>(curves) * static_cast<Int>(sizeof(SplineData*)), __FILE__, __LINE__));
+  capacity_ = spares_ ? curves : 0;
+}
+
 void CurveStock::TakeBack(HeadParamSet& record) {
-  if (!spares_) {
-    Int32 curves = 0;
-    record.ForEachRegion([&curves](auto& region) {
-      curves += static_cast<Int32>(std::remove_cvref_t<decltype(region)>::kTable.curves.size());
-    });
-    MakeRoom(curves);
-  }
   record.ForEachRegion([this](auto& region) {
     for (const CurveRow& row : std::remove_cvref_t<decltype(region)>::kTable.curves)
       Put(CurveOf(row, &region).TakeData());
   });
-}
-
-void CurveStock::MakeRoom(Int32 capacity) {
-  if (capacity <= 0) return;
-  spares_ = static_cast<SplineData**>(
-      SystemInterface::Alloc(static_cast<Int>(capacity) * static_cast<Int>(sizeof(SplineData*)), __FILE__, __LINE__));
-  capacity_ = spares_ ? capacity : 0;
 }

@@ -18,15 +18,16 @@ class CurveStock {
   SplineData* Take();
   // Keeps curve (it loses its knots), or frees it when there is no room for it.
   void Put(SplineData* curve);
+  // Room for as many curves as record has slots, made once (before its curves are read, so that a
+  // build's own allocations come after it); without it (out of memory) nothing is kept and given
+  // curves are freed as before, and the next call tries again.
+  void MakeRoomFor(const HeadParamSet& record);
   // Puts every curve record alone holds (its slot then empty); a curve shared with another record
   // stays where it is.
   void TakeBack(HeadParamSet& record);
   Int32 Count() const { return count_; }
 
  private:
-  // Room for as many curves as the first record given back holds, from the host allocator; without
-  // it (out of memory) curves are freed as before.
-  void MakeRoom(Int32 capacity);
 
   SplineData** spares_ = nullptr;
   Int32 capacity_ = 0;

@@ -239,6 +239,7 @@ void WriteRegionParams(BaseContainer& bc, const RegionTable& table, const void* 
 void ReadHeadParams(const BaseContainer& bc, HeadParamSet& record) { readHead(bc, record, true); }
 
 void ReadHeadParams(const BaseContainer& bc, HeadParamSet& record, CurveStock& stock) {
+  stock.MakeRoomFor(record);
   readHead(bc, record, true, &stock);
 }
 

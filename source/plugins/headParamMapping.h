@@ -39,7 +39,8 @@ void WriteRegionParams(BaseContainer& bc, const RegionTable& table, const void* 
 // The fifteen region readers in record order, the ratio sums rebuilt right after each region that
 // keeps them, then buildStageLimit from the stage lists. record must have been constructed.
 void ReadHeadParams(const BaseContainer& bc, HeadParamSet& record);
-// The same, each curve taken from stock's spares while it has any (see curveStock.h).
+// The same, each curve taken from stock's spares while it has any (see curveStock.h); the stock
+// makes its room first.
 void ReadHeadParams(const BaseContainer& bc, HeadParamSet& record, CurveStock& stock);
 // ReadHeadParams without the curves: every curve slot of record stays as it was. For readers that
 // need only the scalars (the rig's eye placement): each curve read costs a curve of its own.

@@ -644,52 +644,44 @@ TEST(HeadParamMapping, EveryRowReadsWhatTheContainersGettersAnswer) {
   }
 }
 
-// The field reader gives every field, ratio sum and the stage limit exactly as the full reader does,
-// from every kind of entry, and leaves every curve slot empty without asking the host for memory.
-TEST(HeadParamMapping, TheFieldReaderReadsWhatTheFullReaderReadsButNoCurve) {
-  for (int pass = 0; pass < kEntryKinds; ++pass) {
-    SCOPED_TRACE(pass);
-    const BaseContainer bc = mixedContainer(pass);
-    HeadParamSet full(0);
-    ReadHeadParams(bc, full);
-    HeadParamSet fields(0);
-    hostmem::ResetCounter();
-    ReadHeadFields(bc, fields);
-    EXPECT_EQ(hostmem::AllocationCalls(), 0);
-    EXPECT_EQ(fields.buildStageLimit, full.buildStageLimit);
-    EXPECT_TRUE(sameBits(fields.mouth.lwrLipArdSums.ratioTotal, full.mouth.lwrLipArdSums.ratioTotal));
-    EXPECT_TRUE(sameBits(fields.lJaw.corpusLwrSums.ratioTotal, full.lJaw.corpusLwrSums.ratioTotal));
-    fields.ForEachRegion([&](auto& region) {
-      const RegionTable& table = std::remove_cvref_t<decltype(region)>::kTable;
-      expectSameFields(table, &region, regionOf(full, table));
-      for (const CurveRow& row : table.curves) EXPECT_EQ(CurveOf(row, &region).GetData(), nullptr) << row.id;
-    });
-  }
-}
-
-// A record's fields copied from a record read from a container are what the field reader gives from
-// that container; the curves the record held stay its own, and nothing is allocated.
-TEST(HeadParamMapping, CopiedFieldsAreWhatTheFieldReaderReads) {
-  for (int pass = 0; pass < kEntryKinds; ++pass) {
-    SCOPED_TRACE(pass);
-    const BaseContainer bc = mixedContainer(pass);
-    HeadParamSet full(0);
-    ReadHeadParams(bc, full);
-    HeadParamSet fields(0);
-    ReadHeadFields(bc, fields);
-    HeadParamSet copied(1);  // every field and curve at its default
-    const SplineData* ownCurve = copied.eye.cmDefUEyelidXYC_.GetData();
-    hostmem::ResetCounter();
-    CopyHeadFields(full, copied);
-    EXPECT_EQ(hostmem::AllocationCalls(), 0);
-    EXPECT_EQ(copied.buildStageLimit, fields.buildStageLimit);
-    EXPECT_TRUE(sameBits(copied.mouth.lwrLipArdSums.ratioTotal, fields.mouth.lwrLipArdSums.ratioTotal));
-    EXPECT_TRUE(sameBits(copied.lJaw.corpusLwrSums.ratioTotal, fields.lJaw.corpusLwrSums.ratioTotal));
-    copied.ForEachRegion([&](auto& region) {
-      const RegionTable& table = std::remove_cvref_t<decltype(region)>::kTable;
-      expectSameFields(table, &region, regionOf(fields, table));
-    });
-    EXPECT_EQ(copied.eye.cmDefUEyelidXYC_.GetData(), ownCurve);
+// The field reader, and the copy of the fields of a record the full reader read, give every field,
+// ratio sum and the stage limit exactly as the full reader does, from every kind of entry, without
+// asking the host for memory; every curve slot stays as it was (the reader's fresh record: empty).
+TEST(HeadParamMapping, TheFieldReaderAndTheFieldCopyReadWhatTheFullReaderReadsButNoCurve) {
+  struct Way {
+    const char* name;
+    Int32 defaults;  // of the record filled
+    void (*fill)(const BaseContainer& bc, const HeadParamSet& full, HeadParamSet& out);
+  };
+  const Way ways[] = {
+      {"field reader", 0, [](const BaseContainer& bc, const HeadParamSet&, HeadParamSet& out) { ReadHeadFields(bc, out); }},
+      {"field copy", 1, [](const BaseContainer&, const HeadParamSet& full, HeadParamSet& out) { CopyHeadFields(full, out); }},
+  };
+  for (const Way& way : ways) {
+    for (int pass = 0; pass < kEntryKinds; ++pass) {
+      SCOPED_TRACE(std::string(way.name) + " " + std::to_string(pass));
+      const BaseContainer bc = mixedContainer(pass);
+      HeadParamSet full(0);
+      ReadHeadParams(bc, full);
+      HeadParamSet fields(way.defaults);
+      std::vector<const SplineData*> curvesBefore;
+      fields.ForEachRegion([&](auto& region) {
+        for (const CurveRow& row : std::remove_cvref_t<decltype(region)>::kTable.curves)
+          curvesBefore.push_back(CurveOf(row, &region).GetData());
+      });
+      hostmem::ResetCounter();
+      way.fill(bc, full, fields);
+      EXPECT_EQ(hostmem::AllocationCalls(), 0);
+      EXPECT_EQ(fields.buildStageLimit, full.buildStageLimit);
+      EXPECT_TRUE(sameBits(fields.mouth.lwrLipArdSums.ratioTotal, full.mouth.lwrLipArdSums.ratioTotal));
+      EXPECT_TRUE(sameBits(fields.lJaw.corpusLwrSums.ratioTotal, full.lJaw.corpusLwrSums.ratioTotal));
+      std::size_t curve = 0;
+      fields.ForEachRegion([&](auto& region) {
+        const RegionTable& table = std::remove_cvref_t<decltype(region)>::kTable;
+        expectSameFields(table, &region, regionOf(full, table));
+        for (const CurveRow& row : table.curves) EXPECT_EQ(CurveOf(row, &region).GetData(), curvesBefore[curve++]) << row.id;
+      });
+    }
   }
 }
 
@@ -743,18 +735,19 @@ TEST(HeadParamMapping, AReadWithSpareCurvesHoldsWhatAPlainReadHolds) {
   }
 }
 
-// The stock takes back only the curves a record alone holds; without room for them (out of memory)
-// it frees them, and it makes room at the next chance.
+// The stock takes back only the curves a record alone holds; without room for them (out of memory
+// when the read made it) it frees them, and the next read makes room.
 TEST(HeadParamMapping, TheStockTakesBackTheCurvesARecordAloneHolds) {
   const Int live = hostmem::LiveCount();
   {
     const BaseContainer bc = defaultContainer();
     CurveStock stock;
     HeadParamSet record(0);
+    hostmem::FailAllocationAfter(1);  // the stock's room, made by the read
     ReadHeadParams(bc, record, stock);
-    hostmem::FailAllocationAfter(1);  // the stock's room
-    stock.TakeBack(record);
     hostmem::FailAllocationAfter(0);
+    EXPECT_NE(record.eye.cmDefUEyelidXYC_.GetData(), nullptr);
+    stock.TakeBack(record);
     EXPECT_EQ(stock.Count(), 0);
     EXPECT_EQ(record.eye.cmDefUEyelidXYC_.GetData(), nullptr);
     ReadHeadParams(bc, record, stock);
