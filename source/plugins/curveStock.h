@@ -28,7 +28,6 @@ class CurveStock {
   Int32 Count() const { return count_; }
 
  private:
-
   SplineData** spares_ = nullptr;
   Int32 capacity_ = 0;
   Int32 count_ = 0;
