@@ -8,9 +8,11 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "headObject.h"
 #include "warmHeap.h"
 
 extern char** environ;
@@ -19,6 +21,9 @@ namespace {
 constexpr const char* kServerFlag = "--edit-server=";
 constexpr const char* kHeapFlag = "--heap=";
 constexpr const char* kKindNames[] = {"head", "eyes"};
+// What the server is asked for, one byte a request.
+constexpr char kEditRequest = 'e';
+constexpr char kHeadBuildRequest = 'b';
 // The server's ends of its two pipes; its standard streams stay the program's, so that nothing the
 // module might print mixes with the replies.
 constexpr int kRequestFd = 3;
@@ -37,6 +42,24 @@ bool ReadAll(int fd, void* data, size_t size) {
     size -= static_cast<size_t>(n);
   }
   return true;
+}
+
+// The default head built by the builder alone from a record made afresh outside the timing, as
+// BM_HeadBuilder builds it; nanoseconds, or -1 when the build failed.
+std::int64_t TimeHeadBuild() {
+  std::optional<HeadParamSet> params;
+  params.emplace(1);
+  const auto start = std::chrono::steady_clock::now();
+  PolygonObject* poly = PolygonObject::Alloc(0, 0);
+  bool built = false;
+  if (poly) {
+    HeadObject builder(poly, *params);
+    built = builder.Build();
+  }
+  BaseObject* done = poly;
+  BaseObject::Free(done);
+  const auto end = std::chrono::steady_clock::now();
+  return built ? std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count() : -1;
 }
 
 bool WriteAll(int fd, const void* data, size_t size) {
@@ -76,6 +99,11 @@ int RunEditServer(int argc, char** argv) {
   reply.nanoseconds = 0;
   if (!WriteAll(kReplyFd, &reply, sizeof(reply))) return 1;
   for (char request = 0; ReadAll(kRequestFd, &request, 1);) {
+    if (request == kHeadBuildRequest) {
+      reply = EditReply{TimeHeadBuild(), 0, 0};
+      if (!WriteAll(kReplyFd, &reply, sizeof(reply))) return 1;
+      continue;
+    }
     const auto start = std::chrono::steady_clock::now();
     const EditOutcome outcome = scene.Edit();
     const auto end = std::chrono::steady_clock::now();
@@ -146,9 +174,12 @@ bool EditServer::Start(EditKind kind, EditHeap heap) {
   return ReadAll(fromServer_, &ready, sizeof(ready)) && ready.nanoseconds == 0;
 }
 
-EditReply EditServer::Edit() {
+EditReply EditServer::Edit() { return Ask(kEditRequest); }
+
+EditReply EditServer::BuildHead() { return Ask(kHeadBuildRequest); }
+
+EditReply EditServer::Ask(char request) {
   EditReply reply;
-  const char request = 'e';
   if (!WriteAll(toServer_, &request, 1) || !ReadAll(fromServer_, &reply, sizeof(reply))) reply.nanoseconds = -1;
   return reply;
 }

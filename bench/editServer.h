@@ -2,8 +2,9 @@
 // Parameter edits measured in a process of their own, so that its heap is set up as asked: the C
 // library's default heap (nothing set), or a warm one (warmHeap.h). The benchmark program started
 // with `--edit-server=head|eyes --heap=default|warm` loads the module, builds the rig's scene,
-// answers that it is ready, and then makes one edit for every byte it reads from descriptor 3,
-// answering each with an EditReply on descriptor 4; it ends when descriptor 3 ends.
+// answers that it is ready, and then for every byte it reads from descriptor 3 makes one edit, or
+// for a 'b' builds the default head with the builder alone (as BM_HeadBuilder does), answering each
+// with an EditReply on descriptor 4; it ends when descriptor 3 ends.
 #include <sys/types.h>
 
 #include <cstdint>
@@ -35,8 +36,12 @@ class EditServer {
   bool Start(EditKind kind, EditHeap heap);
   // One edit, timed inside the server; nanoseconds -1 when it failed.
   EditReply Edit();
+  // One build of the default head by the builder alone, timed inside the server the same way.
+  EditReply BuildHead();
 
  private:
+  EditReply Ask(char request);
+
   pid_t pid_ = -1;
   int toServer_ = -1;
   int fromServer_ = -1;

@@ -56,4 +56,49 @@ BENCHMARK(BM_ParameterEdit)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(2.0);
+
+// The same edits against the head build they cannot do without: each iteration asks one warm-heap
+// server for a build of the default head by the builder alone (a record made afresh, as
+// BM_HeadBuilder) and for an edit, in turns that swap which comes first, so that both are timed the
+// same way, each after the server has waited for its request. floor_us is the head build, work_us the
+// edit; ratio_to_floor is what the whole edit costs against the head build alone.
+void BM_EditAgainstHeadBuild(benchmark::State& state) {
+  const auto kind = static_cast<EditKind>(state.range(0));
+  EditServer server;
+  if (!server.Start(kind, EditHeap::kWarm)) {
+    state.SkipWithError("the edit server did not start (is the plug-in folder beside bin/?)");
+    return;
+  }
+  for (int i = 0; i < kSettlingEdits; ++i) {
+    server.Edit();
+    server.BuildHead();
+  }
+  double buildNs = 0.0, editNs = 0.0;
+  bool buildFirst = true;
+  for (auto _ : state) {
+    EditReply build, edit;
+    if (buildFirst) build = server.BuildHead();
+    edit = server.Edit();
+    if (!buildFirst) build = server.BuildHead();
+    buildFirst = !buildFirst;
+    if (build.nanoseconds < 0 || edit.nanoseconds < 0) {
+      state.SkipWithError("a build or an edit failed, or the scene did not settle");
+      return;
+    }
+    buildNs += static_cast<double>(build.nanoseconds);
+    editNs += static_cast<double>(edit.nanoseconds);
+    state.SetIterationTime(static_cast<double>(build.nanoseconds + edit.nanoseconds) * 1e-9);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["floor_us"] = buildNs * 1e-3 / n;
+  state.counters["work_us"] = editNs * 1e-3 / n;
+  state.counters["ratio_to_floor"] = editNs / buildNs;
+}
+BENCHMARK(BM_EditAgainstHeadBuild)
+    ->ArgName("edit")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 }  // namespace

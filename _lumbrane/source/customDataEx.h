@@ -80,10 +80,17 @@ class CustomDataEx {
   // Makes sure the handle holds an object: the one it has, else a new slot and a new object
   // (T::Alloc, outside the lock). False, with the handle empty and no slot kept, when either fails.
   Bool MakeSureOfData() {
+    T* none = nullptr;
+    return MakeSureOfData(none);
+  }
+  // The same, with spare (an object of T::Alloc no longer in use, or null) in place of a new object:
+  // spare is taken (set to null) only when the handle held none and got a slot.
+  Bool MakeSureOfData(T*& spare) {
     if (data) return true;
     slot = AllocSlot();
     if (slot < 0) return false;
-    data = T::Alloc();
+    data = spare ? spare : T::Alloc();
+    spare = nullptr;
     if (!data) {
       Release(slot);
       return false;

@@ -10,7 +10,12 @@ Vector Flat(const Vector2d& v) { return Vector(v.x, v.y, 0.0); }
 }  // namespace
 
 Bool SplineDataEx::AssignFrom(const SplineData* source) {
-  if (!MakeSureOfData()) return false;
+  SplineData* none = nullptr;
+  return AssignFrom(source, none);
+}
+
+Bool SplineDataEx::AssignFrom(const SplineData* source, SplineData*& spare) {
+  if (!MakeSureOfData(spare)) return false;
   data->DeleteAllPoints();
   return source ? source->CopyTo(data) : false;
 }

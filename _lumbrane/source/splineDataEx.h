@@ -40,6 +40,9 @@ class SplineDataEx : public CustomDataEx<SplineData, kCurveSlotCount> {
   // The handle's curve cleared and given a copy of source's knots; answers the copy's result.
   // False with nothing changed when no curve could be had; a null source leaves the curve empty.
   Bool AssignFrom(const SplineData* source);
+  // The same, a handle without a curve taking spare (a curve of SplineData::Alloc no longer in use,
+  // or null) rather than allocating one; spare is set to null when taken.
+  Bool AssignFrom(const SplineData* source, SplineData*& spare);
   // count plain knots (interpolation 2, flags 0, zero tangents) at points[i], or reversed
   // (points[count - 1 - i]). Reads points[0 .. count - 1] only.
   Bool SetFromPoints(Int32 count, const Vector* points, Bool reverse);

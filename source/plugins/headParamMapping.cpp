@@ -126,10 +126,12 @@ void writeField(BaseContainer& bc, const RegionTable& table, const FieldRow& row
   }
 }
 
-void readCurve(EntryReader& bc, const CurveRow& row, void* record) {
+void readCurve(EntryReader& bc, const CurveRow& row, void* record, CurveStock* stock) {
   if (row.id < 0) return;
   // A slot that gets no use-count slot stays empty; nothing is reported.
-  CurveOf(row, record).AssignFrom(bc.GetCurve(row.id));
+  SplineData* spare = stock ? stock->Take() : nullptr;
+  CurveOf(row, record).AssignFrom(bc.GetCurve(row.id), spare);
+  if (spare) stock->Put(spare);
 }
 
 void writeCurve(BaseContainer& bc, const CurveRow& row, const void* record) {
@@ -142,12 +144,38 @@ void writeCurve(BaseContainer& bc, const CurveRow& row, const void* record) {
   bc.SetData(row.id, std::move(value));
 }
 
-// The field rows of table, then its curve rows when withCurves is set.
-void readRegionRows(const BaseContainer& bc, const RegionTable& table, void* record, Bool withCurves) {
+// The field readField fills at row, copied from the record from to the record to.
+void copyField(const FieldRow& row, const void* from, void* to) {
+  if (row.id < 0) return;
+  void* source = const_cast<void*>(from);
+  if (row.part != VectorPart::None) {
+    FloatOf(row, to) = FloatOf(row, source);
+    return;
+  }
+  switch (row.ref.kind) {
+    case FieldKind::Float:
+      FloatOf(row, to) = FloatOf(row, source);
+      break;
+    case FieldKind::Bool:
+      BoolOf(row, to) = BoolOf(row, source);
+      break;
+    case FieldKind::Int32:
+      Int32Of(row, to) = Int32Of(row, source);
+      break;
+    case FieldKind::Vector:
+      VectorOf(row, to) = VectorOf(row, source);
+      break;
+  }
+}
+
+// The field rows of table, then its curve rows when withCurves is set (their curves taken from
+// stock where it has spares).
+void readRegionRows(const BaseContainer& bc, const RegionTable& table, void* record, Bool withCurves,
+                    CurveStock* stock = nullptr) {
   EntryReader reader(bc);
   for (const FieldRow& row : table.fields) readField(reader, row, record);
   if (!withCurves) return;
-  for (const CurveRow& row : table.curves) readCurve(reader, row, record);
+  for (const CurveRow& row : table.curves) readCurve(reader, row, record, stock);
 }
 
 // writeCurve for a record that is not used afterwards: a curve the record alone holds needs no copy,
@@ -180,16 +208,21 @@ void writeHead(BaseContainer& bc, Record& record, Bool initMode, CurveWriter wri
   if (initMode) WriteBuildStageLimit(bc, record.buildStageLimit);
 }
 
+// The running ratio sums are not parameters: rebuilt from the ratios just read.
 template <class Region>
-void readRegion(const BaseContainer& bc, Region& region, Bool withCurves) {
-  readRegionRows(bc, Region::kTable, &region, withCurves);
-  // The running ratio sums are not parameters: rebuild them from the ratios just read.
+void updateRatioSums(Region& region) {
   if constexpr (requires { region.UpdateRatioSums(); }) region.UpdateRatioSums();
 }
 
+template <class Region>
+void readRegion(const BaseContainer& bc, Region& region, Bool withCurves, CurveStock* stock) {
+  readRegionRows(bc, Region::kTable, &region, withCurves, stock);
+  updateRatioSums(region);
+}
+
 // The fifteen region readers in record order, then the stage limit from the stage lists.
-void readHead(const BaseContainer& bc, HeadParamSet& record, Bool withCurves) {
-  record.ForEachRegion([&bc, withCurves](auto& region) { readRegion(bc, region, withCurves); });
+void readHead(const BaseContainer& bc, HeadParamSet& record, Bool withCurves, CurveStock* stock = nullptr) {
+  record.ForEachRegion([&bc, withCurves, stock](auto& region) { readRegion(bc, region, withCurves, stock); });
   record.buildStageLimit = ReadBuildStageLimit(bc);
 }
 }  // namespace
@@ -207,7 +240,26 @@ void WriteRegionParams(BaseContainer& bc, const RegionTable& table, const void* 
 
 void ReadHeadParams(const BaseContainer& bc, HeadParamSet& record) { readHead(bc, record, true); }
 
+void ReadHeadParams(const BaseContainer& bc, HeadParamSet& record, CurveStock& stock) {
+  stock.MakeRoomFor(record);
+  readHead(bc, record, true, &stock);
+}
+
 void ReadHeadFields(const BaseContainer& bc, HeadParamSet& record) { readHead(bc, record, false); }
+
+void CopyHeadFields(const HeadParamSet& from, HeadParamSet& to) {
+  to.ForEachRegion([&from](auto& region) {
+    using Region = std::remove_cvref_t<decltype(region)>;
+    // Each region type occurs once in a record: the visit picks from's region of the same type.
+    from.ForEachRegion([&region](const auto& source) {
+      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(source)>, Region>) {
+        for (const FieldRow& row : Region::kTable.fields) copyField(row, &source, &region);
+        updateRatioSums(region);
+      }
+    });
+  });
+  to.buildStageLimit = from.buildStageLimit;
+}
 
 void WriteHeadParams(BaseContainer& bc, const HeadParamSet& record, Bool initMode) {
   writeHead(bc, record, initMode, writeCurve);

@@ -2,6 +2,7 @@
 // How the head object's parameter container maps to a HeadParamSet. The region tables say which id
 // belongs to which field and how it is stored; the container holds what the object shows (full
 // sizes for fields stored half, radians for angles, the head size as one Vector of full sizes).
+#include "curveStock.h"
 #include "headParamSet.h"
 #include "host/basecontainer.h"
 #include "host/types.h"
@@ -38,9 +39,15 @@ void WriteRegionParams(BaseContainer& bc, const RegionTable& table, const void* 
 // The fifteen region readers in record order, the ratio sums rebuilt right after each region that
 // keeps them, then buildStageLimit from the stage lists. record must have been constructed.
 void ReadHeadParams(const BaseContainer& bc, HeadParamSet& record);
+// The same, each curve taken from stock's spares while it has any (see curveStock.h); the stock
+// makes its room first.
+void ReadHeadParams(const BaseContainer& bc, HeadParamSet& record, CurveStock& stock);
 // ReadHeadParams without the curves: every curve slot of record stays as it was. For readers that
 // need only the scalars (the rig's eye placement): each curve read costs a curve of its own.
 void ReadHeadFields(const BaseContainer& bc, HeadParamSet& record);
+// What ReadHeadFields reads, taken from the record from (read from a container) instead: to then
+// holds what ReadHeadFields on that container gives it.
+void CopyHeadFields(const HeadParamSet& from, HeadParamSet& to);
 // The fifteen region writers in record order; the stage lists only when initMode is 1.
 void WriteHeadParams(BaseContainer& bc, const HeadParamSet& record, Bool initMode);
 // The same for a record that is not used afterwards: a curve the record alone holds moves into the

@@ -257,7 +257,8 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
   {
     const Bool holdsCurves = TakeMissingCurves(op);
     HeadParamSet record(0);
-    if (holdsCurves) ReadParams(op, record);
+    if (holdsCurves) ReadHeadParams(*dataOf(op), record, curveStock_);
+    const UInt32 readAtDirty = dataOf(op)->GetDirty();
     const Bool curvesRead = holdsCurves && SplineDataEx::RefusedOnThisThread() == refusedBefore;
     // A record that breaks a rule is not built; the console tells the user which rule and what mends it.
     std::string refusal;
@@ -289,11 +290,16 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
         poly->KillTag(Tphong);
         if (op->CopyTagsTo(poly, 1, 0, 0, nullptr) == 1) {
           poly->SetName(op->GetName());
+          // The rig asks for the fields just read while it re-lays out.
+          builtRecord_ = &record;
+          builtRecordDirty_ = readAtDirty;
           NotifyHeadBld(op);
+          builtRecord_ = nullptr;
           ok = true;
         }
       }
     }
+    curveStock_.TakeBack(record);  // once the builder, which shares the curves, is gone
   }  // the builder and the record end here, before their object may be freed
   if (!ok) {
     if (SplineDataEx::RefusedOnThisThread() != refusedBefore)
@@ -320,7 +326,11 @@ void ObjHeadData::SetHeadBldLink(BaseObject* rig) {
 Bool ObjHeadData::GetHeadParams(HeadParamSet& out) {
   GeListNode* node = Get();
   if (!node) return false;
-  ReadHeadFields(*dataOf(node), out);
+  const BaseContainer& bc = *dataOf(node);
+  if (builtRecord_ && bc.GetDirty() == builtRecordDirty_)
+    CopyHeadFields(*builtRecord_, out);
+  else
+    ReadHeadFields(bc, out);
   if (!out.Validate(false, nullptr)) return false;
   out.general.effectiveVCEyeSktOu = lastEffectiveVCEyeSktOu;
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 // Plug-in data behind the head generator Ohead.
+#include "curveStock.h"
 #include "headParamSet.h"
 #include "host/host.h"
 #include "host/pointobject.h"
@@ -72,6 +73,12 @@ class ObjHeadData : public ObjectData {
 
   // Some curve parameter holds no curve (the table was full when the defaults were written).
   Bool curvesMissing = false;
+  // The record's host curves, kept from one build for the next.
+  CurveStock curveStock_;
+  // While a successful build tells its rig: its record and the container's dirty count it was read
+  // at. GetHeadParams copies the fields from it while the count is still that.
+  const HeadParamSet* builtRecord_ = nullptr;
+  UInt32 builtRecordDirty_ = 0;
   // Takes the container's editor size into splineGuiSize when it holds one; answers splineGuiSize.
   UInt32 SyncSplineGuiSize(const BaseContainer& bc);
 };

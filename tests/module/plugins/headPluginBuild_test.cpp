@@ -72,7 +72,6 @@ class HeadBuild : public HeadPlugin {
 }  // namespace
 
 TEST_F(HeadBuild, DefaultHeadIsASoundMeshNamedAfterItsGenerator) {
-  const Int baseline = hostmem::LiveCount();
   {
     OwnedObject result{generateOnce()};
     ASSERT_NE(result.poly(), nullptr);
@@ -81,7 +80,29 @@ TEST_F(HeadBuild, DefaultHeadIsASoundMeshNamedAfterItsGenerator) {
     EXPECT_EQ(CheckMesh(result.poly()), "");
     EXPECT_TRUE(TagsOfType(result.op, Tphong).empty()) << "a generator without phong gives none";
   }
-  EXPECT_EQ(hostmem::LiveCount(), baseline);
+  // The generator keeps its record's host curves for the next build, and nothing more: another build
+  // leaves as many blocks live.
+  const Int kept = hostmem::LiveCount();
+  {
+    OwnedObject again{generateOnce()};
+    ASSERT_NE(again.poly(), nullptr);
+  }
+  EXPECT_EQ(hostmem::LiveCount(), kept);
+}
+
+// What a generator keeps from its builds goes with it.
+TEST_F(HeadBuild, AGeneratorGivesBackWhatItKeptFromItsBuildsWhenItGoes) {
+  const Int before = hostmem::LiveCount();
+  BaseObject* head = BaseObject::Alloc(ID_OHEAD);
+  ASSERT_NE(head, nullptr);
+  for (int build = 0; build < 2; ++build) {
+    HierarchyHelp hh;
+    OwnedObject result{static_cast<ObjectData*>(head->GetNodeData())->GetVirtualObjects(head, &hh)};
+    ASSERT_NE(result.poly(), nullptr);
+  }
+  EXPECT_GT(hostmem::LiveCount(), before);
+  BaseObject::Free(head);
+  EXPECT_EQ(hostmem::LiveCount(), before);
 }
 
 TEST_F(HeadBuild, ResultCarriesTheGeneratorsPhongTagOnly) {
@@ -167,33 +188,60 @@ TEST_F(HeadBuild, AStrayStageListItemBuildsNothing) {
   EXPECT_EQ(CheckMesh(sentinel.poly()), "");
 }
 
+// Every allocation of a build made to fail, on a generator's first build (its record's curves
+// allocated) and on a later one (the curves kept from the build before): nothing leaks, once the
+// generator and its result are gone, and a failed copy of the phong tag (the last allocation) gives
+// no head but keeps the build's width.
 TEST_F(HeadBuild, FailedAllocationsLeakNothingAndAFailedTagCopyGivesNoHead) {
   ASSERT_TRUE(op_->SetPhong(true, true, 0.7));
   bc()->SetFloat(kEyeSocketOuterWidth, 2.4);
   WriteBuildStageLimit(*bc(), 11);
-  const Int baseline = hostmem::LiveCount();
-  hostmem::ResetCounter();
-  BaseObject* clean = generateOnce();
-  const Int calls = hostmem::AllocationCalls();
-  ASSERT_NE(clean, nullptr);
-  BaseObject::Free(clean);
-  ASSERT_EQ(hostmem::LiveCount(), baseline);
-
-  for (Int n = 1; n <= calls; ++n) {
-    data()->lastEffectiveVCEyeSktOu = 0.0;
-    hostmem::FailAllocationAfter(n);
-    BaseObject* result = generateOnce();
+  // A generator of its own with the test object's parameters and tags, after builds clean builds;
+  // then one build with allocation failAt failing (0: none). Answers the build's allocations.
+  struct Build {
+    BaseObject* result = nullptr;
+    Float width = 0.0;
+    Int calls = 0;
+  };
+  auto build = [this](int builds, Int failAt) {
+    Build b;
+    BaseObject* head = BaseObject::Alloc(ID_OHEAD);
+    EXPECT_NE(head, nullptr);
+    if (!head) return b;
+    *head->GetDataInstance() = *bc();
+    EXPECT_TRUE(head->SetPhong(true, true, 0.7));
+    auto* headData = static_cast<ObjHeadData*>(head->GetNodeData());
+    HierarchyHelp hh;
+    for (int i = 0; i < builds; ++i) OwnedObject{headData->GetVirtualObjects(head, &hh)};
+    hostmem::ResetCounter();
+    hostmem::FailAllocationAfter(failAt);
+    b.result = headData->GetVirtualObjects(head, &hh);
     hostmem::FailAllocationAfter(0);
-    // A curve that got no memory is read as an empty one, so some failures still give a head.
-    if (result) {
-      EXPECT_EQ(CheckMesh(static_cast<PolygonObject*>(result)), "") << "allocation " << n;
-    }
-    BaseObject::Free(result);
-    EXPECT_EQ(hostmem::LiveCount(), baseline) << "allocation " << n;
-    if (n == calls) {
-      // The last allocation is the copy of the generator's phong tag.
-      EXPECT_EQ(result, nullptr);
-      EXPECT_EQ(data()->lastEffectiveVCEyeSktOu, 2.4) << "the width of the build stays";
+    b.calls = hostmem::AllocationCalls();
+    b.width = headData->lastEffectiveVCEyeSktOu;
+    BaseObject::Free(head);
+    return b;
+  };
+  for (const int earlier : {0, 1}) {
+    SCOPED_TRACE(earlier == 0 ? "first build" : "later build");
+    const Int baseline = hostmem::LiveCount();
+    Build clean = build(earlier, 0);
+    ASSERT_NE(clean.result, nullptr);
+    BaseObject::Free(clean.result);
+    ASSERT_EQ(hostmem::LiveCount(), baseline);
+    for (Int n = 1; n <= clean.calls; ++n) {
+      Build failed = build(earlier, n);
+      // A curve that got no memory is read as an empty one, so some failures still give a head.
+      if (failed.result) {
+        EXPECT_EQ(CheckMesh(static_cast<PolygonObject*>(failed.result)), "") << "allocation " << n;
+      }
+      if (n == clean.calls) {
+        // The last allocation is the copy of the generator's phong tag.
+        EXPECT_EQ(failed.result, nullptr);
+        EXPECT_EQ(failed.width, 2.4) << "the width of the build stays";
+      }
+      BaseObject::Free(failed.result);
+      EXPECT_EQ(hostmem::LiveCount(), baseline) << "allocation " << n;
     }
   }
 }
@@ -231,6 +279,8 @@ TEST_F(HeadBuild, OnlyALinkedHeadRigIsToldAfterEachBuild) {
 
 TEST_F(HeadBuild, TheRigIsToldAfterTheWidthIsKeptAndOnlyWhenTheTagsWereCopied) {
   ASSERT_TRUE(op_->SetPhong(true, true, 0.7));
+  // A build before, untold: the builds below take the curves it kept, as every build after a first.
+  OwnedObject{generateOnce()};
   BaseObject* rig = counterObject(ID_OHEADBLD);
   ASSERT_NE(rig, nullptr);
   data()->SetHeadBldLink(rig);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -643,25 +644,120 @@ TEST(HeadParamMapping, EveryRowReadsWhatTheContainersGettersAnswer) {
   }
 }
 
-// The field reader gives every field, ratio sum and the stage limit exactly as the full reader does,
-// from every kind of entry, and leaves every curve slot empty without asking the host for memory.
-TEST(HeadParamMapping, TheFieldReaderReadsWhatTheFullReaderReadsButNoCurve) {
-  for (int pass = 0; pass < kEntryKinds; ++pass) {
-    SCOPED_TRACE(pass);
-    const BaseContainer bc = mixedContainer(pass);
-    HeadParamSet full(0);
-    ReadHeadParams(bc, full);
-    HeadParamSet fields(0);
-    hostmem::ResetCounter();
-    ReadHeadFields(bc, fields);
-    EXPECT_EQ(hostmem::AllocationCalls(), 0);
-    EXPECT_EQ(fields.buildStageLimit, full.buildStageLimit);
-    EXPECT_TRUE(sameBits(fields.mouth.lwrLipArdSums.ratioTotal, full.mouth.lwrLipArdSums.ratioTotal));
-    EXPECT_TRUE(sameBits(fields.lJaw.corpusLwrSums.ratioTotal, full.lJaw.corpusLwrSums.ratioTotal));
-    fields.ForEachRegion([&](auto& region) {
-      const RegionTable& table = std::remove_cvref_t<decltype(region)>::kTable;
-      expectSameFields(table, &region, regionOf(full, table));
-      for (const CurveRow& row : table.curves) EXPECT_EQ(CurveOf(row, &region).GetData(), nullptr) << row.id;
-    });
+// The field reader, and the copy of the fields of a record the full reader read, give every field,
+// ratio sum and the stage limit exactly as the full reader does, from every kind of entry, without
+// asking the host for memory; every curve slot stays as it was (the reader's fresh record: empty).
+TEST(HeadParamMapping, TheFieldReaderAndTheFieldCopyReadWhatTheFullReaderReadsButNoCurve) {
+  struct Way {
+    const char* name;
+    Int32 defaults;  // of the record filled
+    void (*fill)(const BaseContainer& bc, const HeadParamSet& full, HeadParamSet& out);
+  };
+  const Way ways[] = {
+      {"field reader", 0, [](const BaseContainer& bc, const HeadParamSet&, HeadParamSet& out) { ReadHeadFields(bc, out); }},
+      {"field copy", 1, [](const BaseContainer&, const HeadParamSet& full, HeadParamSet& out) { CopyHeadFields(full, out); }},
+  };
+  for (const Way& way : ways) {
+    for (int pass = 0; pass < kEntryKinds; ++pass) {
+      SCOPED_TRACE(std::string(way.name) + " " + std::to_string(pass));
+      const BaseContainer bc = mixedContainer(pass);
+      HeadParamSet full(0);
+      ReadHeadParams(bc, full);
+      HeadParamSet fields(way.defaults);
+      std::vector<const SplineData*> curvesBefore;
+      fields.ForEachRegion([&](auto& region) {
+        for (const CurveRow& row : std::remove_cvref_t<decltype(region)>::kTable.curves)
+          curvesBefore.push_back(CurveOf(row, &region).GetData());
+      });
+      hostmem::ResetCounter();
+      way.fill(bc, full, fields);
+      EXPECT_EQ(hostmem::AllocationCalls(), 0);
+      EXPECT_EQ(fields.buildStageLimit, full.buildStageLimit);
+      EXPECT_TRUE(sameBits(fields.mouth.lwrLipArdSums.ratioTotal, full.mouth.lwrLipArdSums.ratioTotal));
+      EXPECT_TRUE(sameBits(fields.lJaw.corpusLwrSums.ratioTotal, full.lJaw.corpusLwrSums.ratioTotal));
+      std::size_t curve = 0;
+      fields.ForEachRegion([&](auto& region) {
+        const RegionTable& table = std::remove_cvref_t<decltype(region)>::kTable;
+        expectSameFields(table, &region, regionOf(full, table));
+        for (const CurveRow& row : table.curves) EXPECT_EQ(CurveOf(row, &region).GetData(), curvesBefore[curve++]) << row.id;
+      });
+    }
   }
+}
+
+namespace {
+Int32 curveRowsWithIds() {
+  Int32 n = 0;
+  forEachTable([&n](const RegionTable& table) {
+    for (const CurveRow& row : table.curves) n += row.id >= 0 ? 1 : 0;
+  });
+  return n;
+}
+}  // namespace
+
+// Reads with a stock of spare curves, each after the record before went back to it, hold what a plain
+// read holds: curves that appear, go or change between reads, none left from an earlier read. Once
+// the stock has spares a read asks the host for no memory.
+TEST(HeadParamMapping, AReadWithSpareCurvesHoldsWhatAPlainReadHolds) {
+  CurveStock stock;
+  for (int pass = 0; pass < kEntryKinds + 2; ++pass) {
+    SCOPED_TRACE(pass);
+    BaseContainer bc = mixedContainer(pass % kEntryKinds);
+    // The last passes: every curve present, with a value that changes from pass to pass.
+    if (pass >= kEntryKinds)
+      forEachTable([&](const RegionTable& table) {
+        for (const CurveRow& row : table.curves)
+          if (row.id >= 0) setMarkedCurve(bc, row.id, pass + row.id / 1e4);
+      });
+    HeadParamSet plain(0), spared(0);
+    ReadHeadParams(bc, plain);
+    const Bool hadSpares = stock.Count() > 0;
+    hostmem::ResetCounter();
+    ReadHeadParams(bc, spared, stock);
+    if (hadSpares) {
+      EXPECT_EQ(hostmem::AllocationCalls(), 0);
+    }
+    EXPECT_EQ(stock.Count(), 0);
+    spared.ForEachRegion([&](auto& region) {
+      const RegionTable& table = std::remove_cvref_t<decltype(region)>::kTable;
+      const void* want = regionOf(plain, table);
+      for (const CurveRow& row : table.curves) {
+        const SplineData* got = CurveOf(row, &region).GetData();
+        const SplineData* expected = CurveOf(row, want).GetData();
+        ASSERT_EQ(got == nullptr, expected == nullptr) << row.id;
+        if (!got) continue;
+        EXPECT_EQ(got->GetKnotCount(), expected->GetKnotCount()) << row.id;
+        EXPECT_EQ(markerOf(got), markerOf(expected)) << row.id;
+      }
+    });
+    stock.TakeBack(spared);
+    EXPECT_EQ(stock.Count(), curveRowsWithIds());
+  }
+}
+
+// The stock takes back only the curves a record alone holds; without room for them (out of memory
+// when the read made it) it frees them, and the next read makes room.
+TEST(HeadParamMapping, TheStockTakesBackTheCurvesARecordAloneHolds) {
+  const Int live = hostmem::LiveCount();
+  {
+    const BaseContainer bc = defaultContainer();
+    CurveStock stock;
+    HeadParamSet record(0);
+    hostmem::FailAllocationAfter(1);  // the stock's room, made by the read
+    ReadHeadParams(bc, record, stock);
+    hostmem::FailAllocationAfter(0);
+    EXPECT_NE(record.eye.cmDefUEyelidXYC_.GetData(), nullptr);
+    stock.TakeBack(record);
+    EXPECT_EQ(stock.Count(), 0);
+    EXPECT_EQ(record.eye.cmDefUEyelidXYC_.GetData(), nullptr);
+    ReadHeadParams(bc, record, stock);
+    std::optional<HeadParamSet> sharing(record);
+    stock.TakeBack(record);
+    EXPECT_EQ(stock.Count(), 0);
+    EXPECT_NE(record.eye.cmDefUEyelidXYC_.GetData(), nullptr);
+    sharing.reset();
+    stock.TakeBack(record);
+    EXPECT_EQ(stock.Count(), curveRowsWithIds());
+  }
+  EXPECT_EQ(hostmem::LiveCount(), live) << "host blocks leaked";
 }
