@@ -119,8 +119,8 @@ TEST(RigProgram, ARefusalInTheEyesIsWrittenOnce) {
   const ProgramRun r = RunHostProgram("rig --eye-set OEYEBALL_PUPIL_DIAMETER=1.2");
   EXPECT_EQ(r.exitCode, 1) << r.output;
   const std::string line =
-      "Quorventa: the eyeball is not built: OEYEBALL_PUPIL_DIAMETER 1.2 must be at most 0.9 times "
-      "OEYEBALL_IRIS_DIAMETER 1.28";
+      "Quorventa: the eyeball is not built: OEYEBALL_PUPIL_DIAMETER (\"Pupil Diameter\") 1.2 must be at most "
+      "0.9 times OEYEBALL_IRIS_DIAMETER (\"Iris Diameter\") 1.28";
   const size_t first = r.output.find(line);
   EXPECT_NE(first, std::string::npos) << r.output;
   EXPECT_EQ(r.output.find(line, first + 1), std::string::npos) << "said more than once:\n" << r.output;
