@@ -46,9 +46,10 @@ class Sweeper {
       BaseObject::Free(result);
       return false;
     }
-    ref_ = ::TakeReference(poly);
+    ref_ = ::TakeReference(poly, halfOnly_ ? MeshKind::HeadHalf : MeshKind::Eyeball);
     const std::string own = Unsoundness(poly, ref_, false);
-    std::printf("default: %d points, %d polygons%s%s\n", ref_.pointCount, ref_.polygonCount,
+    std::printf("default: %d points, %d polygons, %d pairs of crossing faces, %d folded edges%s%s\n",
+                ref_.pointCount, ref_.polygonCount, ref_.crossings, ref_.folds,
                 own.empty() ? "" : "; faults of the default itself: ", own.c_str());
     BaseObject::Free(result);
     return true;
@@ -158,11 +159,6 @@ class Sweeper {
     if (result) {
       auto* poly = dynamic_cast<PolygonObject*>(result);
       o.why = poly ? Unsoundness(poly, ref_, countsFollowSizes_ || p.type == "LONG") : "not a polygon object";
-      // The head is built as its half and mirrored: the half keeps to its side of the middle plane.
-      if (poly && halfOnly_) {
-        const std::string beyond = BeyondMiddlePlane(poly);
-        if (!beyond.empty()) o.why += (o.why.empty() ? "" : ", ") + beyond;
-      }
       o.sound = o.why.empty();
     }
     BaseObject::Free(result);

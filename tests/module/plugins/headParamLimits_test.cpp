@@ -35,7 +35,7 @@ class HeadParamLimits : public HeadPlugin {
     HeadPlugin::SetUp();
     OwnedObject def{generateOnce()};
     ASSERT_NE(def.poly(), nullptr);
-    reference_ = TakeReference(def.poly());
+    reference_ = TakeReference(def.poly(), MeshKind::HeadHalf);
   }
   // "" when the head built with id at value (a VECTOR's part at value) is sound and keeps to its
   // side of the middle plane, else what is wrong with it.
@@ -53,9 +53,7 @@ class HeadParamLimits : public HeadPlugin {
     OwnedObject result{generateOnce()};
     bc()->SetData(id, saved);
     if (!result.poly()) return "no object";
-    const std::string unsound = Unsoundness(result.poly(), reference_, false);
-    const std::string beyond = BeyondMiddlePlane(result.poly());
-    return unsound + (unsound.empty() || beyond.empty() ? "" : ", ") + beyond;
+    return Unsoundness(result.poly(), reference_, false);
   }
 
   ReferenceMesh reference_;
@@ -184,7 +182,7 @@ TEST(EyeballLimits, PupilDepthLimitsBuildASoundIris) {
     const OwnedObject owned{PolygonObject::Alloc(0, 0)};
     EyeballObject builder(owned.poly(), p);
     if (!builder.Build()) return std::string("no object");
-    if (first) reference = TakeReference(owned.poly());
+    if (first) reference = TakeReference(owned.poly(), MeshKind::Eyeball);
     first = false;
     return Unsoundness(owned.poly(), reference, false);
   };
