@@ -20,6 +20,7 @@
 #include "objHead.h"
 #include "pluginIds.h"
 #include "resourceStrings.h"
+#include "roundedLimit.h"
 #include "sampleGrid.h"
 #include "support/meshSoundness.h"
 
@@ -29,7 +30,8 @@ constexpr Int32 kUnswept[] = {1563};  // the head's spline-editor size
 
 struct Outcome {
   Bool sound;
-  std::string why;  // "refused" or the mesh's faults
+  std::string why;              // "refused" or the mesh's faults
+  std::vector<Vector> points;  // the mesh's points, empty when refused
 };
 
 class Sweeper {
@@ -94,13 +96,22 @@ class Sweeper {
     }
     while (lo > 0 && outcomes[static_cast<size_t>(lo - 1)].sound) --lo;
     while (hi + 1 < n && outcomes[static_cast<size_t>(hi + 1)].sound) ++hi;
-    const Float edgeLo = lo > 0
-                             ? narrow(p, saved, samples[static_cast<size_t>(lo)], samples[static_cast<size_t>(lo - 1)])
-                             : samples[static_cast<size_t>(lo)];
-    const Float edgeHi = hi + 1 < n
-                             ? narrow(p, saved, samples[static_cast<size_t>(hi)], samples[static_cast<size_t>(hi + 1)])
-                             : samples[static_cast<size_t>(hi)];
+    const auto sound = [](const Outcome& o) { return o.sound; };
+    const Float edgeLo = lo > 0 ? narrow(p, saved, samples[static_cast<size_t>(lo)],
+                                         samples[static_cast<size_t>(lo - 1)], sound)
+                                : samples[static_cast<size_t>(lo)];
+    const Float edgeHi = hi + 1 < n ? narrow(p, saved, samples[static_cast<size_t>(hi)],
+                                             samples[static_cast<size_t>(hi + 1)], sound)
+                                    : samples[static_cast<size_t>(hi)];
+    // Where the build clamps the value, the mesh stops changing: the limit is where it stops.
+    const std::vector<Vector>& own = outcomes[static_cast<size_t>(at)].points;
+    Bool shapes = false;
+    for (const Outcome& o : outcomes) shapes = shapes || (!o.points.empty() && o.points != own);
+    const Float clampLo = plateauEdge(p, saved, samples, outcomes, lo, at);
+    const Float clampHi = plateauEdge(p, saved, samples, outcomes, hi, at);
     bc->SetData(p.id, saved);
+    const Float min = std::isnan(clampLo) ? edgeLo : clampLo;
+    const Float max = std::isnan(clampHi) ? edgeHi : clampHi;
 
     std::printf("%-6s %d %s%s default %s: sound [%s, %s] edges [%s, %s]%s%s\n", p.type.c_str(), p.id,
                 ParamLabel(p).c_str(), p.degrees ? " (deg)" : "", shown(p, def).c_str(),
@@ -121,6 +132,12 @@ class Sweeper {
     std::printf("SUMMARY %d %s %.17g %.17g %.17g %.17g %.17g\n", p.id, ParamLabel(p).c_str(), def,
                 samples[static_cast<size_t>(lo)], samples[static_cast<size_t>(hi)], lo > 0 ? edgeLo : std::nan(""),
                 hi + 1 < n ? edgeHi : std::nan(""));
+    // The limits to write: the edges (or where the clamping starts) rounded toward the default to
+    // three significant digits, in the unit shown; whether either side never broke, was clamped, or
+    // the parameter does not shape the mesh at all.
+    std::printf("LIMIT %d %s %s %s%s%s%s%s\n", p.id, ParamLabel(p).c_str(), shown(p, Inward(min, def, p)).c_str(),
+                shown(p, Inward(max, def, p)).c_str(), lo == 0 ? " open-below" : "", hi + 1 == n ? " open-above" : "",
+                std::isnan(clampLo) && std::isnan(clampHi) ? "" : " clamped", shapes ? "" : " no-effect");
     std::fflush(stdout);
   }
 
@@ -155,18 +172,21 @@ class Sweeper {
   Outcome tryValue(const DescribedParam& p, const GeData& saved, Float v) {
     set(p, saved, v);
     BaseObject* result = build();
-    Outcome o{false, "refused"};
+    Outcome o{false, "refused", {}};
     if (result) {
       auto* poly = dynamic_cast<PolygonObject*>(result);
       o.why = poly ? Unsoundness(poly, ref_, countsFollowSizes_ || p.type == "LONG") : "not a polygon object";
+      if (poly) o.points.assign(poly->GetPointR(), poly->GetPointR() + poly->GetPointCount());
       o.sound = o.why.empty();
     }
     BaseObject::Free(result);
     return o;
   }
 
-  // The last sound value found between sound and bad by bisection.
-  Float narrow(const DescribedParam& p, const GeData& saved, Float sound, Float bad) {
+  // The last value found between good and bad (sampled values on either side) whose outcome passes
+  // good, by bisection.
+  template <typename Good>
+  Float narrow(const DescribedParam& p, const GeData& saved, Float sound, Float bad, Good good) {
     for (Int32 k = 0; k < 16; ++k) {
       Float mid = 0.5 * (sound + bad);
       if (p.type == "LONG") {
@@ -174,12 +194,27 @@ class Sweeper {
         if (std::fabs(bad - sound) <= 1.0) break;
         if (mid == sound) mid += sound < bad ? 1.0 : -1.0;
       }
-      if (tryValue(p, saved, mid).sound)
+      if (good(tryValue(p, saved, mid)))
         sound = mid;
       else
         bad = mid;
     }
     return sound;
+  }
+
+  // When the samples from end toward the default build one mesh before it changes (the build clamps
+  // the value there), the value where it stops changing; NaN when the mesh changes at end itself or
+  // is the default's all the way.
+  Float plateauEdge(const DescribedParam& p, const GeData& saved, const std::vector<Float>& samples,
+                    const std::vector<Outcome>& outcomes, Int32 end, Int32 at) {
+    const Int32 step = end < at ? 1 : -1;
+    const std::vector<Vector>& flat = outcomes[static_cast<size_t>(end)].points;
+    if (end == at || outcomes[static_cast<size_t>(end + step)].points != flat) return std::nan("");
+    Int32 k = end + step;
+    while (k != at && outcomes[static_cast<size_t>(k + step)].points == flat) k += step;
+    if (k == at) return std::nan("");
+    return narrow(p, saved, samples[static_cast<size_t>(k)], samples[static_cast<size_t>(k + step)],
+                  [&flat](const Outcome& o) { return o.points == flat; });
   }
 
   static std::string shown(const DescribedParam& p, Float v) {

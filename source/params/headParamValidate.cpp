@@ -6,7 +6,7 @@
 #include "paramLimits.h"
 
 namespace {
-// Fields that no build can take outside their limits, whatever else the record holds: the skull's
+// Fields that no build can take outside their build limits, whatever else the record holds: the skull's
 // superellipsoid exponents (a negative one throws its points out to 1e17), its two ring angles and
 // the mouth's opening angle (0 makes coinciding points or a face without area). The record stores
 // them as the object shows them.
@@ -47,7 +47,7 @@ void tell(std::string* refusal, const std::string& text) {
 Bool HeadParamSet::Validate(Bool clamp, Bool* changed, std::string* refusal) {
   if (changed) *changed = false;
   // The head size: each part keeps to its own range inside the one the description gives all three.
-  for (const PartLimit& l : PartLimits()) {
+  for (const PartLimit& l : SizeBuildLimits()) {
     Float& stored = sizePart(*this, l.part);
     const Float shown = stored * 2.0;
     if (shown >= l.min && shown <= l.max) continue;
@@ -72,7 +72,7 @@ Bool HeadParamSet::Validate(Bool clamp, Bool* changed, std::string* refusal) {
     return false;
   }
   for (const HardLimit& h : kHardLimits) {
-    const ParamLimit* l = FindParamLimit(h.id);
+    const ParamLimit* l = FindBuildLimit(h.id);
     Float& v = h.field(*this);
     if (!l || (v >= l->min && v <= l->max)) continue;
     const std::string what = std::string(h.name) + " " + numberText(v);

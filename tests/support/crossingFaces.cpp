@@ -22,27 +22,45 @@ Box boxOf(const Vector* points, const std::vector<Int32>& face) {
   return b;
 }
 
+Box boxOf(const Triangle& t) {
+  Box b{t[0], t[0]};
+  for (const Vector& p : t) {
+    b.min = Vector(std::min(b.min.x, p.x), std::min(b.min.y, p.y), std::min(b.min.z, p.z));
+    b.max = Vector(std::max(b.max.x, p.x), std::max(b.max.y, p.y), std::max(b.max.z, p.z));
+  }
+  return b;
+}
+
 bool overlap(const Box& a, const Box& b) {
   return !(a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y ||
            a.max.z < b.min.z || b.max.z < a.min.z);
 }
 
-// True when the open segment p-q passes through the inside of triangle t: p and q strictly on
-// either side of its plane, and the line through them strictly inside its three sides.
-bool segmentCrosses(const Vector& p, const Vector& q, const Triangle& t) {
-  const Int32 sp = Orientation(t[0], t[1], t[2], p);
-  const Int32 sq = Orientation(t[0], t[1], t[2], q);
-  if (sp == 0 || sq == 0 || sp == sq) return false;
+// True when the line through p and q passes strictly inside triangle t's three sides.
+bool lineInside(const Vector& p, const Vector& q, const Triangle& t) {
   const Int32 s0 = Orientation(p, q, t[0], t[1]);
-  const Int32 s1 = Orientation(p, q, t[1], t[2]);
-  const Int32 s2 = Orientation(p, q, t[2], t[0]);
-  return s0 != 0 && s0 == s1 && s1 == s2;
+  if (s0 == 0) return false;
+  return Orientation(p, q, t[1], t[2]) == s0 && Orientation(p, q, t[2], t[0]) == s0;
+}
+
+// True when an edge of a, whose corners lie on the sides side[] of b's plane, passes through the
+// inside of b: its ends strictly on either side, its line strictly inside b.
+bool edgeThrough(const Triangle& a, const Int32 (&side)[3], const Triangle& b) {
+  for (Int32 k = 0; k < 3; ++k) {
+    const Int32 n = (k + 1) % 3;
+    if (side[k] * side[n] < 0 && lineInside(a[k], a[n], b)) return true;
+  }
+  return false;
 }
 
 bool trianglesCross(const Triangle& a, const Triangle& b) {
-  for (Int32 k = 0; k < 3; ++k)
-    if (segmentCrosses(a[k], a[(k + 1) % 3], b) || segmentCrosses(b[k], b[(k + 1) % 3], a)) return true;
-  return false;
+  Int32 sa[3], sb[3];
+  for (Int32 k = 0; k < 3; ++k) sa[k] = Orientation(b[0], b[1], b[2], a[k]);
+  // All of a strictly on one side of b's plane (or all in it): no edge of either passes through.
+  if (sa[0] == sa[1] && sa[1] == sa[2]) return false;
+  for (Int32 k = 0; k < 3; ++k) sb[k] = Orientation(a[0], a[1], a[2], b[k]);
+  if (sb[0] == sb[1] && sb[1] == sb[2]) return false;
+  return edgeThrough(a, sa, b) || edgeThrough(b, sb, a);
 }
 
 std::vector<Triangle> fanOf(const Vector* points, const std::vector<Int32>& face) {
@@ -114,19 +132,28 @@ Int32 CrossingFacePairs(const PolygonObject* op) {
     boxes.push_back(boxOf(points, f));
     fans.push_back(fanOf(points, f));
   }
-  // Swept along x: only faces whose boxes overlap in x are compared.
+  // Swept along the mesh's longest axis: only faces whose boxes overlap along it are compared.
+  Box all = boxes.empty() ? Box{} : boxes[0];
+  for (const Box& b : boxes) all = Box{Vector(std::min(all.min.x, b.min.x), std::min(all.min.y, b.min.y),
+                                              std::min(all.min.z, b.min.z)),
+                                       Vector(std::max(all.max.x, b.max.x), std::max(all.max.y, b.max.y),
+                                              std::max(all.max.z, b.max.z))};
+  const Vector extent = all.max - all.min;
+  const Int32 axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : extent.y >= extent.z ? 1 : 2;
+  const auto lo = [&](size_t f) { return axis == 0 ? boxes[f].min.x : axis == 1 ? boxes[f].min.y : boxes[f].min.z; };
+  const auto hi = [&](size_t f) { return axis == 0 ? boxes[f].max.x : axis == 1 ? boxes[f].max.y : boxes[f].max.z; };
   std::vector<size_t> order(faces.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return boxes[a].min.x < boxes[b].min.x; });
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return lo(a) < lo(b); });
   Int32 pairs = 0;
   for (size_t k = 0; k < order.size(); ++k) {
     const size_t i = order[k];
-    for (size_t m = k + 1; m < order.size() && boxes[order[m]].min.x <= boxes[i].max.x; ++m) {
+    for (size_t m = k + 1; m < order.size() && lo(order[m]) <= hi(i); ++m) {
       const size_t j = order[m];
       if (!overlap(boxes[i], boxes[j]) || shareACorner(faces[i], faces[j])) continue;
       bool cross = false;
       for (const Triangle& a : fans[i])
-        for (const Triangle& b : fans[j]) cross = cross || trianglesCross(a, b);
+        for (const Triangle& b : fans[j]) cross = cross || (overlap(boxOf(a), boxOf(b)) && trianglesCross(a, b));
       pairs += cross ? 1 : 0;
     }
   }
