@@ -6,6 +6,8 @@
 // beyond the middle plane). Angles are printed in degrees.
 // paramSweep head|eyeball --limits: builds at every MIN and MAX the description gives and prints
 // those that do not build a sound mesh.
+// paramSweep head|eyeball --records N [SEED [DESCRIPTION]]: the share of N random records of 1 to 20
+// values within the limits (of DESCRIPTION's, when given) that build an unsound mesh (recordShare.h).
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "objHead.h"
 #include "pluginIds.h"
 #include "resourceStrings.h"
+#include "recordShare.h"
 #include "roundedLimit.h"
 #include "sampleGrid.h"
 #include "support/meshSoundness.h"
@@ -109,9 +112,21 @@ class Sweeper {
     for (const Outcome& o : outcomes) shapes = shapes || (!o.points.empty() && o.points != own);
     const Float clampLo = plateauEdge(p, saved, samples, outcomes, lo, at);
     const Float clampHi = plateauEdge(p, saved, samples, outcomes, hi, at);
+    // The edges rounded toward the default; then values spread evenly between them, where one
+    // breaks, the side it lies on is narrowed to just before it.
+    Float min = Inward(std::isnan(clampLo) ? edgeLo : clampLo, def, p);
+    Float max = Inward(std::isnan(clampHi) ? edgeHi : clampHi, def, p);
+    for (Int32 pass = 0; pass < 8; ++pass) {
+      Float bad = std::nan("");
+      for (const Float v : evenlyBetween(p, min, max))
+        if (v != def && !tryValue(p, saved, v).sound) {
+          bad = v;
+          break;
+        }
+      if (std::isnan(bad)) break;
+      (bad < def ? min : max) = Inward(narrow(p, saved, def, bad, sound), def, p);
+    }
     bc->SetData(p.id, saved);
-    const Float min = std::isnan(clampLo) ? edgeLo : clampLo;
-    const Float max = std::isnan(clampHi) ? edgeHi : clampHi;
 
     std::printf("%-6s %d %s%s default %s: sound [%s, %s] edges [%s, %s]%s%s\n", p.type.c_str(), p.id,
                 ParamLabel(p).c_str(), p.degrees ? " (deg)" : "", shown(p, def).c_str(),
@@ -135,10 +150,24 @@ class Sweeper {
     // The limits to write: the edges (or where the clamping starts) rounded toward the default to
     // three significant digits, in the unit shown; whether either side never broke, was clamped, or
     // the parameter does not shape the mesh at all.
-    std::printf("LIMIT %d %s %s %s%s%s%s%s\n", p.id, ParamLabel(p).c_str(), shown(p, Inward(min, def, p)).c_str(),
-                shown(p, Inward(max, def, p)).c_str(), lo == 0 ? " open-below" : "", hi + 1 == n ? " open-above" : "",
+    std::printf("LIMIT %d %s %s %s%s%s%s%s\n", p.id, ParamLabel(p).c_str(), shown(p, min).c_str(), shown(p, max).c_str(), lo == 0 ? " open-below" : "", hi + 1 == n ? " open-above" : "",
                 std::isnan(clampLo) && std::isnan(clampHi) ? "" : " clamped", shapes ? "" : " no-effect");
     std::fflush(stdout);
+  }
+
+  // Builds with every value of the record set, the rest as they are, and judges the mesh.
+  std::string TryRecord(const std::vector<RecordValue>& record) {
+    BaseContainer* bc = op_->GetDataInstance();
+    const BaseContainer saved = *bc;
+    for (const auto& [p, v] : record) set(*p, bc->GetData(p->id), v);
+    BaseObject* result = build();
+    auto* poly = dynamic_cast<PolygonObject*>(result);
+    Bool counts = countsFollowSizes_;
+    for (const auto& [p, v] : record) counts = counts || p->type == "LONG";
+    const std::string why = !result ? "refused" : poly ? Unsoundness(poly, ref_, counts) : "not a polygon";
+    BaseObject::Free(result);
+    *bc = saved;
+    return why;
   }
 
  private:
@@ -202,6 +231,18 @@ class Sweeper {
     return sound;
   }
 
+  // Every count between min and max (at most 101 of them), else 41 values spread evenly.
+  static std::vector<Float> evenlyBetween(const DescribedParam& p, Float min, Float max) {
+    std::vector<Float> out;
+    const Bool counts = p.type == "LONG" && max - min <= 100.0;
+    const Int32 n = counts ? static_cast<Int32>(max - min) : 40;
+    for (Int32 k = 0; k <= n; ++k) {
+      const Float v = min + (max - min) * k / n;
+      out.push_back(p.type == "LONG" ? std::round(v) : v);
+    }
+    return out;
+  }
+
   // When the samples from end toward the default build one mesh before it changes (the build clamps
   // the value there), the value where it stops changing; NaN when the mesh changes at end itself or
   // is the default's all the way.
@@ -249,8 +290,10 @@ int sweepObject(const char* kind, int argc, char** argv) {
   BaseObject* op = BaseObject::Alloc(head ? ID_OHEAD : ID_OEYEBALL);
   if (!doc || !op) return 1;
   doc->InsertObject(op, nullptr, nullptr);
-  const std::vector<DescribedParam> params =
-      ReadDescribedParams(dir + "/res/description/" + (head ? "Ohead.res" : "Oeyeball.res"));
+  // --records N [SEED [DESCRIPTION]] may draw from another description file's limits.
+  const Bool records = argc > 3 && std::string(argv[2]) == "--records";
+  const std::vector<DescribedParam> params = ReadDescribedParams(
+      records && argc > 5 ? std::string(argv[5]) : dir + "/res/description/" + (head ? "Ohead.res" : "Oeyeball.res"));
   Sweeper sweeper(op, !head, head);
   if (!sweeper.TakeReference()) {
     std::fprintf(stderr, "paramSweep: the defaults build nothing\n");
@@ -258,6 +301,15 @@ int sweepObject(const char* kind, int argc, char** argv) {
     return 1;
   }
   const auto start = std::chrono::steady_clock::now();
+  if (records) {
+    std::vector<DescribedParam> numbers;
+    for (const DescribedParam& p : params)
+      if (wanted(p.id, 2, argv)) numbers.push_back(p);
+    MeasureRecordShare(numbers, std::atoi(argv[3]), argc > 4 ? std::strtoull(argv[4], nullptr, 0) : 1,
+                       [&sweeper](const std::vector<RecordValue>& r) { return sweeper.TryRecord(r); });
+    BaseDocument::Free(doc);
+    return 0;
+  }
   if (argc > 2 && std::string(argv[2]) == "--limits") {
     Int32 failed = 0;
     for (const DescribedParam& p : params)
@@ -278,7 +330,7 @@ int sweepObject(const char* kind, int argc, char** argv) {
 int main(int argc, char** argv) {
   const std::string kind = argc > 1 ? argv[1] : "";
   if (kind != "head" && kind != "eyeball") {
-    std::fprintf(stderr, "usage: paramSweep head|eyeball [--limits | id...]\n");
+    std::fprintf(stderr, "usage: paramSweep head|eyeball [--limits | --records N [SEED [DESCRIPTION]] | id...]\n");
     return 2;
   }
   hostplugins::Clear();

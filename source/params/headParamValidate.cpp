@@ -61,7 +61,9 @@ Bool HeadParamSet::Validate(Bool clamp, Bool* changed, std::string* refusal) {
                         ": press OHEAD_FIX to bring it within");
       return false;
     }
-    stored = (shown < l.min ? l.min : l.max) / 2.0;
+    // FIX brings it within the range the editor takes, which lies inside.
+    const PartLimit* shownRange = FindPartLimit(l.id, l.part);
+    stored = (shown < l.min ? shownRange->min : shownRange->max) / 2.0;
     if (changed) *changed = true;
   }
   // The eyeball's radius sizes the eye sockets and, through the rig, both eyes: an eyeball of no
@@ -83,10 +85,11 @@ Bool HeadParamSet::Validate(Bool clamp, Bool* changed, std::string* refusal) {
     }
     if (!clamp) {
       tell(refusal, what + " is outside " + rangeText(l->min, l->max) +
-                        ", beyond which no head builds: press OHEAD_FIX to hold it at its limit");
+                        ", beyond which no head builds: press OHEAD_FIX to bring it within its limits");
       return false;
     }
-    v = v < l->min ? l->min : l->max;
+    const ParamLimit* shownRange = FindParamLimit(h.id);
+    v = v < l->min ? shownRange->min : shownRange->max;
     if (changed) *changed = true;
   }
   // pi/6 as a 64-bit float: its sine is 0.49999999999999994, not exactly 0.5.
@@ -100,7 +103,8 @@ Bool HeadParamSet::Validate(Bool clamp, Bool* changed, std::string* refusal) {
                       numberText(limit) + "): press OHEAD_FIX to hold it there");
     return false;
   }
-  eye.cmL_DefBrowBtmToEyeBL = limit;
+  // Within the editor's range too, where that lies lower.
+  eye.cmL_DefBrowBtmToEyeBL = std::fmin(limit, FindParamLimit(1041)->max);
   if (changed) *changed = true;
   return true;
 }

@@ -6,7 +6,7 @@ constexpr ParamLimit kLimits[] = {
     // General
     {1001, 0.755, 0.808},  // cmDefTempleRto
     {1002, -0.193, 1.43},  // cmDefBhBtmQrtRto
-    {1003, Degrees(17.5), Degrees(25.0)},  // cmDefSubAngle1
+    {1003, Degrees(23.3), Degrees(25.0)},  // cmDefSubAngle1
     {1004, Degrees(21.4), Degrees(24.0)},  // cmDefSubAngle2
     {1005, 0.16, 1.94},  // cmDefNflPow1
     {1006, 0.56, 3.79},  // cmDefNflPow2
@@ -22,7 +22,7 @@ constexpr ParamLimit kLimits[] = {
     {1017, -1.3, 1.15},  // cmD_DefBrowBtmIn
     {1018, -0.904, 1.52},  // cmW_DefBrowBtmOu
     {1019, -1.21, 4.5},  // cmH_DefBrowBtmOu
-    {1020, 0.196, 5.4},  // cmD_DefBrowBtmOu
+    {1020, 0.196, 1.22},  // cmD_DefBrowBtmOu
     {1021, -4.36, 0.894},  // cmH_DefBrowTip
     {1022, -0.224, -0.157},  // cmD_DefBrowTip
     {1023, 0.001, 0.999},  // cmBrowEBRatioIn
@@ -40,11 +40,11 @@ constexpr ParamLimit kLimits[] = {
     // Eye
     {1041, 2.28, 4.85},  // cmL_DefBrowBtmToEyeBL
     {1042, 2.93, 3.28},  // cmW_DefEyeIn
-    {1043, 3.16, 3.48},  // cmR_DefEyeball
+    {1043, 3.19, 3.48},  // cmR_DefEyeball
     {1044, -0.071, 0.246},  // cmH_Eyeball
     {1045, 0.688, 0.755},  // cmD_DefEyeball
-    {1046, 0.99, 3.23},  // cmW_DefEyeSktLwrIn
-    {1047, -3.32, -0.83},  // cmH_DefEyeSktLwrIn
+    {1046, 2.38, 3.23},  // cmW_DefEyeSktLwrIn
+    {1047, -3.32, -1.41},  // cmH_DefEyeSktLwrIn
     {1048, -0.708, 2.21},  // cmD_DefEyeSktLwrIn
     {1049, -1.75, 3.26},  // cmW_DefEyeSktLwrMd
     {1050, -3.2, -1.45},  // cmH_DefEyeSktLwrMd
@@ -86,9 +86,9 @@ constexpr ParamLimit kLimits[] = {
     {1150, -5.18, 4.38},  // cmD_DefCheekOuCt
     // UNose
     {1151, 0.001, 1.86},  // cmW_DefNoseBridgeTop
-    {1152, 1.99, 2.71},  // cmW_DefNoseBridgeBtm
+    {1152, 2.11, 2.71},  // cmW_DefNoseBridgeBtm
     {1153, -1.77, 0.643},  // cmH_DefNoseBridge
-    {1154, 0.56, 6.1},  // cmD_DefNoseBridge
+    {1154, 0.56, 5.54},  // cmD_DefNoseBridge
     {1155, -0.875, 0.642},  // cmD_DefNoseBridgeTip
     {1156, -0.521, -0.001},  // cmD_DorsumNasi2Brg
     {1157, -0.704, -0.001},  // cmD_DorsumNasi2Tip
@@ -100,7 +100,7 @@ constexpr ParamLimit kLimits[] = {
     {1171, -1.18, 0.547},  // cmD_DefNoseTipTip
     {1172, 0.681, 2.45},  // cmW_DefNoseTipUpr
     {1173, 0.388, 1.41},  // cmH_DefNoseTipUpr
-    {1174, -0.394, 1.22},  // cmD_DefNoseTipUpr
+    {1174, -0.394, 1.07},  // cmD_DefNoseTipUpr
     {1175, -0.503, 2.09},  // cmL_DefNoseTipUprTip
     {1176, 0.015, 0.68},  // cmL_DefNoseTipUpr2
     {1177, -1.28, 0.218},  // cmL_DefNoseTipUpr2Tip
@@ -148,7 +148,7 @@ constexpr ParamLimit kLimits[] = {
     {1234, -0.105, 0.582},  // cmH_DefNoseWingY5Z6
     {1235, 0.151, 0.406},  // cmD_DefNoseWingY5Z6
     // UJaw
-    {1254, 1.18, 3.05},  // cmL_DefNoseBtmToMouthC
+    {1254, 1.28, 3.05},  // cmL_DefNoseBtmToMouthC
     {1255, -0.01, 0.346},  // cmW_DefPhiltrumHollow
     {1256, -0.126, 0.288},  // cmH_DefPltrmHlwIn
     {1257, -0.36, 0.527},  // cmD_DefPltrmHlwIn
@@ -164,7 +164,7 @@ constexpr ParamLimit kLimits[] = {
     {1284, 0.001, 1.02},  // cmW_DefNasolabialExt
     {1285, -0.608, 1.44},  // cmH_DefNasolabialExt
     {1287, 0.013, 1.46},  // cmD_DefUprLip
-    {1288, 0.001, 1.7},  // cmTH_DefUprLip
+    {1288, 0.001, 1.61},  // cmTH_DefUprLip
     {1289, -0.372, 0.785},  // cmD_DefUprLipTip
     {1290, 0.403, 3.11},  // cmW_DefUprLipOuPt1
     {1291, 0.01, 4.16},  // cmW_DefUprLipOuPt2
@@ -176,10 +176,10 @@ constexpr ParamLimit kLimits[] = {
     {1297, 0.01, 7.89},  // cmW_DefUprLipMdPt3
     {1298, 0.01, 6.19},  // cmW_DefUprLipMdPt4
     {1299, 0.359, 8.25},  // cmW_DefUprLipMdPt5
-    {1300, 0.104, 2.18},  // cmW_DefUprLipInPt1
-    {1301, 0.01, 4.37},  // cmW_DefUprLipInPt2
-    {1302, 0.37, 4.1},  // cmW_DefUprLipInPt3
-    {1303, 0.04, 8.98},  // cmW_DefUprLipInPt4
+    {1300, 0.104, 1.54},  // cmW_DefUprLipInPt1
+    {1301, 0.01, 1.61},  // cmW_DefUprLipInPt2
+    {1302, 0.37, 2.88},  // cmW_DefUprLipInPt3
+    {1303, 0.04, 3.4},  // cmW_DefUprLipInPt4
     {1304, 0.55, 26.4},  // cmW_DefUprLipInPt5
     {1305, 0.337, 0.494},  // cmTD_DefUprLipBtm1
     {1306, 0.17, 0.477},  // cmTD_DefUprLipBtm2
@@ -198,7 +198,7 @@ constexpr ParamLimit kLimits[] = {
     {1328, -2.46, -0.228},  // cmD_DefLwrLipTip
     {1329, 0.323, 0.477},  // cmTD_DefLwrLipTop1
     {1330, 0.332, 0.796},  // cmTD_DefLwrLipTop2
-    {1331, 0.056, 0.603},  // cmTD_DefLwrLipTop3
+    {1331, 0.266, 0.603},  // cmTD_DefLwrLipTop3
     {1332, 0.0, 2.17},  // cmTD_DefLwrLipTop4
     {1333, 0.021, 0.413},  // cmTD_DefLwrLipTop5
     {1334, -0.179, 0.682},  // cmTD_DefLwrLipTop6
@@ -229,7 +229,7 @@ constexpr ParamLimit kLimits[] = {
     {1359, 0.05, 4.0},  // cmW_DefLwrLipArdPt4
     {1360, 0.05, 4.0},  // cmW_DefLwrLipArdPt5
     {1370, 0.01, 10.3},  // cmW_DefOral
-    {1371, 0.04, 3.91},  // cmH_DefOralUpr
+    {1371, 0.25, 3.91},  // cmH_DefOralUpr
     {1372, -3.01, -0.29},  // cmH_DefOralLwr
     {1373, -11.6, -2.89},  // cmD_DefOral
     {1374, Degrees(2.9), Degrees(53.9)},  // cmH_OralAgl
@@ -246,7 +246,7 @@ constexpr ParamLimit kLimits[] = {
     {1384, 0.001, 2.68},  // cmD_LJawCorpusLwrPt3
     {1385, 0.01, 2.79},  // cmD_LJawCorpusLwrPt4
     {1386, -0.847, 1.29},  // cmD_LJawBtmMdPtOfs
-    {1387, 0.001, 2.77},  // cmT_DefChin
+    {1387, 0.001, 2.56},  // cmT_DefChin
     {1388, -15.5, 5.77},  // cmW_DefChinTop
     {1389, -0.36, 8.6},  // cmW_DefChinBtm
     {1390, -2.45, 1.23},  // cmD_DefChinBtm
@@ -286,13 +286,13 @@ constexpr ParamLimit kLimits[] = {
     {1486, -0.795, 0.153},  // cmW_DefUprNeckFrLwr
     {1487, -1.12, -0.001},  // cmD_DefUprNeckFrLwr
     {1488, 2.15, 12.3},  // cmW_DefLwrNeckFrUpr
-    {1489, 6.26, 14.0},  // cmW_DefLwrNeckFrLwr
+    {1489, 6.73, 14.0},  // cmW_DefLwrNeckFrLwr
     {1490, 5.98, 12.0},  // cmW_LwrSMLwr
     {1491, 4.05, 7.14},  // cmW_DefUprThroat
     {1492, -0.13, 3.61},  // cmD_DefUprThroat
     {1493, 0.003, 1.06},  // cmW_DefUprThroatIn
     {1494, 0.44, 0.535},  // cmW_DefUprThroatOu
-    {1495, 0.01, 6.63},  // cmW_DefLwrThroat
+    {1495, 0.01, 6.37},  // cmW_DefLwrThroat
     {1496, -7.07, 4.04},  // cmD_DefLwrThroat
     {1497, 0.001, 0.999},  // cmW_DefLwrThroatIn
     {1498, 0.32, 0.509},  // cmW_DefLwrThroatOu
