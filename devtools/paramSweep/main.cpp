@@ -28,6 +28,12 @@
 #include "support/meshSoundness.h"
 
 namespace {
+// The share of the way from the default to the edges the judge found at which the limits are
+// written. At 1 random records of 1 to 20 head numbers, each within its limits, build an unsound
+// head about one time in four (--records); at 0.5 about one time in forty, but the relations the
+// build's check refuses can then no longer be reached within the limits.
+constexpr Float kTogether = 1.0;
+
 // Parameters that do not shape the mesh.
 constexpr Int32 kUnswept[] = {1563};  // the head's spline-editor size
 
@@ -127,6 +133,11 @@ class Sweeper {
       (bad < def ? min : max) = Inward(narrow(p, saved, def, bad, sound), def, p);
     }
     bc->SetData(p.id, saved);
+    // Values that each lie within these edges fail together too often; the limits written lie
+    // part of the way from the default to them (see kTogether).
+    const Float judgedMin = min, judgedMax = max;
+    min = Inward(def + kTogether * (min - def), def, p);
+    max = Inward(def + kTogether * (max - def), def, p);
 
     std::printf("%-6s %d %s%s default %s: sound [%s, %s] edges [%s, %s]%s%s\n", p.type.c_str(), p.id,
                 ParamLabel(p).c_str(), p.degrees ? " (deg)" : "", shown(p, def).c_str(),
@@ -150,7 +161,8 @@ class Sweeper {
     // The limits to write: the edges (or where the clamping starts) rounded toward the default to
     // three significant digits, in the unit shown; whether either side never broke, was clamped, or
     // the parameter does not shape the mesh at all.
-    std::printf("LIMIT %d %s %s %s%s%s%s%s\n", p.id, ParamLabel(p).c_str(), shown(p, min).c_str(), shown(p, max).c_str(), lo == 0 ? " open-below" : "", hi + 1 == n ? " open-above" : "",
+    std::printf("LIMIT %d %s %s %s judged %s %s%s%s%s%s\n", p.id, ParamLabel(p).c_str(), shown(p, min).c_str(),
+                shown(p, max).c_str(), shown(p, judgedMin).c_str(), shown(p, judgedMax).c_str(), lo == 0 ? " open-below" : "", hi + 1 == n ? " open-above" : "",
                 std::isnan(clampLo) && std::isnan(clampHi) ? "" : " clamped", shapes ? "" : " no-effect");
     std::fflush(stdout);
   }

@@ -25,7 +25,10 @@ Float Inward(Float edge, Float def, const DescribedParam& p) {
   const Int32 lead = static_cast<Int32>(std::floor(std::log10(std::fmax(std::fabs(e), std::fabs(d)))));
   for (Int32 place = lead - 2; place >= lead - 17; --place) {
     const Float r = roundedTo(e, place, up);
-    if (up ? (r >= e && r <= d) : (r <= e && r >= d)) return r / scale;
+    // Short of the default itself, which would leave the side no room; an edge that is a decimal
+    // already may sit a rounding error beyond it.
+    const Float slack = 1e-9 * std::pow(10.0, place);
+    if (up ? (r >= e - slack && r < d) : (r <= e + slack && r > d)) return r / scale;
   }
   return def;
 }
