@@ -56,11 +56,11 @@ constexpr ParamLimit kLimits[] = {
     {1065, 0.0, 1.0},  // cmW_CanthusIn
     {1066, -0.451, -0.165},  // cmD_CanthusIn
     {1067, -4.77, 0.0314},  // cmD_CanthusOu
-    {1068, -1.62, -1.6},  // cmW_DefEyelid_1
+    {1068, -1.62, -1.595},  // cmW_DefEyelid_1
     {1069, -1.34, -1.0},  // cmW_DefEyelid_2
     {1070, -1.06, 1.13},  // cmW_DefEyelid_3
     {1071, 0.29, 1.22},  // cmW_DefEyelid_4
-    {1072, 1.39, 1.6},  // cmW_DefEyelid_5
+    {1072, 1.39, 1.605},  // cmW_DefEyelid_5
     {1073, 0.46, 1.23},  // cmW_DefEyelid_6
     {1074, -0.328, 0.902},  // cmW_DefEyelid_7
     {1075, -1.12, -1.08},  // cmW_DefEyelid_8
@@ -95,7 +95,7 @@ constexpr ParamLimit kLimits[] = {
     // LNose
     {1167, 1.16, 2.48},  // cmW_DefNoseTip
     {1168, 1.24, 1.93},  // cmH_DefNoseTip
-    {1169, 2.0, 2.27},  // cmD_DefNoseTip
+    {1169, 1.997, 2.27},  // cmD_DefNoseTip
     {1170, -0.0067, 1.46},  // cmH_DefNoseTipTip
     {1171, -1.18, 0.547},  // cmD_DefNoseTipTip
     {1172, 0.681, 2.45},  // cmW_DefNoseTipUpr
