@@ -12,22 +12,21 @@ struct Box {
   Vector min, max;
 };
 
+// b grown to hold p.
+void include(Box& b, const Vector& p) {
+  b.min = Vector(std::min(b.min.x, p.x), std::min(b.min.y, p.y), std::min(b.min.z, p.z));
+  b.max = Vector(std::max(b.max.x, p.x), std::max(b.max.y, p.y), std::max(b.max.z, p.z));
+}
+
 Box boxOf(const Vector* points, const std::vector<Int32>& face) {
   Box b{points[face[0]], points[face[0]]};
-  for (const Int32 i : face) {
-    const Vector& p = points[i];
-    b.min = Vector(std::min(b.min.x, p.x), std::min(b.min.y, p.y), std::min(b.min.z, p.z));
-    b.max = Vector(std::max(b.max.x, p.x), std::max(b.max.y, p.y), std::max(b.max.z, p.z));
-  }
+  for (const Int32 i : face) include(b, points[i]);
   return b;
 }
 
 Box boxOf(const Triangle& t) {
   Box b{t[0], t[0]};
-  for (const Vector& p : t) {
-    b.min = Vector(std::min(b.min.x, p.x), std::min(b.min.y, p.y), std::min(b.min.z, p.z));
-    b.max = Vector(std::max(b.max.x, p.x), std::max(b.max.y, p.y), std::max(b.max.z, p.z));
-  }
+  for (const Vector& p : t) include(b, p);
   return b;
 }
 
@@ -134,10 +133,10 @@ Int32 CrossingFacePairs(const PolygonObject* op) {
   }
   // Swept along the mesh's longest axis: only faces whose boxes overlap along it are compared.
   Box all = boxes.empty() ? Box{} : boxes[0];
-  for (const Box& b : boxes) all = Box{Vector(std::min(all.min.x, b.min.x), std::min(all.min.y, b.min.y),
-                                              std::min(all.min.z, b.min.z)),
-                                       Vector(std::max(all.max.x, b.max.x), std::max(all.max.y, b.max.y),
-                                              std::max(all.max.z, b.max.z))};
+  for (const Box& b : boxes) {
+    include(all, b.min);
+    include(all, b.max);
+  }
   const Vector extent = all.max - all.min;
   const Int32 axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : extent.y >= extent.z ? 1 : 2;
   const auto lo = [&](size_t f) { return axis == 0 ? boxes[f].min.x : axis == 1 ? boxes[f].min.y : boxes[f].min.z; };
