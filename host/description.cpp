@@ -152,10 +152,22 @@ Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::s
     e.symbol = String(words[2]);
     for (size_t k = 3; k + 1 < words.size(); k += 2) {
       if (words[k] == "MIN" || words[k] == "MAX" || words[k] == "STEP") {
+        const Int32 key = words[k] == "MIN" ? DESC_MIN : words[k] == "MAX" ? DESC_MAX : DESC_STEP;
+        const std::string_view text = words[k + 1];
+        const size_t a = text.find(','), b = a == std::string_view::npos ? a : text.find(',', a + 1);
         Float v = 0.0;
-        if (!parseFloat(words[k + 1], v))
-          return fail("line " + std::to_string(lineNo) + ": " + words[k] + " needs a number");
-        e.settings.SetFloat(words[k] == "MIN" ? DESC_MIN : words[k] == "MAX" ? DESC_MAX : DESC_STEP, v);
+        Vector parts;
+        if (a == std::string_view::npos) {
+          if (!parseFloat(text, v)) return fail("line " + std::to_string(lineNo) + ": " + words[k] + " needs a number");
+          e.settings.SetFloat(key, v);
+        } else if (words[0] == "VECTOR" && key != DESC_STEP && b != std::string_view::npos &&
+                   text.find(',', b + 1) == std::string_view::npos && parseFloat(text.substr(0, a), parts.x) &&
+                   parseFloat(text.substr(a + 1, b - a - 1), parts.y) && parseFloat(text.substr(b + 1), parts.z)) {
+          e.settings.SetVector(key, parts);
+        } else {
+          return fail("line " + std::to_string(lineNo) + ": " + words[k] + " needs a number" +
+                      (words[0] == "VECTOR" && key != DESC_STEP ? " or three as x,y,z" : ""));
+        }
       }
       e.attributes[std::move(words[k])] = std::move(words[k + 1]);
     }
@@ -168,6 +180,20 @@ Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::s
     return fail("GROUP " + groups.back() + " opened on line " + std::to_string(groupLines.back()) + " is not closed");
   out = std::move(t);
   return true;
+}
+
+Float DescriptionLimit(const BaseContainer& settings, Int32 key, Int32 part) {
+  const GeData* d = settings.GetDataPointer(key);
+  if (!d) return 0.0;
+  if (d->GetType() != DA::VECTOR) return d->GetFloat();
+  const Vector v = d->GetVector();
+  return part == 0 ? v.x : part == 1 ? v.y : v.z;
+}
+
+Bool HasPartLimits(const BaseContainer& settings) {
+  const GeData* d = settings.GetDataPointer(DESC_MIN);
+  const GeData* e = settings.GetDataPointer(DESC_MAX);
+  return (d && d->GetType() == DA::VECTOR) || (e && e->GetType() == DA::VECTOR);
 }
 
 Bool Description::LoadDescription(Int32 type) {

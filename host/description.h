@@ -9,7 +9,8 @@
 //   END
 // TYPE is one of LONG REAL BOOL VECTOR STRING LINK SPLINE BUTTON CYCLE SEPARATOR.
 // Values without blanks; a value may be quoted ("...") to hold blanks. The keys MIN MAX STEP
-// become the Float settings DESC_MIN DESC_MAX DESC_STEP; every key stays readable as text.
+// become the Float settings DESC_MIN DESC_MAX DESC_STEP; every key stays readable as text. A
+// VECTOR's MIN and MAX may give each part its own limit as x,y,z: the setting is then a Vector.
 // Keys the host program reads: NAME (the label), UNIT (LENGTH in scene units, RATIO, DEGREE for
 // an angle kept in radians, whose MIN and MAX are radians, COUNT), ITEMS, ACCEPT.
 // GROUP opens a group (a non-empty name) inside the groups open at its line and END closes the
@@ -38,6 +39,12 @@ struct DescriptionEntry {
   std::map<std::string, std::string> attributes;
   std::vector<std::string> group;  // names of the groups that hold the entry, outermost first
 };
+
+// The limit (DESC_MIN or DESC_MAX) that settings give part 0..2 of a VECTOR, or the number itself:
+// one number holds for every part.
+HOST_API Float DescriptionLimit(const BaseContainer& settings, Int32 key, Int32 part);
+// True when settings give a VECTOR's parts limits of their own.
+HOST_API Bool HasPartLimits(const BaseContainer& settings);
 
 struct DescriptionTemplate {
   String name;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <utility>
+
 #include "commandErrors.h"
 #include "commandOptions.h"
 #include "commandScene.h"
@@ -125,13 +127,17 @@ void printJson(const Description& description, const BaseContainer& bc) {
       }
       w.EndArray();
     } else if (hasLimits(e)) {
-      if (e.settings.Contains(DESC_MIN)) {
-        w.Key("min");
-        w.Number(ShownNumber(e, e.settings.GetFloat(DESC_MIN)));
-      }
-      if (e.settings.Contains(DESC_MAX)) {
-        w.Key("max");
-        w.Number(ShownNumber(e, e.settings.GetFloat(DESC_MAX)));
+      // A vector whose parts have limits of their own gives them as [x, y, z].
+      for (const auto& [key, name] : {std::pair{DESC_MIN, "min"}, std::pair{DESC_MAX, "max"}}) {
+        if (!e.settings.Contains(key)) continue;
+        w.Key(name);
+        if (!HasPartLimits(e.settings)) {
+          w.Number(ShownNumber(e, e.settings.GetFloat(key)));
+          continue;
+        }
+        w.BeginArray();
+        for (Int32 part = 0; part < 3; ++part) w.Number(ShownNumber(e, DescriptionLimit(e.settings, key, part)));
+        w.EndArray();
       }
     }
     w.EndObject();

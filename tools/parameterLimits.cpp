@@ -34,16 +34,22 @@ std::string AllowedValues(const DescriptionEntry& e) {
   }
   const bool hasMin = e.settings.Contains(DESC_MIN);
   const bool hasMax = e.settings.Contains(DESC_MAX);
+  const std::string unit = ShownInDegrees(e) ? " degrees" : "";
+  const auto range = [&](Int32 part) {
+    return ShownNumberText(e, DescriptionLimit(e.settings, DESC_MIN, part)) + ".." +
+           ShownNumberText(e, DescriptionLimit(e.settings, DESC_MAX, part));
+  };
+  // A vector whose parts have limits of their own: x, y and z in turn.
+  if (hasMin && hasMax && HasPartLimits(e.settings)) return range(0) + ", " + range(1) + ", " + range(2) + unit;
   const std::string lo = ShownNumberText(e, e.settings.GetFloat(DESC_MIN));
   const std::string hi = ShownNumberText(e, e.settings.GetFloat(DESC_MAX));
-  const std::string unit = ShownInDegrees(e) ? " degrees" : "";
-  if (hasMin && hasMax) return lo + ".." + hi + unit;
+  if (hasMin && hasMax) return range(0) + unit;
   if (hasMin) return "at least " + lo + unit;
   if (hasMax) return "at most " + hi + unit;
   return ShownInDegrees(e) ? "any finite number of degrees" : "any finite number";
 }
 
-std::string LimitProblem(const DescriptionEntry& e, Float v) {
+std::string LimitProblem(const DescriptionEntry& e, Float v, Int32 part) {
   if (!std::isfinite(v)) return "not a finite number";
   const std::vector<ParameterChoice> choices = ChoicesOf(e);
   if (!choices.empty()) {
@@ -51,7 +57,7 @@ std::string LimitProblem(const DescriptionEntry& e, Float v) {
       if (c.value == v) return std::string();
     return "not one of its items";
   }
-  if (e.settings.Contains(DESC_MIN) && v < e.settings.GetFloat(DESC_MIN)) return "below the minimum";
-  if (e.settings.Contains(DESC_MAX) && v > e.settings.GetFloat(DESC_MAX)) return "above the maximum";
+  if (e.settings.Contains(DESC_MIN) && v < DescriptionLimit(e.settings, DESC_MIN, part)) return "below the minimum";
+  if (e.settings.Contains(DESC_MAX) && v > DescriptionLimit(e.settings, DESC_MAX, part)) return "above the maximum";
   return std::string();
 }

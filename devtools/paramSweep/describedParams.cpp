@@ -1,5 +1,8 @@
 #include "describedParams.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "host/description.h"
 
 std::vector<DescribedParam> ReadDescribedParams(const std::string& path) {
@@ -12,16 +15,16 @@ std::vector<DescribedParam> ReadDescribedParams(const std::string& path) {
     DescribedParam p{type, e.id, e.symbol.Str(), -1, false, ""};
     const auto unit = e.attributes.find("UNIT");
     p.degrees = unit != e.attributes.end() && unit->second == "DEGREE";
-    for (const char* key : {"MIN", "MAX"}) {
-      const auto at = e.attributes.find(key);
-      if (at != e.attributes.end()) p.limits += (p.limits.empty() ? "" : " ") + std::string(key) + " " + at->second;
-    }
-    if (type == "VECTOR") {
-      for (Int32 c = 0; c < 3; ++c) {
-        p.component = c;
-        out.push_back(p);
+    // Each part of a VECTOR on its own, with its own limits where the description gives them.
+    for (Int32 c = type == "VECTOR" ? 0 : -1; c < (type == "VECTOR" ? 3 : 0); ++c) {
+      p.component = c;
+      p.limits.clear();
+      for (const auto& [key, name] : {std::pair{DESC_MIN, "MIN"}, std::pair{DESC_MAX, "MAX"}}) {
+        if (!e.settings.Contains(key)) continue;
+        char text[40];
+        std::snprintf(text, sizeof text, "%.17g", DescriptionLimit(e.settings, key, c < 0 ? 0 : c));
+        p.limits += (p.limits.empty() ? "" : " ") + std::string(name) + " " + text;
       }
-    } else {
       out.push_back(p);
     }
   }

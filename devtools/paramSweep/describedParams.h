@@ -12,7 +12,7 @@ struct DescribedParam {
   std::string symbol;
   Int32 component;     // 0..2 for a VECTOR component, else -1
   Bool degrees;        // shown in degrees, held in radians
-  std::string limits;  // the entry's "MIN a MAX b" as written, or ""
+  std::string limits;  // "MIN a MAX b" (those the entry has; a part's own), or ""
 };
 
 // Every numeric entry of the description file at path, in file order; empty when it cannot be read.

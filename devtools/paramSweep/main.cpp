@@ -6,6 +6,8 @@
 // beyond the middle plane). Angles are printed in degrees.
 // paramSweep head|eyeball --limits: builds at every MIN and MAX the description gives and prints
 // those that do not build a sound mesh.
+// paramSweep head|eyeball --records N [SEED [DESCRIPTION]]: the share of N random records of 1 to 20
+// values within the limits (of DESCRIPTION's, when given) that build an unsound mesh (recordShare.h).
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -20,16 +22,25 @@
 #include "objHead.h"
 #include "pluginIds.h"
 #include "resourceStrings.h"
+#include "recordShare.h"
+#include "roundedLimit.h"
 #include "sampleGrid.h"
 #include "support/meshSoundness.h"
 
 namespace {
+// The share of the way from the default to the edges the judge found at which the limits are
+// written. At 1 random records of 1 to 20 head numbers, each within its limits, build an unsound
+// head about one time in four (--records); at 0.5 about one time in forty, but the relations the
+// build's check refuses can then no longer be reached within the limits.
+constexpr Float kTogether = 1.0;
+
 // Parameters that do not shape the mesh.
 constexpr Int32 kUnswept[] = {1563};  // the head's spline-editor size
 
 struct Outcome {
   Bool sound;
-  std::string why;  // "refused" or the mesh's faults
+  std::string why;              // "refused" or the mesh's faults
+  std::vector<Vector> points;  // the mesh's points, empty when refused
 };
 
 class Sweeper {
@@ -46,9 +57,10 @@ class Sweeper {
       BaseObject::Free(result);
       return false;
     }
-    ref_ = ::TakeReference(poly);
+    ref_ = ::TakeReference(poly, halfOnly_ ? MeshKind::HeadHalf : MeshKind::Eyeball);
     const std::string own = Unsoundness(poly, ref_, false);
-    std::printf("default: %d points, %d polygons%s%s\n", ref_.pointCount, ref_.polygonCount,
+    std::printf("default: %d points, %d polygons, %d pairs of crossing faces, %d folded edges%s%s\n",
+                ref_.pointCount, ref_.polygonCount, ref_.crossings, ref_.folds,
                 own.empty() ? "" : "; faults of the default itself: ", own.c_str());
     BaseObject::Free(result);
     return true;
@@ -93,13 +105,39 @@ class Sweeper {
     }
     while (lo > 0 && outcomes[static_cast<size_t>(lo - 1)].sound) --lo;
     while (hi + 1 < n && outcomes[static_cast<size_t>(hi + 1)].sound) ++hi;
-    const Float edgeLo = lo > 0
-                             ? narrow(p, saved, samples[static_cast<size_t>(lo)], samples[static_cast<size_t>(lo - 1)])
-                             : samples[static_cast<size_t>(lo)];
-    const Float edgeHi = hi + 1 < n
-                             ? narrow(p, saved, samples[static_cast<size_t>(hi)], samples[static_cast<size_t>(hi + 1)])
-                             : samples[static_cast<size_t>(hi)];
+    const auto sound = [](const Outcome& o) { return o.sound; };
+    const Float edgeLo = lo > 0 ? narrow(p, saved, samples[static_cast<size_t>(lo)],
+                                         samples[static_cast<size_t>(lo - 1)], sound)
+                                : samples[static_cast<size_t>(lo)];
+    const Float edgeHi = hi + 1 < n ? narrow(p, saved, samples[static_cast<size_t>(hi)],
+                                             samples[static_cast<size_t>(hi + 1)], sound)
+                                    : samples[static_cast<size_t>(hi)];
+    // Where the build clamps the value, the mesh stops changing: the limit is where it stops.
+    const std::vector<Vector>& own = outcomes[static_cast<size_t>(at)].points;
+    Bool shapes = false;
+    for (const Outcome& o : outcomes) shapes = shapes || (!o.points.empty() && o.points != own);
+    const Float clampLo = plateauEdge(p, saved, samples, outcomes, lo, at);
+    const Float clampHi = plateauEdge(p, saved, samples, outcomes, hi, at);
+    // The edges rounded toward the default; then values spread evenly between them, where one
+    // breaks, the side it lies on is narrowed to just before it.
+    Float min = Inward(std::isnan(clampLo) ? edgeLo : clampLo, def, p);
+    Float max = Inward(std::isnan(clampHi) ? edgeHi : clampHi, def, p);
+    for (Int32 pass = 0; pass < 8; ++pass) {
+      Float bad = std::nan("");
+      for (const Float v : evenlyBetween(p, min, max))
+        if (v != def && !tryValue(p, saved, v).sound) {
+          bad = v;
+          break;
+        }
+      if (std::isnan(bad)) break;
+      (bad < def ? min : max) = Inward(narrow(p, saved, def, bad, sound), def, p);
+    }
     bc->SetData(p.id, saved);
+    // Values that each lie within these edges fail together too often; the limits written lie
+    // part of the way from the default to them (see kTogether).
+    const Float judgedMin = min, judgedMax = max;
+    min = Inward(def + kTogether * (min - def), def, p);
+    max = Inward(def + kTogether * (max - def), def, p);
 
     std::printf("%-6s %d %s%s default %s: sound [%s, %s] edges [%s, %s]%s%s\n", p.type.c_str(), p.id,
                 ParamLabel(p).c_str(), p.degrees ? " (deg)" : "", shown(p, def).c_str(),
@@ -120,7 +158,28 @@ class Sweeper {
     std::printf("SUMMARY %d %s %.17g %.17g %.17g %.17g %.17g\n", p.id, ParamLabel(p).c_str(), def,
                 samples[static_cast<size_t>(lo)], samples[static_cast<size_t>(hi)], lo > 0 ? edgeLo : std::nan(""),
                 hi + 1 < n ? edgeHi : std::nan(""));
+    // The limits to write: the edges (or where the clamping starts) rounded toward the default to
+    // three significant digits, in the unit shown; whether either side never broke, was clamped, or
+    // the parameter does not shape the mesh at all.
+    std::printf("LIMIT %d %s %s %s judged %s %s%s%s%s%s\n", p.id, ParamLabel(p).c_str(), shown(p, min).c_str(),
+                shown(p, max).c_str(), shown(p, judgedMin).c_str(), shown(p, judgedMax).c_str(), lo == 0 ? " open-below" : "", hi + 1 == n ? " open-above" : "",
+                std::isnan(clampLo) && std::isnan(clampHi) ? "" : " clamped", shapes ? "" : " no-effect");
     std::fflush(stdout);
+  }
+
+  // Builds with every value of the record set, the rest as they are, and judges the mesh.
+  std::string TryRecord(const std::vector<RecordValue>& record) {
+    BaseContainer* bc = op_->GetDataInstance();
+    const BaseContainer saved = *bc;
+    for (const auto& [p, v] : record) set(*p, bc->GetData(p->id), v);
+    BaseObject* result = build();
+    auto* poly = dynamic_cast<PolygonObject*>(result);
+    Bool counts = countsFollowSizes_;
+    for (const auto& [p, v] : record) counts = counts || p->type == "LONG";
+    const std::string why = !result ? "refused" : poly ? Unsoundness(poly, ref_, counts) : "not a polygon";
+    BaseObject::Free(result);
+    *bc = saved;
+    return why;
   }
 
  private:
@@ -154,23 +213,21 @@ class Sweeper {
   Outcome tryValue(const DescribedParam& p, const GeData& saved, Float v) {
     set(p, saved, v);
     BaseObject* result = build();
-    Outcome o{false, "refused"};
+    Outcome o{false, "refused", {}};
     if (result) {
       auto* poly = dynamic_cast<PolygonObject*>(result);
       o.why = poly ? Unsoundness(poly, ref_, countsFollowSizes_ || p.type == "LONG") : "not a polygon object";
-      // The head is built as its half and mirrored: the half keeps to its side of the middle plane.
-      if (poly && halfOnly_) {
-        const std::string beyond = BeyondMiddlePlane(poly);
-        if (!beyond.empty()) o.why += (o.why.empty() ? "" : ", ") + beyond;
-      }
+      if (poly) o.points.assign(poly->GetPointR(), poly->GetPointR() + poly->GetPointCount());
       o.sound = o.why.empty();
     }
     BaseObject::Free(result);
     return o;
   }
 
-  // The last sound value found between sound and bad by bisection.
-  Float narrow(const DescribedParam& p, const GeData& saved, Float sound, Float bad) {
+  // The last value found between good and bad (sampled values on either side) whose outcome passes
+  // good, by bisection.
+  template <typename Good>
+  Float narrow(const DescribedParam& p, const GeData& saved, Float sound, Float bad, Good good) {
     for (Int32 k = 0; k < 16; ++k) {
       Float mid = 0.5 * (sound + bad);
       if (p.type == "LONG") {
@@ -178,12 +235,39 @@ class Sweeper {
         if (std::fabs(bad - sound) <= 1.0) break;
         if (mid == sound) mid += sound < bad ? 1.0 : -1.0;
       }
-      if (tryValue(p, saved, mid).sound)
+      if (good(tryValue(p, saved, mid)))
         sound = mid;
       else
         bad = mid;
     }
     return sound;
+  }
+
+  // Every count between min and max (at most 101 of them), else 41 values spread evenly.
+  static std::vector<Float> evenlyBetween(const DescribedParam& p, Float min, Float max) {
+    std::vector<Float> out;
+    const Bool counts = p.type == "LONG" && max - min <= 100.0;
+    const Int32 n = counts ? static_cast<Int32>(max - min) : 40;
+    for (Int32 k = 0; k <= n; ++k) {
+      const Float v = min + (max - min) * k / n;
+      out.push_back(p.type == "LONG" ? std::round(v) : v);
+    }
+    return out;
+  }
+
+  // When the samples from end toward the default build one mesh before it changes (the build clamps
+  // the value there), the value where it stops changing; NaN when the mesh changes at end itself or
+  // is the default's all the way.
+  Float plateauEdge(const DescribedParam& p, const GeData& saved, const std::vector<Float>& samples,
+                    const std::vector<Outcome>& outcomes, Int32 end, Int32 at) {
+    const Int32 step = end < at ? 1 : -1;
+    const std::vector<Vector>& flat = outcomes[static_cast<size_t>(end)].points;
+    if (end == at || outcomes[static_cast<size_t>(end + step)].points != flat) return std::nan("");
+    Int32 k = end + step;
+    while (k != at && outcomes[static_cast<size_t>(k + step)].points == flat) k += step;
+    if (k == at) return std::nan("");
+    return narrow(p, saved, samples[static_cast<size_t>(k)], samples[static_cast<size_t>(k + step)],
+                  [&flat](const Outcome& o) { return o.points == flat; });
   }
 
   static std::string shown(const DescribedParam& p, Float v) {
@@ -218,8 +302,10 @@ int sweepObject(const char* kind, int argc, char** argv) {
   BaseObject* op = BaseObject::Alloc(head ? ID_OHEAD : ID_OEYEBALL);
   if (!doc || !op) return 1;
   doc->InsertObject(op, nullptr, nullptr);
-  const std::vector<DescribedParam> params =
-      ReadDescribedParams(dir + "/res/description/" + (head ? "Ohead.res" : "Oeyeball.res"));
+  // --records N [SEED [DESCRIPTION]] may draw from another description file's limits.
+  const Bool records = argc > 3 && std::string(argv[2]) == "--records";
+  const std::vector<DescribedParam> params = ReadDescribedParams(
+      records && argc > 5 ? std::string(argv[5]) : dir + "/res/description/" + (head ? "Ohead.res" : "Oeyeball.res"));
   Sweeper sweeper(op, !head, head);
   if (!sweeper.TakeReference()) {
     std::fprintf(stderr, "paramSweep: the defaults build nothing\n");
@@ -227,6 +313,15 @@ int sweepObject(const char* kind, int argc, char** argv) {
     return 1;
   }
   const auto start = std::chrono::steady_clock::now();
+  if (records) {
+    std::vector<DescribedParam> numbers;
+    for (const DescribedParam& p : params)
+      if (wanted(p.id, 2, argv)) numbers.push_back(p);
+    MeasureRecordShare(numbers, std::atoi(argv[3]), argc > 4 ? std::strtoull(argv[4], nullptr, 0) : 1,
+                       [&sweeper](const std::vector<RecordValue>& r) { return sweeper.TryRecord(r); });
+    BaseDocument::Free(doc);
+    return 0;
+  }
   if (argc > 2 && std::string(argv[2]) == "--limits") {
     Int32 failed = 0;
     for (const DescribedParam& p : params)
@@ -247,7 +342,7 @@ int sweepObject(const char* kind, int argc, char** argv) {
 int main(int argc, char** argv) {
   const std::string kind = argc > 1 ? argv[1] : "";
   if (kind != "head" && kind != "eyeball") {
-    std::fprintf(stderr, "usage: paramSweep head|eyeball [--limits | id...]\n");
+    std::fprintf(stderr, "usage: paramSweep head|eyeball [--limits | --records N [SEED [DESCRIPTION]] | id...]\n");
     return 2;
   }
   hostplugins::Clear();

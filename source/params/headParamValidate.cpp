@@ -9,7 +9,7 @@
 #include "paramNames.h"
 
 namespace {
-// Fields that no build can take outside their limits, whatever else the record holds: the skull's
+// Fields that no build can take outside their build limits, whatever else the record holds: the skull's
 // superellipsoid exponents (a negative one throws its points out to 1e17), its two ring angles and
 // the mouth's opening angle (0 makes coinciding points or a face without area). The record stores
 // them as the object shows them.
@@ -79,7 +79,7 @@ struct Outcome {
 
 Bool applyRules(HeadParamSet& r, Outcome outcome) {
   // The head size: each part keeps to its own range inside the one the description gives all three.
-  for (const PartLimit& l : PartLimits()) {
+  for (const PartLimit& l : SizeBuildLimits()) {
     Float& stored = sizePart(r, l.part);
     const Float shown = stored * 2.0;
     if (shown >= l.min && shown <= l.max) continue;
@@ -90,7 +90,9 @@ Bool applyRules(HeadParamSet& r, Outcome outcome) {
                                                 l.name + ": press OHEAD_FIX to bring it within",
                         !std::isnan(shown)))
       return false;
-    stored = (shown < l.min ? l.min : l.max) / 2.0;
+    // FIX brings it within the range the editor takes, which lies inside.
+    const PartLimit* shownRange = FindPartLimit(l.id, l.part);
+    stored = (shown < l.min ? shownRange->min : shownRange->max) / 2.0;
   }
   // The eyeball's radius sizes the eye sockets and, through the rig, both eyes: an eyeball of no
   // finite positive size is none.
@@ -101,7 +103,7 @@ Bool applyRules(HeadParamSet& r, Outcome outcome) {
     return false;
   }
   for (const HardLimit& h : kHardLimits) {
-    const ParamLimit* l = FindParamLimit(h.id);
+    const ParamLimit* l = FindBuildLimit(h.id);
     Float& v = h.field(r);
     if (!l || (v >= l->min && v <= l->max)) continue;
     const std::string what = HeadParamName(h.id) + " " + shownText(h.id, v);
@@ -109,10 +111,11 @@ Bool applyRules(HeadParamSet& r, Outcome outcome) {
     // NaN has no nearest limit.
     if (!outcome.Broken(std::isnan(v) ? what + " is not a number: change it to a value in " + range
                                       : what + " is outside " + range +
-                                            ", beyond which no head builds: press OHEAD_FIX to hold it at its limit",
+                                            ", beyond which no head builds: press OHEAD_FIX to bring it within its limits",
                         !std::isnan(v)))
       return false;
-    v = v < l->min ? l->min : l->max;
+    const ParamLimit* shownRange = FindParamLimit(h.id);
+    v = v < l->min ? shownRange->min : shownRange->max;
   }
   // pi/6 as a 64-bit float: its sine is 0.49999999999999994, not exactly 0.5.
   const Float limit = std::sin(0.5235987755982988) * r.general.cmDefYSize;
@@ -123,7 +126,8 @@ Bool applyRules(HeadParamSet& r, Outcome outcome) {
                           numberText(limit) + ": press OHEAD_FIX to hold it there",
                       true))
     return false;
-  r.eye.cmL_DefBrowBtmToEyeBL = limit;
+  // Within the editor's range too, where that lies lower.
+  r.eye.cmL_DefBrowBtmToEyeBL = std::fmin(limit, FindParamLimit(kBrowToEyeId)->max);
   return true;
 }
 }  // namespace

@@ -1,9 +1,13 @@
 #pragma once
 // The limits of the head's parameters, by description id, in the values the object shows (full
 // sizes, angles in radians). The description writes them as MIN and MAX, so the host refuses a
-// value outside them; they were found by building the head with each parameter changed alone,
-// and a value inside them builds a sound mesh, its half all at x >= 0, when the others keep their
-// defaults. Every number has both limits; a VECTOR's hold for each of its parts.
+// value outside them. devtools/paramSweep found them: each is the interval around the default in
+// which every value tried, with every other parameter at its default, builds a head that the mesh
+// judge of tests/support finds sound (no face turned, no more crossing faces or folded edges than
+// the default head, its half at x >= 0, its size within half and twice the default's), its edges
+// found by bisection and rounded toward the default. A parameter the build clamps has the range in
+// which it takes effect; one that does not shape the head has a plausible range around its default.
+// Every number has both limits; a VECTOR's parts have their own.
 #include <limits>
 #include <span>
 
@@ -22,8 +26,7 @@ inline constexpr Float kNoMax = std::numeric_limits<Float>::infinity();
 // An angle given in degrees, as the container holds it.
 constexpr Float Degrees(Float d) { return DegreesToRadians(d); }
 
-// A part of a VECTOR parameter whose sound range is narrower than the one its description gives
-// the whole vector, which encloses the ranges of all three parts; the check refuses the rest.
+// The limits of one part of a VECTOR parameter.
 struct PartLimit {
   Int32 id;
   Int32 part;        // 0 x, 1 y, 2 z
@@ -32,9 +35,17 @@ struct PartLimit {
   Float max;
 };
 
-// Every limited parameter, by increasing id.
+// Every limited number (REAL and LONG), by increasing id.
 std::span<const ParamLimit> ParamLimits();
-// The parts with ranges of their own, by id and part.
+// Every part of every VECTOR, by id and part.
 std::span<const PartLimit> PartLimits();
-// The limits of id, or nullptr when it has none.
+// The limits of number id, or nullptr when it has none.
 const ParamLimit* FindParamLimit(Int32 id);
+// The limits of part 0..2 of VECTOR id, or nullptr.
+const PartLimit* FindPartLimit(Int32 id, Int32 part);
+
+// The wider ranges beyond which no head builds at all, which the build's check holds a stored
+// scene to (the description's limits lie inside them): a few numbers, and the head size's parts.
+std::span<const ParamLimit> BuildLimits();
+std::span<const PartLimit> SizeBuildLimits();
+const ParamLimit* FindBuildLimit(Int32 id);

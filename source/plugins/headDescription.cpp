@@ -32,8 +32,18 @@ std::string numberText(Float v) {
   return std::string(text, r.ptr);
 }
 
-// "MIN a MAX b" (each side only when it exists) for a parameter with limits, else nothing.
+// "MIN a MAX b" (each side only when it exists) for a parameter with limits, "MIN x,y,z MAX x,y,z"
+// for a VECTOR's parts, else nothing.
 std::string rangeOf(Int32 id) {
+  if (FindPartLimit(id, 0)) {
+    std::string min, max;
+    for (Int32 part = 0; part < 3; ++part) {
+      const PartLimit* p = FindPartLimit(id, part);
+      min += (part ? "," : "") + numberText(p->min);
+      max += (part ? "," : "") + numberText(p->max);
+    }
+    return "MIN " + min + " MAX " + max;
+  }
   const ParamLimit* l = FindParamLimit(id);
   if (!l) return std::string();
   std::string s;

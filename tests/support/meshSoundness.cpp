@@ -6,64 +6,67 @@
 #include <tuple>
 #include <vector>
 
+#include "crossingFaces.h"
+
 namespace {
 // Corners closer than this count as one position (the head is some ten units across).
 constexpr Float kSamePosition = 1e-10;
 
 Int32 cornerCount(const CPolygon& p) { return p.c == p.d ? 3 : 4; }
 
-// The area-weighted normal of the polygon's outline (Newell's sum).
+// One side's share of the area-weighted normal of an outline (the sum over its sides).
+Vector newellTerm(const Vector& a, const Vector& b) {
+  return Vector((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
+}
+
+// The area-weighted normal of the polygon's outline.
 Vector normalOf(const PolygonObject* op, const CPolygon& p) {
   const Vector* pts = op->GetPointR();
   const Int32 n = cornerCount(p);
   Vector sum(0.0, 0.0, 0.0);
-  for (Int32 k = 0; k < n; ++k) {
-    const Vector& a = pts[p[k]];
-    const Vector& b = pts[p[(k + 1) % n]];
-    sum.x += (a.y - b.y) * (a.z + b.z);
-    sum.y += (a.z - b.z) * (a.x + b.x);
-    sum.z += (a.x - b.x) * (a.y + b.y);
-  }
+  for (Int32 k = 0; k < n; ++k) sum += newellTerm(pts[p[k]], pts[p[(k + 1) % n]]);
   return sum;
 }
 
 Float dot(const Vector& a, const Vector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-// Neighbouring polygons whose normals are more than 120 degrees apart: the mesh folds back over
-// itself along their common edge. Needs no reference, so it also judges meshes with other counts.
-Int32 foldsOf(const PolygonObject* op) {
-  // (smaller corner, larger corner, polygon) for every side, sorted so that a shared edge's two
-  // entries lie side by side.
-  std::vector<std::tuple<Int32, Int32, Int32>> sides;
-  std::vector<Vector> unit;
-  for (Int32 i = 0; i < op->GetPolygonCount(); ++i) {
-    const CPolygon& p = op->GetPolygonR()[i];
-    const Int32 n = cornerCount(p);
-    for (Int32 k = 0; k < n; ++k) {
-      const Int32 a = p[k], b = p[(k + 1) % n];
-      sides.emplace_back(std::min(a, b), std::max(a, b), i);
-    }
-    const Vector v = normalOf(op, p);
-    const Float len = std::sqrt(dot(v, v));
-    unit.push_back(len > 0.0 ? Vector(v.x / len, v.y / len, v.z / len) : Vector(0.0, 0.0, 0.0));
+// The bounding box's extent on each axis.
+Vector boxSizeOf(const PolygonObject* op) {
+  const Vector* pts = op->GetPointR();
+  if (op->GetPointCount() == 0) return Vector();
+  Vector lo = pts[0], hi = pts[0];
+  for (Int32 i = 1; i < op->GetPointCount(); ++i) {
+    lo = Vector(std::fmin(lo.x, pts[i].x), std::fmin(lo.y, pts[i].y), std::fmin(lo.z, pts[i].z));
+    hi = Vector(std::fmax(hi.x, pts[i].x), std::fmax(hi.y, pts[i].y), std::fmax(hi.z, pts[i].z));
   }
-  std::sort(sides.begin(), sides.end());
-  Int32 folds = 0;
-  for (size_t k = 0; k + 1 < sides.size(); ++k) {
-    const auto& [a0, b0, p0] = sides[k];
-    const auto& [a1, b1, p1] = sides[k + 1];
-    if (a0 == a1 && b0 == b1 && dot(unit[static_cast<size_t>(p0)], unit[static_cast<size_t>(p1)]) < -0.5) ++folds;
+  return hi - lo;
+}
+
+// "" when each axis of the box is within half and twice the reference's, else the first that is not.
+std::string sizeFault(const Vector& size, const Vector& ref) {
+  const Float now[] = {size.x, size.y, size.z};
+  const Float was[] = {ref.x, ref.y, ref.z};
+  for (Int32 k = 0; k < 3; ++k) {
+    if (!(was[k] > 0.0)) continue;
+    const Float ratio = now[k] / was[k];
+    if (ratio >= 0.5 && ratio <= 2.0) continue;
+    char text[80];
+    std::snprintf(text, sizeof text, "%.3g times the default's size on %c", ratio, "xyz"[k]);
+    return text;
   }
-  return folds;
+  return "";
 }
 }  // namespace
 
-ReferenceMesh TakeReference(const PolygonObject* op) {
+ReferenceMesh TakeReference(const PolygonObject* op, MeshKind kind) {
   ReferenceMesh ref;
+  ref.kind = kind;
   ref.pointCount = op->GetPointCount();
   ref.polygonCount = op->GetPolygonCount();
   for (Int32 i = 0; i < ref.polygonCount; ++i) ref.normals.push_back(normalOf(op, op->GetPolygonR()[i]));
-  ref.folds = foldsOf(op);
+  ref.folds = FoldedEdges(op);
+  ref.crossings = CrossingFacePairs(op);
+  ref.boxSize = boxSizeOf(op);
   return ref;
 }
 
@@ -104,12 +107,17 @@ std::string Unsoundness(const PolygonObject* op, const ReferenceMesh& ref, Bool 
     if (count > 0) out += (out.empty() ? "" : ", ") + std::to_string(count) + " " + what;
   };
   if (!sameCounts && !countsMayChange) add(1, "count change");
-  if (!sameCounts) add(foldsOf(op) - ref.folds, "folded edges");
+  add(FoldedEdges(op) - ref.folds, "more folded edges");
+  add(CrossingFacePairs(op) - ref.crossings, "more pairs of crossing faces");
   add(sameIndex, "repeated corners");
   add(samePosition, "coinciding corners");
   add(flat, "faces without area");
   add(flipped, "faces turned");
   if (out.empty() && largest > 1e6) out = "coordinates up to " + std::to_string(largest);
+  if (ref.kind == MeshKind::HeadHalf) {
+    for (const std::string& fault : {sizeFault(boxSizeOf(op), ref.boxSize), BeyondMiddlePlane(op)})
+      if (!fault.empty()) out += (out.empty() ? "" : ", ") + fault;
+  }
   return out;
 }
 
@@ -126,4 +134,39 @@ std::string BeyondMiddlePlane(const PolygonObject* op) {
   char text[96];
   std::snprintf(text, sizeof text, "%d points beyond the middle plane (x down to %.6g)", beyond, least);
   return text;
+}
+
+Int32 FoldedEdges(const PolygonObject* op) {
+  const Vector* pts = op->GetPointR();
+  const std::vector<std::vector<Int32>> faces = ShownFaces(op);
+  // (smaller corner, larger corner, face) for every side, sorted so that a shared edge's entries lie
+  // side by side.
+  std::vector<std::tuple<Int32, Int32, Int32>> sides;
+  std::vector<Vector> unit;
+  for (size_t f = 0; f < faces.size(); ++f) {
+    const std::vector<Int32>& c = faces[f];
+    Vector sum(0.0, 0.0, 0.0);
+    for (size_t k = 0; k < c.size(); ++k) {
+      const Int32 a = c[k], b = c[(k + 1) % c.size()];
+      sides.emplace_back(std::min(a, b), std::max(a, b), static_cast<Int32>(f));
+      sum += newellTerm(pts[a], pts[b]);
+    }
+    const Float len = std::sqrt(dot(sum, sum));
+    unit.push_back(len > 0.0 ? sum / len : Vector(0.0, 0.0, 0.0));
+  }
+  std::sort(sides.begin(), sides.end());
+  Int32 folds = 0;
+  for (size_t k = 0; k < sides.size();) {
+    size_t end = k + 1;
+    while (end < sides.size() && std::get<0>(sides[end]) == std::get<0>(sides[k]) &&
+           std::get<1>(sides[end]) == std::get<1>(sides[k]))
+      ++end;
+    if (end - k == 2) {
+      const Vector& u = unit[static_cast<size_t>(std::get<2>(sides[k]))];
+      const Vector& w = unit[static_cast<size_t>(std::get<2>(sides[k + 1]))];
+      if (dot(u, u) > 0.0 && dot(w, w) > 0.0 && dot(u, w) < -0.5) ++folds;
+    }
+    k = end;
+  }
+  return folds;
 }

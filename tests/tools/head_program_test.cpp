@@ -54,11 +54,10 @@ TEST(HeadProgram, ARefusalSaysWhatMendsIt) {
     const char* said;
     bool fixMends;
   } cases[] = {
-      {"--set OHEAD_HEAD_SIZE=14.2,29.5,20", "has a height of 29.5, outside 17..29", true},
       {"--set OHEAD_HEAD_SIZE=14.2,17.5,20 --set cmL_DefBrowBtmToEyeBL=4.5",
        "cmL_DefBrowBtmToEyeBL (\"Eye centre distance (Y) below the forehead bottom\") 4.5", true},
-      {"--set cmDefDblEyelidBegin=9", "change cmDefDblEyelidBegin or cmdefDblEyelidEnd", false},
-      {"--set cmH_DefBrowTip=1.1999923 --set cmH_DefBrowBtmIn=-1.64", "its build stops at stage 90", false},
+      {"--set cmDefDblEyelidBegin=6 --set cmdefDblEyelidEnd=7", "change cmDefDblEyelidBegin or cmdefDblEyelidEnd",
+       false},
   };
   for (const auto& c : cases) {
     const ProgramRun r = RunHostProgram(std::string("head ") + c.sets);
@@ -105,10 +104,10 @@ TEST(HeadProgram, PressesTheHeadsButtons) {
       // A brow distance inside its limits that a lower head cannot hold.
       {"press head OHEAD_FIX --set OHEAD_HEAD_SIZE=14.2,17.5,20 --set cmL_DefBrowBtmToEyeBL=4.5",
        "changed cmL_DefBrowBtmToEyeBL (1041): 4.5 -> 4.374999999999999"},
-      {"press head OHEAD_RESET --answer no --set 1001=0.7", "answered no\nno parameter changed"},
-      {"press head OHEAD_RESET --answer yes --set 1001=0.7", "changed cmDefTempleRto (1001): 0.7 -> 0.8"},
-      {"press head OHEAD_EYE_SURROUND_RESET --set cmDefEyeArd3=0.5,-0.5,0.25",
-       "changed cmDefEyeArd3 (1058): 0.5,-0.5,0.25 -> 0,0,0"},
+      {"press head OHEAD_RESET --answer no --set 1001=0.78", "answered no\nno parameter changed"},
+      {"press head OHEAD_RESET --answer yes --set 1001=0.78", "changed cmDefTempleRto (1001): 0.78 -> 0.8"},
+      {"press head OHEAD_EYE_SURROUND_RESET --set cmDefEyeArd3=0.2,-0.05,0.25",
+       "changed cmDefEyeArd3 (1058): 0.2,-0.05,0.25 -> 0,0,0"},
   };
   for (const Case& c : cases) {
     const ProgramRun r = RunHostProgramStdout(c.args);

@@ -38,7 +38,7 @@ TEST(ParameterRefusal, Eyeball) {
       {"eyeball --set 1000=1000000",
        "parameter OEYEBALL_RING_SEGMENTS (1000) cannot take '1000000': above the maximum; allowed 3..1000"},
       {"eyeball --set OEYEBALL_PUPIL_DEPTH=nan",
-       "parameter OEYEBALL_PUPIL_DEPTH (1009) cannot take 'nan': not a finite number; allowed -10..0.15"},
+       "parameter OEYEBALL_PUPIL_DEPTH (1009) cannot take 'nan': not a finite number; allowed -2.57..0.05"},
       {"eyeball --set 1002=inf", "OEYEBALL_DIAMETER (1002) cannot take 'inf': not a finite number; allowed 0.01..1000"},
       {"eyeball --set 1002=-inf", "OEYEBALL_DIAMETER (1002) cannot take '-inf': not a finite number"},
       {"eyeball --set 1002=0", "OEYEBALL_DIAMETER (1002) cannot take '0': below the minimum"},
@@ -64,16 +64,22 @@ TEST(ParameterRefusal, Head) {
        "OHEAD_STAGE_LIST1 (1552) cannot take '0': not one of its items; allowed one "
        "of 1600 None, 1601 Stage 0,"},
       {"head --set 1553=1649", "OHEAD_STAGE_LIST2 (1553) cannot take '1649': not one of its items"},
-      {"head --set cmDefDblEyelidBegin=18",
-       "cmDefDblEyelidBegin (1087) cannot take '18': above the maximum; allowed 0..17"},
-      {"head --set 1088=-1", "cmdefDblEyelidEnd (1088) cannot take '-1': below the minimum; allowed 0..17"},
+      {"head --set cmDefDblEyelidBegin=7",
+       "cmDefDblEyelidBegin (1087) cannot take '7': above the maximum; allowed 0..6"},
+      {"head --set 1088=1", "cmdefDblEyelidEnd (1088) cannot take '1': below the minimum; allowed 2..8"},
       {"head --set OHEAD_HEAD_SIZE=14,nan,20",
        "OHEAD_HEAD_SIZE (1000) cannot take '14,nan,20': its y is not a finite number"},
-      {"head --stage-limit 0 --set 1087=0 --set 1088=9 --set OHEAD_STAGE_LIST1=1601", ""},
-      {"head --stage-limit 0 --set 1087=8 --set 1088=17 --set OHEAD_STAGE_LIST1=1601", ""},
-      {"head --set cmDefSubAngle1=35",
-       "cmDefSubAngle1 (1003) cannot take '35': above the maximum; allowed 7..34 degrees"},
-      {"head --stage-limit 0 --set cmDefSubAngle1=7 --set 1003=34", ""},
+      {"head --stage-limit 0 --set 1087=0 --set 1088=8 --set OHEAD_STAGE_LIST1=1601", ""},
+      {"head --stage-limit 0 --set 1087=6 --set 1088=8 --set OHEAD_STAGE_LIST1=1601", ""},
+      {"head --set cmDefSubAngle1=26",
+       "cmDefSubAngle1 (1003) cannot take '26': above the maximum; allowed 23.3..25 degrees"},
+      {"head --stage-limit 0 --set cmDefSubAngle1=23.3 --set 1003=25", ""},
+      // A vector's parts each keep to their own range.
+      {"head --set OHEAD_HEAD_SIZE=30,21,20",
+       "OHEAD_HEAD_SIZE (1000) cannot take '30,21,20': its x is above the maximum; allowed 13.4..14.3, 17.1..27.5, "
+       "19.6..22.3"},
+      {"head --set OHEAD_HEAD_SIZE=14.2,27.6,20", "its y is above the maximum"},
+      {"head --stage-limit 0 --set OHEAD_HEAD_SIZE=13.4,27.5,19.6", ""},
   });
 }
 
@@ -176,8 +182,8 @@ TEST(ParameterRefusal, ExtremesThatBuiltUnsoundMeshesAreRefused) {
       {"rig --set OHEADBLD_GAZE_TARGET=0,1e300,200", "OHEADBLD_GAZE_TARGET (1000) cannot take '0,1e300,200'"},
       {"head --set OHEAD_HEAD_SIZE=14.2,40,20", "OHEAD_HEAD_SIZE (1000) cannot take '14.2,40,20'"},
       // At the new limits the same parameters build.
-      {"head --set cmW_DefNoseTip=2.4", ""},
-      {"head --set cmH_DefLwrLipTopTip4=100", ""},
+      {"head --set cmW_DefNoseTip=2.48", ""},
+      {"head --set cmH_DefLwrLipTopTip4=0.252", ""},
       {"eyeball --set OEYEBALL_DIAMETER=1000", ""},
   });
 }

@@ -44,7 +44,7 @@ TEST(ParamsProgram, ListsEveryParameterWithDefaultAndLimits) {
   } rows[] = {
       {"eyeball", "1000", {"OEYEBALL_RING_SEGMENTS", "LONG", "count", "72", "3..1000"}},
       {"eyeball", "1002", {"OEYEBALL_DIAMETER", "REAL", "length", "2.8", "0.01..1000"}},
-      {"eyeball", "1009", {"OEYEBALL_PUPIL_DEPTH", "REAL", "length", "-0.06", "-10..0.15"}},
+      {"eyeball", "1009", {"OEYEBALL_PUPIL_DEPTH", "REAL", "length", "-0.06", "-2.57..0.05"}},
       // Angles are shown in degrees, their limits too.
       {"eyeball", "1003", {"OEYEBALL_SCLERA_LAT_STEP", "REAL", "degree", "5", "0.1..90 degrees"}},
       {"eyeball", "1015", {"OEYEBALL_PUPIL_LAT_STEP", "REAL", "degree", "5", "0.1..89 degrees"}},
@@ -53,8 +53,8 @@ TEST(ParamsProgram, ListsEveryParameterWithDefaultAndLimits) {
        {"OEYEBALL_PUPIL_FADE_EXPONENT", "CYCLE", "-", "1201",
         "one of 1199 Step, 1200 Linear, 1201 Quadratic, 1202 Cubic, 1203 Quartic"}},
       {"eyeball", "1022", {"OEYEBALL_FIX", "BUTTON", "-", "-", "-"}},
-      {"head", "1000", {"OHEAD_HEAD_SIZE", "VECTOR", "length", "14.2,21,20", "13..30"}},
-      {"head", "1003", {"cmDefSubAngle1", "REAL", "degree", "24", "7..34 degrees"}},
+      {"head", "1000", {"OHEAD_HEAD_SIZE", "VECTOR", "length", "14.2,21,20", "13.4..14.3, 17.1..27.5, 19.6..22.3"}},
+      {"head", "1003", {"cmDefSubAngle1", "REAL", "degree", "24", "23.3..25 degrees"}},
       // A curve shows its knots as --set takes them: x,y and the two tangents of each knot.
       {"head",
        "1014",
@@ -109,7 +109,10 @@ TEST(ParamsProgram, JsonHasTypedDefaultsLimitsAndItems) {
   EXPECT_TRUE(
       Contains(head.output, "\"default\":[[0,0,0,0,0.1,0],[0.25,-0.3,-0.1,0,0.1,0],[1,0,-0.1,0,0,0]]},{\"id\":1015,"))
       << head.output;
-  EXPECT_TRUE(Contains(head.output, "\"unit\":\"degree\",\"default\":24,\"min\":7,\"max\":34}")) << head.output;
+  EXPECT_TRUE(Contains(head.output, "\"unit\":\"degree\",\"default\":24,\"min\":23.3,\"max\":25}")) << head.output;
+  // A vector's parts each with their own.
+  EXPECT_TRUE(Contains(head.output, "\"default\":[14.2,21,20],\"min\":[13.4,17.1,19.6],\"max\":[14.3,27.5,22.3]}"))
+      << head.output;
 }
 
 // Every angle shown in degrees and typed back stores exactly the value the object holds: the

@@ -78,8 +78,8 @@ TEST(RigProgram, SettingsReachTheRigTheHeadAndBothEyes) {
     EXPECT_EQ(integerAfter(entryOf(eyes.output, eye), "points"), integerAfter(alone.output, "points")) << eye;
 
   // The eyes take their size from the head.
-  const ProgramRun bigEyes = RunHostProgramStdout("rig --json --head-set cmR_DefEyeball=4");
-  const ProgramRun bigAlone = RunHostProgramStdout("eyeball --json --set 1002=4");
+  const ProgramRun bigEyes = RunHostProgramStdout("rig --json --head-set cmR_DefEyeball=3.4");
+  const ProgramRun bigAlone = RunHostProgramStdout("eyeball --json --set 1002=3.4");
   ASSERT_EQ(bigEyes.exitCode, 0) << bigEyes.output;
   EXPECT_EQ(integerAfter(entryOf(bigEyes.output, "Eye Left"), "points"), integerAfter(bigAlone.output, "points"));
 

@@ -39,7 +39,7 @@ constexpr FieldRow kFields[] = {
     {PARAM_FIELD(E, cmDefEyeArd6), 1061, S::AsIs, Vector(-0.1, -0.1, -0.1), F::Vector, 3, 0, nullptr, "Eye surround point 6 offset (XYZ)"},
     {PARAM_FIELD(E, cmDefEyeArd7), 1062, S::AsIs, Vector(0, 0, 0), F::Vector, 3, 0, nullptr, "Eye surround point 7 offset (XYZ)"},
     {PARAM_FIELD(E, cmDefEyeArd8), 1063, S::AsIs, Vector(0.2, 0, 0), F::Vector, 3, 0, nullptr, "Eye surround point 8 offset (XYZ)"},
-    {PARAM_FIELD(E, cmW_CanthusIn), 1065, S::AsIs, 0.25, F::Plain, 3, 2, "目頭の幅(X)", "Inner eye corner width (X)"},
+    {PARAM_FIELD(E, cmW_CanthusIn), 1065, S::AsIs, 0.25, F::Plain, 3, 2, "目頭の幅(X)", "Inner eye corner width (X) (kept for the export; does not shape the head)"},
     {PARAM_FIELD(E, cmD_CanthusIn), 1066, S::AsIs, -0.2, F::Plain, 3, 2, "目頭の高さ(Z)（目ベース ラインからの相対）", "Inner eye corner depth (Z) from the eye base line"},
     {PARAM_FIELD(E, cmD_CanthusOu), 1067, S::AsIs, 0.0, F::Plain, 3, 2, "目尻の高さ(Z)（目ベース ラインからの相対）", "Outer eye corner depth (Z) from the eye base line"},
     FieldRow{PARAM_FIELD(E, cmW_DefEyelid_1), 1068, S::AsIs, kDefaultEyeball * -1.0, F::Literal, 3, 2, "ポイント1の中央からの幅", "Eyelid edge point 1 width (X) from the centre"}.Literal("(cmR_DefEyeball* -1.00)"),

@@ -1,7 +1,9 @@
 // The one check of the head record: the head sizes are positive, the skull's exponents and ring
 // angles and the mouth's opening angle lie within their limits, and the eye base line may lie at
 // most sin(30 degrees) times the stored half head height below the forehead bottom; clamping
-// holds the limited fields and the eye base line there.
+// brings the limited fields within the limits the editor shows (which lie inside the ones the check
+// refuses beyond) and holds the eye base line at that height, or at its own maximum where that is
+// lower.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,10 +11,14 @@
 #include <numbers>
 
 #include "headParamSet.h"
+#include "paramLimits.h"
 
 namespace {
 // The limit as the check computes it: pi/6 rounded to 64 bits, whose sine is just below 0.5.
 Float Limit(Float halfHeight) { return std::sin(0.5235987755982988) * halfHeight; }
+
+// Where clamping holds the eye base line: at the limit, or at the editor's maximum where lower.
+Float Held(Float halfHeight) { return std::fmin(Limit(halfHeight), FindParamLimit(1041)->max); }
 
 constexpr Float kNaN = std::numeric_limits<Float>::quiet_NaN();
 constexpr Float kInf = std::numeric_limits<Float>::infinity();
@@ -58,7 +64,7 @@ TEST(HeadParamValidate, AcceptsUpToTheLimitAndClampsBeyondIt) {
     EXPECT_EQ(changed, c.expect == kClamped);
     EXPECT_EQ(r.general.cmDefYSize, c.halfHeight);
     if (c.expect == kClamped) {
-      EXPECT_EQ(r.eye.cmL_DefBrowBtmToEyeBL, Limit(c.halfHeight));
+      EXPECT_EQ(r.eye.cmL_DefBrowBtmToEyeBL, Held(c.halfHeight));
     } else if (std::isnan(c.distance)) {
       EXPECT_TRUE(std::isnan(r.eye.cmL_DefBrowBtmToEyeBL));
     } else {
@@ -75,7 +81,7 @@ TEST(HeadParamValidate, ChangedFlagIsOptional) {
   EXPECT_FALSE(r.Validate(false));
   EXPECT_EQ(r.eye.cmL_DefBrowBtmToEyeBL, 6.0);
   EXPECT_TRUE(r.Validate(true));
-  EXPECT_EQ(r.eye.cmL_DefBrowBtmToEyeBL, Limit(10.5));
+  EXPECT_EQ(r.eye.cmL_DefBrowBtmToEyeBL, Held(10.5));
 }
 
 // A clamped record passes the check, and clamping it again changes and reports nothing.
@@ -86,19 +92,19 @@ TEST(HeadParamValidate, ClampingTwiceChangesOnlyOnce) {
   Bool changed = false;
   EXPECT_TRUE(r.Validate(true, &changed));
   EXPECT_TRUE(changed);
-  EXPECT_EQ(r.eye.cmL_DefBrowBtmToEyeBL, 5.249999999999999);
+  EXPECT_EQ(r.eye.cmL_DefBrowBtmToEyeBL, Held(10.5));
 
   EXPECT_TRUE(r.Validate(true, &changed));
   EXPECT_FALSE(changed);
-  EXPECT_EQ(r.eye.cmL_DefBrowBtmToEyeBL, 5.249999999999999);
+  EXPECT_EQ(r.eye.cmL_DefBrowBtmToEyeBL, Held(10.5));
   EXPECT_TRUE(r.Validate(false));
 }
 
 // Values no build can take: a head size part outside its own range (0 or less turns the head inside
 // out), a skull exponent or ring angle or the mouth's opening angle outside its limits (a negative
 // exponent throws points out to 1e17, an angle of 0 makes coinciding points). Checking refuses them
-// and leaves the record alone; clamping holds a limited field, or a size part (stored as a half), to
-// its nearest limit, but a NaN or an eyeball radius it cannot fix.
+// and leaves the record alone; clamping brings a limited field, or a size part (stored as a half), to
+// the nearest limit the editor shows, but a NaN or an eyeball radius it cannot fix.
 TEST(HeadParamValidate, RefusesWhatNoBuildCanTake) {
   enum Expect { kPass, kFail, kClamped };
   const struct {
@@ -119,16 +125,17 @@ TEST(HeadParamValidate, RefusesWhatNoBuildCanTake) {
       {"zero head width", [](HeadParamSet& r) { return &r.general.cmDefXSize; }, 0.0, false, kFail, 0},
       {"negative head depth", [](HeadParamSet& r) { return &r.general.cmDefZSize; }, -10.0, false, kFail, 0},
       {"NaN exponent", [](HeadParamSet& r) { return &r.general.cmDefNflPow1; }, kNaN, false, kFail, 0},
-      {"clamp, negative exponent", [](HeadParamSet& r) { return &r.general.cmDefNflPow1; }, -1.0, true, kClamped, 0.1},
-      {"clamp, huge exponent", [](HeadParamSet& r) { return &r.general.cmDefNflPow4; }, 50.0, true, kClamped, 6.0},
+      {"clamp, negative exponent", [](HeadParamSet& r) { return &r.general.cmDefNflPow1; }, -1.0, true, kClamped, FindParamLimit(1005)->min},
+      {"clamp, huge exponent", [](HeadParamSet& r) { return &r.general.cmDefNflPow4; }, 50.0, true, kClamped, FindParamLimit(1008)->max},
       {"clamp, zero ring angle", [](HeadParamSet& r) { return &r.general.cmDefSubAngle1; }, 0.0, true, kClamped,
-       7.0 * std::numbers::pi / 180.0},
+       FindParamLimit(1003)->min},
       {"clamp, NaN exponent", [](HeadParamSet& r) { return &r.general.cmDefNflPow2; }, kNaN, true, kFail, 0},
-      {"clamp, zero head height", [](HeadParamSet& r) { return &r.general.cmDefYSize; }, 0.0, true, kClamped, 8.5},
+      {"clamp, zero head height", [](HeadParamSet& r) { return &r.general.cmDefYSize; }, 0.0, true, kClamped,
+       FindPartLimit(1000, 1)->min / 2.0},
       {"head height beyond its own range", [](HeadParamSet& r) { return &r.general.cmDefYSize; }, 14.75, false, kFail,
        0},
       {"clamp, head depth beyond its own range", [](HeadParamSet& r) { return &r.general.cmDefZSize; }, 16.0, true,
-       kClamped, 15.0},
+       kClamped, FindPartLimit(1000, 2)->max / 2.0},
       {"clamp, NaN head width", [](HeadParamSet& r) { return &r.general.cmDefXSize; }, kNaN, true, kFail, 0},
       {"negative eyeball radius", [](HeadParamSet& r) { return &r.eye.cmR_DefEyeball; }, -1.6, true, kFail, 0},
       {"zero eyeball radius", [](HeadParamSet& r) { return &r.eye.cmR_DefEyeball; }, 0.0, false, kFail, 0},

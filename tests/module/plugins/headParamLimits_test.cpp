@@ -1,8 +1,8 @@
-// The head's limits table against the real plug-in: every parameter has a MIN and a MAX, and one at
-// either, the others at their defaults, builds a sound head (finite, no coinciding corners, no face
-// turned against the default head, no point of the half beyond the middle plane); the fields no stored scene may carry
-// outside their limits (the skull's exponents and ring angles, the mouth's opening angle) are refused by the build just
-// beyond them, as are a negative exponent and an angle of 0.
+// The ranges the build's own check holds a stored scene to, against the real plug-in: the fields no
+// build can take outside them (the skull's exponents and ring angles, the mouth's opening angle, the
+// head size's parts) are refused just beyond them, as are a negative exponent and an angle of 0; the
+// description's limits lie inside them (every number at its limits: limitWalk_test). The eyeball's
+// steps and pupil depth at and beyond their limits.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,26 +16,13 @@
 #include "support/meshSoundness.h"
 
 namespace {
-// The build-time check refuses these beyond their limits, whatever the host let through.
-constexpr Int32 kRefusedBeyond[] = {1003, 1004, 1005, 1006, 1007, 1008, 1374};
-// The double eyelid's columns: each limit builds only with a partner that makes a valid fold
-// (the first column before the last); the fold's own tests cover them.
-constexpr Int32 kPairedColumns[] = {1087, 1088};
-
-template <size_t N>
-Bool IsOneOf(Int32 id, const Int32 (&ids)[N]) {
-  for (const Int32 x : ids)
-    if (x == id) return true;
-  return false;
-}
-
 class HeadParamLimits : public HeadPlugin {
  protected:
   void SetUp() override {
     HeadPlugin::SetUp();
     OwnedObject def{generateOnce()};
     ASSERT_NE(def.poly(), nullptr);
-    reference_ = TakeReference(def.poly());
+    reference_ = TakeReference(def.poly(), MeshKind::HeadHalf);
   }
   // "" when the head built with id at value (a VECTOR's part at value) is sound and keeps to its
   // side of the middle plane, else what is wrong with it.
@@ -53,56 +40,34 @@ class HeadParamLimits : public HeadPlugin {
     OwnedObject result{generateOnce()};
     bc()->SetData(id, saved);
     if (!result.poly()) return "no object";
-    const std::string unsound = Unsoundness(result.poly(), reference_, false);
-    const std::string beyond = BeyondMiddlePlane(result.poly());
-    return unsound + (unsound.empty() || beyond.empty() ? "" : ", ") + beyond;
+    return Unsoundness(result.poly(), reference_, false);
   }
 
   ReferenceMesh reference_;
 };
 
-TEST_F(HeadParamLimits, EachLimitBuildsASoundHead) {
-  // A full pass takes minutes under the sanitizers: every fifth row, and every row the build itself
-  // checks; paramSweep --limits tries them all in a release build.
-  Int32 k = 0;
-  for (const ParamLimit& l : ParamLimits()) {
-    const Bool sample = k++ % 5 == 0 || IsOneOf(l.id, kRefusedBeyond);
-    if (!sample || IsOneOf(l.id, kPairedColumns)) continue;
-    // Every number is bounded on both sides.
-    EXPECT_TRUE(std::isfinite(l.min) && std::isfinite(l.max)) << l.id;
-    if (bc()->GetData(l.id).GetType() == DA::VECTOR) continue;  // below, part by part
-    for (const Float v : {l.min, l.max}) EXPECT_EQ(buildAt(l.id, v), "") << l.id << " at " << v;
-  }
-}
-
-// A VECTOR's limits hold for each part: the eye-surround offsets at every corner of their range, the
-// head size's parts at the ends of their own ranges, which the check holds them to inside the range
-// the description gives all three.
-TEST_F(HeadParamLimits, EachPartOfAVectorBuildsASoundHeadAtItsLimits) {
-  for (const Int32 id : {1056, 1060, 1063}) {
-    const ParamLimit* l = FindParamLimit(id);
-    ASSERT_NE(l, nullptr) << id;
-    for (Int32 part = 0; part < 3; ++part)
-      for (const Float v : {l->min, l->max}) EXPECT_EQ(buildAt(id, v, part), "") << id << "." << part << " at " << v;
-  }
-  const ParamLimit* size = FindParamLimit(1000);
-  ASSERT_NE(size, nullptr);
-  for (const PartLimit& p : PartLimits()) {
-    EXPECT_GE(p.min, size->min);
-    EXPECT_LE(p.max, size->max);
-    for (const Float v : {p.min, p.max}) EXPECT_EQ(buildAt(1000, v, p.part), "") << p.name << " at " << v;
-    if (p.min > size->min) {
-      EXPECT_EQ(buildAt(1000, std::nextafter(p.min, 0.0), p.part), "no object") << p.name;
-    }
-    if (p.max < size->max) {
-      EXPECT_EQ(buildAt(1000, std::nextafter(p.max, 1e300), p.part), "no object") << p.name;
-    }
+// The head size's parts build up to the ends of the ranges the build's check holds them to, and not
+// beyond; the description's limits lie inside those.
+TEST_F(HeadParamLimits, TheHeadSizeBuildsWithinItsBuildRangesOnly) {
+  for (const PartLimit& p : SizeBuildLimits()) {
+    const PartLimit* shown = FindPartLimit(1000, p.part);
+    ASSERT_NE(shown, nullptr) << p.name;
+    EXPECT_GE(shown->min, p.min) << p.name;
+    EXPECT_LE(shown->max, p.max) << p.name;
+    for (const Float v : {p.min, p.max}) EXPECT_NE(buildAt(1000, v, p.part), "no object") << p.name << " at " << v;
+    EXPECT_EQ(buildAt(1000, std::nextafter(p.min, 0.0), p.part), "no object") << p.name;
+    EXPECT_EQ(buildAt(1000, std::nextafter(p.max, 1e300), p.part), "no object") << p.name;
   }
 }
 
 TEST_F(HeadParamLimits, TheBuildRefusesWhatNoLimitKeepsOutOfAStoredScene) {
-  for (const Int32 id : kRefusedBeyond) {
-    const ParamLimit* l = FindParamLimit(id);
+  for (const ParamLimit& b : BuildLimits()) {
+    const Int32 id = b.id;
+    const ParamLimit* l = &b;
+    // The description keeps a user well inside.
+    ASSERT_NE(FindParamLimit(id), nullptr) << id;
+    EXPECT_GE(FindParamLimit(id)->min, l->min) << id;
+    EXPECT_LE(FindParamLimit(id)->max, l->max) << id;
     ASSERT_NE(l, nullptr) << id;
     EXPECT_EQ(buildAt(id, std::nextafter(l->min, -1e300)), "no object") << id << " below its minimum";
     EXPECT_EQ(buildAt(id, std::nextafter(l->max, 1e300)), "no object") << id << " above its maximum";
@@ -172,8 +137,8 @@ TEST(EyeballLimits, PupilDepthLimitsBuildASoundIris) {
       limits[0] = e.settings.GetFloat(DESC_MIN);
       limits[1] = e.settings.GetFloat(DESC_MAX);
     }
-  EXPECT_EQ(limits[0], -10.0);
-  EXPECT_EQ(limits[1], 0.15);
+  EXPECT_EQ(limits[0], -2.57);
+  EXPECT_EQ(limits[1], 0.05);
   ReferenceMesh reference;
   // Builds at depth; the first build (the default depth) becomes the reference.
   Bool first = true;
@@ -184,7 +149,7 @@ TEST(EyeballLimits, PupilDepthLimitsBuildASoundIris) {
     const OwnedObject owned{PolygonObject::Alloc(0, 0)};
     EyeballObject builder(owned.poly(), p);
     if (!builder.Build()) return std::string("no object");
-    if (first) reference = TakeReference(owned.poly());
+    if (first) reference = TakeReference(owned.poly(), MeshKind::Eyeball);
     first = false;
     return Unsoundness(owned.poly(), reference, false);
   };
@@ -192,7 +157,8 @@ TEST(EyeballLimits, PupilDepthLimitsBuildASoundIris) {
   defaults.SetDefaults();
   ASSERT_EQ(build(defaults.pupilDepth), "");
   for (const Float depth : limits) EXPECT_EQ(build(depth), "") << depth;
-  // Just beyond the raised limit the fold shows.
-  EXPECT_NE(build(0.2), "");
+  // Beyond either limit the iris folds or passes through the pupil's cup.
+  EXPECT_NE(build(0.06), "");
+  EXPECT_NE(build(-3.0), "");
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 #include "headDescription.h"
@@ -105,11 +106,12 @@ TEST_F(HeadDescription, ButtonsRigLinkAndEditorSize) {
 // The double eyelid's first and last column can be chosen only on the eye-surround rings, whose
 // columns the builder numbers 0 to 17; the other integer fields carry no range.
 TEST_F(HeadDescription, DoubleEyelidColumnsStayOnTheEyeSurroundRings) {
-  for (const Int32 id : {1087, 1088}) {
+  // Within the surround rings' columns 0..17, where each builds a sound head with the other's default.
+  for (const auto& [id, min, max] : {std::tuple{1087, "0", "6"}, std::tuple{1088, "2", "8"}}) {
     const DescriptionEntry* e = find(id);
     ASSERT_NE(e, nullptr) << id;
-    EXPECT_EQ(attribute(*e, "MIN"), "0") << id;
-    EXPECT_EQ(attribute(*e, "MAX"), "17") << id;
+    EXPECT_EQ(attribute(*e, "MIN"), min) << id;
+    EXPECT_EQ(attribute(*e, "MAX"), max) << id;
   }
   for (const DescriptionEntry& e : description_.entries)
     if (e.type.Str() == "LONG" && e.id != 1087 && e.id != 1088) {
@@ -172,12 +174,21 @@ TEST_F(HeadDescription, CarriesTheLimitsTable) {
     }
     EXPECT_LT(l.min, l.max);
   }
+  // A vector's parts each have their own.
+  for (const PartLimit& l : PartLimits()) {
+    SCOPED_TRACE(std::to_string(l.id) + " " + l.name);
+    const DescriptionEntry* e = find(l.id);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(DescriptionLimit(e->settings, DESC_MIN, l.part), l.min);
+    EXPECT_EQ(DescriptionLimit(e->settings, DESC_MAX, l.part), l.max);
+    EXPECT_LT(l.min, l.max);
+  }
   // Every number is bounded on both sides; a field's limits all come from the table.
   for (const DescriptionEntry& e : description_.entries)
     if (e.type.Str() == "REAL" || e.type.Str() == "LONG" || e.type.Str() == "VECTOR") {
       EXPECT_NE(attribute(e, "MIN"), "") << e.id;
       EXPECT_NE(attribute(e, "MAX"), "") << e.id;
-      EXPECT_TRUE(FindParamLimit(e.id) || e.type.Str() == "LONG") << e.id;
+      EXPECT_TRUE(FindParamLimit(e.id) || FindPartLimit(e.id, 0) || e.type.Str() == "LONG") << e.id;
     }
   // A few rows as a user reads them: the skull's first exponent, its first ring angle (7 to 34
   // degrees), the mouth width and the eyeball's depth.
@@ -186,10 +197,11 @@ TEST_F(HeadDescription, CarriesTheLimitsTable) {
     const char* min;
     const char* max;
     const char* unit;
-  } rows[] = {{1005, "0.1", "2", "RATIO"},
-              {1003, "0.12217304763960307", "0.5934119456780721", "DEGREE"},
-              {1282, "4.7", "6.5", "LENGTH"},
-              {1045, "-100", "0.95", "LENGTH"}};
+  } rows[] = {{1005, "0.16", "1.94", "RATIO"},
+              {1003, "0.4066617157146788", "0.4363323129985824", "DEGREE"},
+              {1282, "3.21", "6.17", "LENGTH"},
+              {1045, "0.688", "0.755", "LENGTH"},
+              {1000, "13.4,17.1,19.6", "14.3,27.5,22.3", "LENGTH"}};
   for (const Row& r : rows) {
     const DescriptionEntry* e = find(r.id);
     ASSERT_NE(e, nullptr) << r.id;

@@ -3,12 +3,14 @@
 // buttons that rewrite the parameters (fix, reset, eye-surround reset).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <map>
 #include <vector>
 
 #include "headParamMapping.h"
 #include "headPluginFixture.h"
+#include "paramLimits.h"
 #include "stageLists.h"
 
 namespace {
@@ -178,7 +180,8 @@ TEST_F(HeadPlugin, FixClampsAndWritesOnlyWhenSomethingChanged) {
   bc()->SetFloat(kBrowToEyeBaseLine, 6.0);
   userSets(1555, 1760);
   press(OHEAD_FIX);
-  EXPECT_EQ(bc()->GetFloat(kBrowToEyeBaseLine), 5.249999999999999);
+  // Held at the default height's limit (5.249999999999999), or at the editor's maximum below it.
+  EXPECT_EQ(bc()->GetFloat(kBrowToEyeBaseLine), std::fmin(5.249999999999999, FindParamLimit(1041)->max));
   EXPECT_EQ(bc()->GetInt32(1555), 1760) << "the fix keeps the stage lists";
   EXPECT_TRUE(hostdialogs::Log().empty());
 }

@@ -6,7 +6,8 @@
 // untouched, nothing left allocated). The rig is evaluated with random settings on itself, its head
 // and its eyes: every object of the scene stays finite, and a head that was built has its eyes
 // placed and sized. A failing run is shown with its seed and index, its record, and a reduced record
-// that fails too.
+// that fails too. Builds of records within the limits are also judged by the mesh judge the limits
+// were chosen by (tests/support/meshSoundness.h); how many it finds unsound is printed.
 //
 // The records come from a fixed seed; QV_RANDOM_SEED, QV_RANDOM_RUNS (runs per object, split over
 // its shards) and QV_RANDOM_FIRST (the first run's index) change them for long runs
@@ -102,8 +103,8 @@ std::string containerDifference(const std::map<Int32, GeData>& before, const Bas
 // sanity checks. The eyeball's cornea stands on its iris ring, so three of its faces meet at an edge.
 // Faces with two corners at one position, and a head's points beyond its middle plane, count as a
 // failure only when strict; else they are counted in folded and beyond. Faces that fold over their
-// neighbours without a corner in common are not judged: two values each inside its limits may do
-// that together.
+// neighbours or pass through each other fail no run: two values each inside its limits may do that
+// together, and the judge counts them (see judge).
 std::string meshVerdict(const BaseObject* result, Int32 generatorType, bool strict, int* folded, int* beyond) {
   const auto* poly = dynamic_cast<const PolygonObject*>(result);
   if (!poly) return "the answer is not a polygon object";
@@ -210,6 +211,7 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
       const BaseObject* result = GenerateObject(op);
       *built = result != nullptr;
       verdict = result ? meshVerdict(result, type, strictPositions({record}), &folded_, &beyond_) : std::string();
+      if (verdict.empty() && result && strictPositions({record})) judge(result, type);
       if (verdict.empty()) verdict = containerDifference(before, *op->GetDataInstance());
       op->Remove();
       BaseObject::Free(op);
@@ -331,13 +333,40 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
     }
     std::printf("%llu of %llu records built\n", static_cast<unsigned long long>(builtCount),
                 static_cast<unsigned long long>(runs));
+    if (judged_ > 0)
+      std::printf("%d of %d builds within the limits are unsound by the judge the limits were chosen by\n", unsound_,
+                  judged_);
     if (folded_ > 0) std::printf("%d builds outside the limits or stopped early folded a face\n", folded_);
     if (beyond_ > 0)
       std::printf("%d heads outside the limits or stopped early had points beyond the middle plane\n", beyond_);
   }
 
+  // Judges a sound build of a record within the limits by the judge the limits were chosen by,
+  // against the build of the defaults: values that each lie within their limits may still fail
+  // it together, so the unsound ones are counted, not failed.
+  void judge(const BaseObject* result, Int32 type) {
+    const auto* poly = dynamic_cast<const PolygonObject*>(result);
+    if (!poly || (type != ID_OHEAD && type != ID_OEYEBALL)) return;
+    ReferenceMesh& ref = type == ID_OHEAD ? headReference_ : eyeReference_;
+    if (ref.polygonCount == 0) {
+      BaseObject* fresh = BaseObject::Alloc(type);
+      doc_->InsertObject(fresh, nullptr, nullptr);
+      const BaseObject* def = GenerateObject(fresh);
+      if (const auto* defPoly = dynamic_cast<const PolygonObject*>(def))
+        ref = TakeReference(defPoly, type == ID_OHEAD ? MeshKind::HeadHalf : MeshKind::Eyeball);
+      fresh->Remove();
+      BaseObject::Free(fresh);
+      if (ref.polygonCount == 0) return;
+    }
+    ++judged_;
+    if (!Unsoundness(poly, ref, true).empty()) ++unsound_;
+  }
+
   int folded_ = 0;
   int beyond_ = 0;
+  int judged_ = 0;
+  int unsound_ = 0;
+  ReferenceMesh headReference_, eyeReference_;
 };
 
 // The shards of one object's runs are tests of their own, so the suite runs them side by side.

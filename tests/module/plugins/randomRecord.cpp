@@ -58,9 +58,9 @@ Profile drawProfile(RandomSource& random) {
   return p;
 }
 
-double clampTo(const RandomParam& p, double v) {
-  if (p.hasMin) v = std::max(v, p.min);
-  if (p.hasMax) v = std::min(v, p.max);
+double clampTo(const RandomParam& p, double v, int part = 0) {
+  if (p.hasMin) v = std::max(v, p.partMin[part]);
+  if (p.hasMax) v = std::min(v, p.partMax[part]);
   return v;
 }
 
@@ -96,11 +96,12 @@ GeData nearValue(const RandomParam& p, const Profile& profile, RandomSource& ran
     return p.initial;
   }
   if (inRange)
-    return GeData(Vector(random.Between(p.min, p.max), random.Between(p.min, p.max), random.Between(p.min, p.max)));
+    return GeData(Vector(random.Between(p.partMin[0], p.partMax[0]), random.Between(p.partMin[1], p.partMax[1]),
+                         random.Between(p.partMin[2], p.partMax[2])));
   const Vector d = p.initial.GetVector();
-  return GeData(Vector(clampTo(p, nearReal(d.x, profile.spread, random)),
-                       clampTo(p, nearReal(d.y, profile.spread, random)),
-                       clampTo(p, nearReal(d.z, profile.spread, random))));
+  return GeData(Vector(clampTo(p, nearReal(d.x, profile.spread, random), 0),
+                       clampTo(p, nearReal(d.y, profile.spread, random), 1),
+                       clampTo(p, nearReal(d.z, profile.spread, random), 2)));
 }
 
 double hostileReal(const RandomParam& p, double d, RandomSource& random) {
@@ -200,8 +201,12 @@ std::vector<RandomParam> NumericParams(const Description& description, const Bas
     p.initial = initial.GetData(e.id);
     p.hasMin = e.settings.Contains(DESC_MIN);
     p.hasMax = e.settings.Contains(DESC_MAX);
-    p.min = e.settings.GetFloat(DESC_MIN);
-    p.max = e.settings.GetFloat(DESC_MAX);
+    for (int part = 0; part < 3; ++part) {
+      p.partMin[part] = DescriptionLimit(e.settings, DESC_MIN, part);
+      p.partMax[part] = DescriptionLimit(e.settings, DESC_MAX, part);
+    }
+    p.min = std::min({p.partMin[0], p.partMin[1], p.partMin[2]});
+    p.max = std::max({p.partMax[0], p.partMax[1], p.partMax[2]});
     const auto items = e.attributes.find("ITEMS");
     if (items != e.attributes.end()) p.items = itemsOf(items->second);
     out.push_back(p);

@@ -39,8 +39,10 @@ struct RandomParam {
   GeData initial;
   bool hasMin = false;
   bool hasMax = false;
-  double min = 0.0;
+  double min = 0.0;  // of all parts
   double max = 0.0;
+  double partMin[3] = {0.0, 0.0, 0.0};  // each part's own (a VECTOR's), else min and max
+  double partMax[3] = {0.0, 0.0, 0.0};
   std::vector<Int32> items;  // a choice's items
 };
 

@@ -53,10 +53,11 @@ std::string outsideTheEditor(const BaseObject* op) {
     if (d->GetType() == DA::REAL) values = {d->GetFloat()};
     if (d->GetType() == DA::LONG && e.type.Str() == "LONG") values = {static_cast<Float>(d->GetInt32())};
     if (d->GetType() == DA::VECTOR) values = {d->GetVector().x, d->GetVector().y, d->GetVector().z};
-    for (const Float v : values) {
-      if (e.settings.Contains(DESC_MIN) && !(v >= e.settings.GetFloat(DESC_MIN)))
+    for (Int32 part = 0; part < static_cast<Int32>(values.size()); ++part) {
+      const Float v = values[static_cast<size_t>(part)];
+      if (e.settings.Contains(DESC_MIN) && !(v >= DescriptionLimit(e.settings, DESC_MIN, part)))
         return e.symbol.Str() + " = " + std::to_string(v) + " below its minimum";
-      if (e.settings.Contains(DESC_MAX) && !(v <= e.settings.GetFloat(DESC_MAX)))
+      if (e.settings.Contains(DESC_MAX) && !(v <= DescriptionLimit(e.settings, DESC_MAX, part)))
         return e.symbol.Str() + " = " + std::to_string(v) + " above its maximum";
     }
   }
