@@ -166,7 +166,8 @@ bool ApplyAssignment(const Description& description, BaseContainer& bc, const st
   } else if (type == "VECTOR") {
     Vector v;
     if (!parseVector(value, v))
-      return refuse(unreadable(value, "not three numbers x,y,z"), "x,y,z, each " + AllowedValues(*e));
+      return refuse(unreadable(value, "not three numbers x,y,z"),
+                    std::string(HasPartLimits(e->settings) ? "x,y,z in " : "x,y,z, each ") + AllowedValues(*e));
     v = Vector(StoredNumber(*e, v.x), StoredNumber(*e, v.y), StoredNumber(*e, v.z));
     if (outside({v.x, v.y, v.z})) return false;
     bc.SetVector(e->id, v);
