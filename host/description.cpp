@@ -97,6 +97,16 @@ bool parseFloat(std::string_view s, Float& out) {
   return true;
 }
 
+// A vector's limit given per component: three numbers, x,y,z.
+bool parseVectorLimit(const std::string& s, Vector& out) {
+  const size_t a = s.find(',');
+  const size_t b = a == std::string::npos ? a : s.find(',', a + 1);
+  if (b == std::string::npos || s.find(',', b + 1) != std::string::npos) return false;
+  const std::string_view text(s);
+  return parseFloat(text.substr(0, a), out.x) && parseFloat(text.substr(a + 1, b - a - 1), out.y) &&
+         parseFloat(text.substr(b + 1), out.z);
+}
+
 const char* const kTypes[] = {"LONG", "REAL",   "BOOL",   "VECTOR", "STRING",
                               "LINK", "SPLINE", "BUTTON", "CYCLE",  "SEPARATOR"};
 }  // namespace
@@ -154,10 +164,16 @@ Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::s
     e.symbol = String(words[2]);
     for (size_t k = 3; k + 1 < words.size(); k += 2) {
       if (words[k] == "MIN" || words[k] == "MAX" || words[k] == "STEP") {
-        Float v = 0.0;
-        if (!parseFloat(words[k + 1], v))
-          return fail("line " + std::to_string(lineNo) + ": " + words[k] + " needs a number");
-        e.settings.SetFloat(words[k] == "MIN" ? DESC_MIN : words[k] == "MAX" ? DESC_MAX : DESC_STEP, v);
+        const Int32 setting = words[k] == "MIN" ? DESC_MIN : words[k] == "MAX" ? DESC_MAX : DESC_STEP;
+        Vector v;
+        if (setting != DESC_STEP && e.type.Str() == "VECTOR" && parseVectorLimit(words[k + 1], v)) {
+          e.settings.SetVector(setting, v);
+        } else {
+          if (!parseFloat(words[k + 1], v.x))
+            return fail("line " + std::to_string(lineNo) + ": " + words[k] + " needs a number" +
+                        (setting != DESC_STEP && e.type.Str() == "VECTOR" ? " or x,y,z" : ""));
+          e.settings.SetFloat(setting, v.x);
+        }
       }
       e.attributes[std::move(words[k])] = std::move(words[k + 1]);
     }
@@ -218,3 +234,15 @@ void Clear() {
   templates().clear();
 }
 }  // namespace hostdesc
+
+Bool DescriptionLimit(const DescriptionEntry& e, Int32 limit, Int32 component, Float* value) {
+  const GeData* d = e.settings.GetDataPointer(limit);
+  if (!d) return false;
+  if (d->GetType() == DA::VECTOR) {
+    const Vector v = d->GetVector();
+    *value = component == 0 ? v.x : component == 1 ? v.y : v.z;
+  } else {
+    *value = d->GetFloat();
+  }
+  return true;
+}

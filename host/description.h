@@ -9,7 +9,8 @@
 //   END
 // TYPE is one of LONG REAL BOOL VECTOR STRING LINK SPLINE BUTTON CYCLE SEPARATOR.
 // Values without blanks; a value may be quoted ("...") to hold blanks. The keys MIN MAX STEP
-// become the Float settings DESC_MIN DESC_MAX DESC_STEP; every key stays readable as text.
+// become the Float settings DESC_MIN DESC_MAX DESC_STEP; a VECTOR's MIN or MAX given as x,y,z
+// becomes a Vector setting that limits each component on its own. Every key stays readable as text.
 // Keys the host program reads: NAME (the label), UNIT (LENGTH in scene units, RATIO, DEGREE for
 // an angle kept in radians, whose MIN and MAX are radians, COUNT), ITEMS, ACCEPT.
 // GROUP opens a group (a non-empty name) inside the groups open at its line and END closes the
@@ -43,6 +44,10 @@ struct DescriptionTemplate {
   String name;
   std::vector<DescriptionEntry> entries;
 };
+
+// A limit (DESC_MIN or DESC_MAX) of the entry's number, or of component 0, 1 or 2 of a VECTOR (one
+// number limits all three); false when the entry has none.
+HOST_API Bool DescriptionLimit(const DescriptionEntry& e, Int32 limit, Int32 component, Float* value);
 
 // Parses a description file; false (with a reason) when it cannot be read or a line is malformed.
 HOST_API Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::string* error);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commandErrors.h"
@@ -59,6 +60,24 @@ std::string groupText(const DescriptionEntry& e) {
 std::string unitText(const DescriptionEntry& e) {
   const std::string unit = UnitName(e);
   return unit.empty() ? "-" : unit;
+}
+
+// A limit as a number, or for a vector limited per component as [x, y, z]; nothing without one.
+void writeLimit(JsonWriter& w, const DescriptionEntry& e, Int32 setting, const char* key) {
+  const GeData* d = e.settings.GetDataPointer(setting);
+  if (!d) return;
+  w.Key(key);
+  if (d->GetType() != DA::VECTOR) {
+    w.Number(ShownNumber(e, d->GetFloat()));
+    return;
+  }
+  w.BeginArray();
+  for (Int32 c = 0; c < 3; ++c) {
+    Float v = 0.0;
+    DescriptionLimit(e, setting, c, &v);
+    w.Number(ShownNumber(e, v));
+  }
+  w.EndArray();
 }
 
 void writeDefault(JsonWriter& w, const DescriptionEntry& e, const BaseContainer& bc) {
@@ -125,14 +144,8 @@ void printJson(const Description& description, const BaseContainer& bc) {
       }
       w.EndArray();
     } else if (hasLimits(e)) {
-      if (e.settings.Contains(DESC_MIN)) {
-        w.Key("min");
-        w.Number(ShownNumber(e, e.settings.GetFloat(DESC_MIN)));
-      }
-      if (e.settings.Contains(DESC_MAX)) {
-        w.Key("max");
-        w.Number(ShownNumber(e, e.settings.GetFloat(DESC_MAX)));
-      }
+      for (const auto& [setting, key] : {std::pair{DESC_MIN, "min"}, std::pair{DESC_MAX, "max"}})
+        writeLimit(w, e, setting, key);
     }
     w.EndObject();
   }

@@ -44,7 +44,7 @@ bool parseVector(const std::string& s, Vector& out) {
 std::string valueProblem(const DescriptionEntry& e, const std::vector<Float>& numbers) {
   const char* const axes[] = {"x", "y", "z"};
   for (size_t i = 0; i < numbers.size(); ++i) {
-    const std::string problem = LimitProblem(e, numbers[i]);
+    const std::string problem = LimitProblem(e, numbers[i], static_cast<Int32>(i));
     if (!problem.empty()) return numbers.size() == 1 ? problem : std::string("its ") + axes[i] + " is " + problem;
   }
   return std::string();

@@ -53,10 +53,12 @@ std::string outsideTheEditor(const BaseObject* op) {
     if (d->GetType() == DA::REAL) values = {d->GetFloat()};
     if (d->GetType() == DA::LONG && e.type.Str() == "LONG") values = {static_cast<Float>(d->GetInt32())};
     if (d->GetType() == DA::VECTOR) values = {d->GetVector().x, d->GetVector().y, d->GetVector().z};
-    for (const Float v : values) {
-      if (e.settings.Contains(DESC_MIN) && !(v >= e.settings.GetFloat(DESC_MIN)))
+    for (size_t c = 0; c < values.size(); ++c) {
+      const Float v = values[c];
+      Float limit = 0.0;
+      if (DescriptionLimit(e, DESC_MIN, static_cast<Int32>(c), &limit) && !(v >= limit))
         return e.symbol.Str() + " = " + std::to_string(v) + " below its minimum";
-      if (e.settings.Contains(DESC_MAX) && !(v <= e.settings.GetFloat(DESC_MAX)))
+      if (DescriptionLimit(e, DESC_MAX, static_cast<Int32>(c), &limit) && !(v <= limit))
         return e.symbol.Str() + " = " + std::to_string(v) + " above its maximum";
     }
   }
