@@ -1,10 +1,11 @@
 #pragma once
 // A Wavefront OBJ writer for polygon objects: the stand-in host's way to show what it would draw.
 //
-// Frame: OBJ's right-handed one, y up, the front (the host's -z) toward +z. The file starts with a
-// comment line saying so; each point is transformed by the entry's world matrix and then has its z
-// negated (a zero is written "0"), and each face's corners are written in reverse order, so that a
-// face's normal still points out of the mesh. Nothing else of the host's convention changes.
+// Frame: OBJ's right-handed one, y up, the front (the host's -z) toward +z. A file of any entries
+// starts with a comment line saying so (kWavefrontObjFrameLine); each point is transformed by the
+// entry's world matrix and then has its z negated (a zero is written "0"), and each face's corners
+// are written in reverse order, so that a face's normal still points out of the mesh. Nothing else
+// of the host's convention changes.
 //
 // File layout: one "o" per entry, with every point of the object in index order (vertex k + 1 of
 // the object is its point k, indices counting on across the file), written with 17 significant
@@ -29,7 +30,7 @@
 #include "host/matrix.h"
 #include "host/pointobject.h"
 
-// The file's first line.
+// The first line of a file of any entries.
 inline constexpr std::string_view kWavefrontObjFrameLine =
     "# right-handed, y up, face toward +z (the host's z negated)\n";
 
