@@ -97,16 +97,6 @@ bool parseFloat(std::string_view s, Float& out) {
   return true;
 }
 
-// A vector's limit given per component: three numbers, x,y,z.
-bool parseVectorLimit(const std::string& s, Vector& out) {
-  const size_t a = s.find(',');
-  const size_t b = a == std::string::npos ? a : s.find(',', a + 1);
-  if (b == std::string::npos || s.find(',', b + 1) != std::string::npos) return false;
-  const std::string_view text(s);
-  return parseFloat(text.substr(0, a), out.x) && parseFloat(text.substr(a + 1, b - a - 1), out.y) &&
-         parseFloat(text.substr(b + 1), out.z);
-}
-
 const char* const kTypes[] = {"LONG", "REAL",   "BOOL",   "VECTOR", "STRING",
                               "LINK", "SPLINE", "BUTTON", "CYCLE",  "SEPARATOR"};
 }  // namespace
@@ -164,15 +154,21 @@ Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::s
     e.symbol = String(words[2]);
     for (size_t k = 3; k + 1 < words.size(); k += 2) {
       if (words[k] == "MIN" || words[k] == "MAX" || words[k] == "STEP") {
-        const Int32 setting = words[k] == "MIN" ? DESC_MIN : words[k] == "MAX" ? DESC_MAX : DESC_STEP;
-        Vector v;
-        if (setting != DESC_STEP && e.type.Str() == "VECTOR" && parseVectorLimit(words[k + 1], v)) {
-          e.settings.SetVector(setting, v);
+        const Int32 key = words[k] == "MIN" ? DESC_MIN : words[k] == "MAX" ? DESC_MAX : DESC_STEP;
+        const std::string_view text = words[k + 1];
+        const size_t a = text.find(','), b = a == std::string_view::npos ? a : text.find(',', a + 1);
+        Float v = 0.0;
+        Vector parts;
+        if (a == std::string_view::npos) {
+          if (!parseFloat(text, v)) return fail("line " + std::to_string(lineNo) + ": " + words[k] + " needs a number");
+          e.settings.SetFloat(key, v);
+        } else if (words[0] == "VECTOR" && key != DESC_STEP && b != std::string_view::npos &&
+                   text.find(',', b + 1) == std::string_view::npos && parseFloat(text.substr(0, a), parts.x) &&
+                   parseFloat(text.substr(a + 1, b - a - 1), parts.y) && parseFloat(text.substr(b + 1), parts.z)) {
+          e.settings.SetVector(key, parts);
         } else {
-          if (!parseFloat(words[k + 1], v.x))
-            return fail("line " + std::to_string(lineNo) + ": " + words[k] + " needs a number" +
-                        (setting != DESC_STEP && e.type.Str() == "VECTOR" ? " or x,y,z" : ""));
-          e.settings.SetFloat(setting, v.x);
+          return fail("line " + std::to_string(lineNo) + ": " + words[k] + " needs a number" +
+                      (words[0] == "VECTOR" && key != DESC_STEP ? " or three as x,y,z" : ""));
         }
       }
       e.attributes[std::move(words[k])] = std::move(words[k + 1]);
@@ -186,6 +182,20 @@ Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::s
     return fail("GROUP " + groups.back() + " opened on line " + std::to_string(groupLines.back()) + " is not closed");
   out = std::move(t);
   return true;
+}
+
+Float DescriptionLimit(const BaseContainer& settings, Int32 key, Int32 part) {
+  const GeData* d = settings.GetDataPointer(key);
+  if (!d) return 0.0;
+  if (d->GetType() != DA::VECTOR) return d->GetFloat();
+  const Vector v = d->GetVector();
+  return part == 0 ? v.x : part == 1 ? v.y : v.z;
+}
+
+Bool HasPartLimits(const BaseContainer& settings) {
+  const GeData* d = settings.GetDataPointer(DESC_MIN);
+  const GeData* e = settings.GetDataPointer(DESC_MAX);
+  return (d && d->GetType() == DA::VECTOR) || (e && e->GetType() == DA::VECTOR);
 }
 
 Bool Description::LoadDescription(Int32 type) {
@@ -234,15 +244,3 @@ void Clear() {
   templates().clear();
 }
 }  // namespace hostdesc
-
-Bool DescriptionLimit(const DescriptionEntry& e, Int32 limit, Int32 component, Float* value) {
-  const GeData* d = e.settings.GetDataPointer(limit);
-  if (!d) return false;
-  if (d->GetType() == DA::VECTOR) {
-    const Vector v = d->GetVector();
-    *value = component == 0 ? v.x : component == 1 ? v.y : v.z;
-  } else {
-    *value = d->GetFloat();
-  }
-  return true;
-}

@@ -9,8 +9,8 @@
 //   END
 // TYPE is one of LONG REAL BOOL VECTOR STRING LINK SPLINE BUTTON CYCLE SEPARATOR.
 // Values without blanks; a value may be quoted ("...") to hold blanks. The keys MIN MAX STEP
-// become the Float settings DESC_MIN DESC_MAX DESC_STEP; a VECTOR's MIN or MAX given as x,y,z
-// becomes a Vector setting that limits each component on its own. Every key stays readable as text.
+// become the Float settings DESC_MIN DESC_MAX DESC_STEP; every key stays readable as text. A
+// VECTOR's MIN and MAX may give each part its own limit as x,y,z: the setting is then a Vector.
 // Keys the host program reads: NAME (the label), UNIT (LENGTH in scene units, RATIO, DEGREE for
 // an angle kept in radians, whose MIN and MAX are radians, COUNT), ITEMS, ACCEPT.
 // GROUP opens a group (a non-empty name) inside the groups open at its line and END closes the
@@ -40,14 +40,16 @@ struct DescriptionEntry {
   std::vector<std::string> group;  // names of the groups that hold the entry, outermost first
 };
 
+// The limit (DESC_MIN or DESC_MAX) that settings give part 0..2 of a VECTOR, or the number itself:
+// one number holds for every part.
+HOST_API Float DescriptionLimit(const BaseContainer& settings, Int32 key, Int32 part);
+// True when settings give a VECTOR's parts limits of their own.
+HOST_API Bool HasPartLimits(const BaseContainer& settings);
+
 struct DescriptionTemplate {
   String name;
   std::vector<DescriptionEntry> entries;
 };
-
-// A limit (DESC_MIN or DESC_MAX) of the entry's number, or of component 0, 1 or 2 of a VECTOR (one
-// number limits all three); false when the entry has none.
-HOST_API Bool DescriptionLimit(const DescriptionEntry& e, Int32 limit, Int32 component, Float* value);
 
 // Parses a description file; false (with a reason) when it cannot be read or a line is malformed.
 HOST_API Bool ParseDescriptionFile(const Filename& file, DescriptionTemplate& out, std::string* error);

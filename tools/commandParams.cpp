@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include <utility>
 
 #include "commandErrors.h"
 #include "commandOptions.h"
@@ -60,24 +61,6 @@ std::string groupText(const DescriptionEntry& e) {
 std::string unitText(const DescriptionEntry& e) {
   const std::string unit = UnitName(e);
   return unit.empty() ? "-" : unit;
-}
-
-// A limit as a number, or for a vector limited per component as [x, y, z]; nothing without one.
-void writeLimit(JsonWriter& w, const DescriptionEntry& e, Int32 setting, const char* key) {
-  const GeData* d = e.settings.GetDataPointer(setting);
-  if (!d) return;
-  w.Key(key);
-  if (d->GetType() != DA::VECTOR) {
-    w.Number(ShownNumber(e, d->GetFloat()));
-    return;
-  }
-  w.BeginArray();
-  for (Int32 c = 0; c < 3; ++c) {
-    Float v = 0.0;
-    DescriptionLimit(e, setting, c, &v);
-    w.Number(ShownNumber(e, v));
-  }
-  w.EndArray();
 }
 
 void writeDefault(JsonWriter& w, const DescriptionEntry& e, const BaseContainer& bc) {
@@ -144,8 +127,18 @@ void printJson(const Description& description, const BaseContainer& bc) {
       }
       w.EndArray();
     } else if (hasLimits(e)) {
-      for (const auto& [setting, key] : {std::pair{DESC_MIN, "min"}, std::pair{DESC_MAX, "max"}})
-        writeLimit(w, e, setting, key);
+      // A vector whose parts have limits of their own gives them as [x, y, z].
+      for (const auto& [key, name] : {std::pair{DESC_MIN, "min"}, std::pair{DESC_MAX, "max"}}) {
+        if (!e.settings.Contains(key)) continue;
+        w.Key(name);
+        if (!HasPartLimits(e.settings)) {
+          w.Number(ShownNumber(e, e.settings.GetFloat(key)));
+          continue;
+        }
+        w.BeginArray();
+        for (Int32 part = 0; part < 3; ++part) w.Number(ShownNumber(e, DescriptionLimit(e.settings, key, part)));
+        w.EndArray();
+      }
     }
     w.EndObject();
   }

@@ -32,33 +32,24 @@ std::string AllowedValues(const DescriptionEntry& e) {
       text += (i ? ", " : "") + std::to_string(choices[i].value) + " " + choices[i].label;
     return text;
   }
+  const bool hasMin = e.settings.Contains(DESC_MIN);
+  const bool hasMax = e.settings.Contains(DESC_MAX);
   const std::string unit = ShownInDegrees(e) ? " degrees" : "";
-  const auto component = [&e](Int32 c) {
-    Float min = 0.0, max = 0.0;
-    const bool hasMin = DescriptionLimit(e, DESC_MIN, c, &min);
-    const bool hasMax = DescriptionLimit(e, DESC_MAX, c, &max);
-    const std::string lo = ShownNumberText(e, min);
-    const std::string hi = ShownNumberText(e, max);
-    if (hasMin && hasMax) return lo + ".." + hi;
-    if (hasMin) return "at least " + lo;
-    if (hasMax) return "at most " + hi;
-    return std::string("any finite number");
+  const auto range = [&](Int32 part) {
+    return ShownNumberText(e, DescriptionLimit(e.settings, DESC_MIN, part)) + ".." +
+           ShownNumberText(e, DescriptionLimit(e.settings, DESC_MAX, part));
   };
-  if (!e.settings.Contains(DESC_MIN) && !e.settings.Contains(DESC_MAX))
-    return ShownInDegrees(e) ? "any finite number of degrees" : "any finite number";
-  // A vector limited per component shows x, y and z in turn.
-  const bool perComponent = [&e] {
-    for (Int32 limit : {DESC_MIN, DESC_MAX}) {
-      const GeData* d = e.settings.GetDataPointer(limit);
-      if (d && d->GetType() == DA::VECTOR) return true;
-    }
-    return false;
-  }();
-  if (!perComponent) return component(0) + unit;
-  return component(0) + ", " + component(1) + ", " + component(2) + unit;
+  // A vector whose parts have limits of their own: x, y and z in turn.
+  if (hasMin && hasMax && HasPartLimits(e.settings)) return range(0) + ", " + range(1) + ", " + range(2) + unit;
+  const std::string lo = ShownNumberText(e, e.settings.GetFloat(DESC_MIN));
+  const std::string hi = ShownNumberText(e, e.settings.GetFloat(DESC_MAX));
+  if (hasMin && hasMax) return range(0) + unit;
+  if (hasMin) return "at least " + lo + unit;
+  if (hasMax) return "at most " + hi + unit;
+  return ShownInDegrees(e) ? "any finite number of degrees" : "any finite number";
 }
 
-std::string LimitProblem(const DescriptionEntry& e, Float v, Int32 component) {
+std::string LimitProblem(const DescriptionEntry& e, Float v, Int32 part) {
   if (!std::isfinite(v)) return "not a finite number";
   const std::vector<ParameterChoice> choices = ChoicesOf(e);
   if (!choices.empty()) {
@@ -66,8 +57,7 @@ std::string LimitProblem(const DescriptionEntry& e, Float v, Int32 component) {
       if (c.value == v) return std::string();
     return "not one of its items";
   }
-  Float limit = 0.0;
-  if (DescriptionLimit(e, DESC_MIN, component, &limit) && v < limit) return "below the minimum";
-  if (DescriptionLimit(e, DESC_MAX, component, &limit) && v > limit) return "above the maximum";
+  if (e.settings.Contains(DESC_MIN) && v < DescriptionLimit(e.settings, DESC_MIN, part)) return "below the minimum";
+  if (e.settings.Contains(DESC_MAX) && v > DescriptionLimit(e.settings, DESC_MAX, part)) return "above the maximum";
   return std::string();
 }

@@ -18,11 +18,11 @@ std::vector<ParameterChoice> ChoicesOf(const DescriptionEntry& e);
 
 // What the entry allows, as text: "one of 1199 Step, 1200 Linear, ..." for a choice with items,
 // else "3..1000", "at least 0.0001", "at most 5" or "any finite number", in the unit the entry is
-// shown in ("0.1..90 degrees" for an angle); a vector limited per component gives x, y and z in
-// turn ("-10..10, -10..10, 15..100").
+// shown in ("0.1..90 degrees" for an angle); a vector whose parts have limits of their own gives
+// each part's in turn ("13..17, 17..29, 18..30").
 std::string AllowedValues(const DescriptionEntry& e);
 
-// Why v cannot be a value of the entry (a LONG, REAL, CYCLE or component 0, 1 or 2 of a VECTOR):
-// "not a finite number", "below the minimum", "above the maximum" or "not one of its items"; ""
-// when it can.
-std::string LimitProblem(const DescriptionEntry& e, Float v, Int32 component = 0);
+// Why v cannot be a value of the entry (a LONG, REAL, CYCLE or part 0..2 of a VECTOR): "not a
+// finite number", "below the minimum", "above the maximum" or "not one of its items"; "" when it
+// can.
+std::string LimitProblem(const DescriptionEntry& e, Float v, Int32 part = 0);

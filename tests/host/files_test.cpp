@@ -135,13 +135,11 @@ TEST_F(TempFolder, VectorLimitsPerComponent) {
     Float expected[3];
   } limits[] = {{0, DESC_MIN, {-5, -6, 15}}, {0, DESC_MAX, {100, 100, 100}}, {1, DESC_MIN, {1, 1, 1}}};
   for (const auto& l : limits)
-    for (Int32 c = 0; c < 3; ++c) {
-      Float v = 0.0;
-      EXPECT_TRUE(DescriptionLimit(t.entries[l.entry], l.limit, c, &v));
-      EXPECT_EQ(v, l.expected[c]) << l.entry << " " << l.limit << " " << c;
-    }
-  Float none = 0.0;
-  EXPECT_FALSE(DescriptionLimit(t.entries[1], DESC_MAX, 2, &none));
+    for (Int32 c = 0; c < 3; ++c)
+      EXPECT_EQ(DescriptionLimit(t.entries[l.entry].settings, l.limit, c), l.expected[c]) << l.entry << " " << l.limit << " " << c;
+  EXPECT_TRUE(HasPartLimits(t.entries[0].settings));
+  EXPECT_FALSE(HasPartLimits(t.entries[1].settings));
+  EXPECT_FALSE(t.entries[1].settings.Contains(DESC_MAX));
 
   for (const char* line : {"REAL 1000 R MIN 1,2,3", "VECTOR 1000 V MIN 1,2", "VECTOR 1000 V MAX 1,2,3,4",
                            "VECTOR 1000 V STEP 1,2,3", "VECTOR 1000 V MIN 1,,3"}) {

@@ -58,9 +58,9 @@ Profile drawProfile(RandomSource& random) {
   return p;
 }
 
-double clampTo(const RandomParam& p, double v, size_t component = 0) {
-  if (p.hasMin) v = std::max(v, p.min[component]);
-  if (p.hasMax) v = std::min(v, p.max[component]);
+double clampTo(const RandomParam& p, double v, int part = 0) {
+  if (p.hasMin) v = std::max(v, p.partMin[part]);
+  if (p.hasMax) v = std::min(v, p.partMax[part]);
   return v;
 }
 
@@ -72,14 +72,14 @@ double nearReal(double d, double spread, RandomSource& random) {
 GeData nearValue(const RandomParam& p, const Profile& profile, RandomSource& random) {
   const bool inRange = p.hasMin && p.hasMax && random.Chance(profile.rangeShare);
   if (p.type == "REAL") {
-    if (inRange) return GeData(random.Between(p.min[0], p.max[0]));
+    if (inRange) return GeData(random.Between(p.min, p.max));
     return GeData(clampTo(p, nearReal(p.initial.GetFloat(), profile.spread, random)));
   }
   if (p.type == "LONG") {
     if (inRange) {
       // Counts spread over orders of magnitude: mostly small, now and then the largest allowed.
-      const double low = std::log(std::max(p.min[0], 0.0) + 1.0);
-      const double high = std::log(std::max(p.max[0], 0.0) + 1.0);
+      const double low = std::log(std::max(p.min, 0.0) + 1.0);
+      const double high = std::log(std::max(p.max, 0.0) + 1.0);
       return GeData(toInt32(clampTo(p, std::exp(random.Between(low, high)) - 1.0)));
     }
     const double d = p.initial.GetInt32();
@@ -96,16 +96,15 @@ GeData nearValue(const RandomParam& p, const Profile& profile, RandomSource& ran
     return p.initial;
   }
   if (inRange)
-    return GeData(Vector(random.Between(p.min[0], p.max[0]), random.Between(p.min[1], p.max[1]),
-                         random.Between(p.min[2], p.max[2])));
+    return GeData(Vector(random.Between(p.partMin[0], p.partMax[0]), random.Between(p.partMin[1], p.partMax[1]),
+                         random.Between(p.partMin[2], p.partMax[2])));
   const Vector d = p.initial.GetVector();
   return GeData(Vector(clampTo(p, nearReal(d.x, profile.spread, random), 0),
                        clampTo(p, nearReal(d.y, profile.spread, random), 1),
                        clampTo(p, nearReal(d.z, profile.spread, random), 2)));
 }
 
-double hostileReal(const RandomParam& p, double d, RandomSource& random, size_t component = 0) {
-  const double min = p.min[component], max = p.max[component];
+double hostileReal(const RandomParam& p, double d, RandomSource& random) {
   const double candidates[] = {0.0,
                                -d,
                                -1.0,
@@ -117,8 +116,8 @@ double hostileReal(const RandomParam& p, double d, RandomSource& random, size_t 
                                -kInf,
                                kNaN,
                                d * 1e6,
-                               p.hasMin ? min - (std::fabs(min) + 1.0) * random.Between(0.001, 2.0) : -d,
-                               p.hasMax ? max + (std::fabs(max) + 1.0) * random.Between(0.001, 2.0) : d * 100.0};
+                               p.hasMin ? p.min - (std::fabs(p.min) + 1.0) * random.Between(0.001, 2.0) : -d,
+                               p.hasMax ? p.max + (std::fabs(p.max) + 1.0) * random.Between(0.001, 2.0) : d * 100.0};
   return candidates[random.Below(std::size(candidates))];
 }
 
@@ -127,8 +126,8 @@ GeData hostileValue(const RandomParam& p, RandomSource& random) {
   if (p.type == "VECTOR") {
     Vector v = p.initial.GetVector();
     double* component[] = {&v.x, &v.y, &v.z};
-    const size_t k = random.Below(3);
-    *component[k] = hostileReal(p, *component[k], random, k);
+    double* c = component[random.Below(3)];
+    *c = hostileReal(p, *c, random);
     return GeData(v);
   }
   const Int32 d = p.initial.GetInt32();
@@ -149,8 +148,8 @@ GeData hostileValue(const RandomParam& p, RandomSource& random) {
                               kInt32Min,
                               kInt32Max,
                               toInt32(static_cast<double>(d) * 1000.0),
-                              p.hasMin ? toInt32(p.min[0] - 1.0) : -d,
-                              p.hasMax ? toInt32(p.max[0] + 1.0) : d * 2};
+                              p.hasMin ? toInt32(p.min - 1.0) : -d,
+                              p.hasMax ? toInt32(p.max + 1.0) : d * 2};
   if (random.Chance(0.2)) return GeData(static_cast<double>(d) + 0.5);
   return GeData(candidates[random.Below(std::size(candidates))]);
 }
@@ -202,10 +201,12 @@ std::vector<RandomParam> NumericParams(const Description& description, const Bas
     p.initial = initial.GetData(e.id);
     p.hasMin = e.settings.Contains(DESC_MIN);
     p.hasMax = e.settings.Contains(DESC_MAX);
-    for (Int32 c = 0; c < 3; ++c) {
-      DescriptionLimit(e, DESC_MIN, c, &p.min[static_cast<size_t>(c)]);
-      DescriptionLimit(e, DESC_MAX, c, &p.max[static_cast<size_t>(c)]);
+    for (int part = 0; part < 3; ++part) {
+      p.partMin[part] = DescriptionLimit(e.settings, DESC_MIN, part);
+      p.partMax[part] = DescriptionLimit(e.settings, DESC_MAX, part);
     }
+    p.min = std::min({p.partMin[0], p.partMin[1], p.partMin[2]});
+    p.max = std::max({p.partMax[0], p.partMax[1], p.partMax[2]});
     const auto items = e.attributes.find("ITEMS");
     if (items != e.attributes.end()) p.items = itemsOf(items->second);
     out.push_back(p);

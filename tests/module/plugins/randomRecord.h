@@ -6,7 +6,6 @@
 // would let through (zero, negative, huge, infinite, NaN, outside the limits, stray choice items)
 // since a stored scene can carry anything. The numbers come from the engine's raw output through
 // our own arithmetic, so a seed draws the same records with every standard library.
-#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -40,8 +39,10 @@ struct RandomParam {
   GeData initial;
   bool hasMin = false;
   bool hasMax = false;
-  std::array<double, 3> min{};  // per component of a VECTOR; a number's in [0]
-  std::array<double, 3> max{};
+  double min = 0.0;  // of all parts
+  double max = 0.0;
+  double partMin[3] = {0.0, 0.0, 0.0};  // each part's own (a VECTOR's), else min and max
+  double partMax[3] = {0.0, 0.0, 0.0};
   std::vector<Int32> items;  // a choice's items
 };
 

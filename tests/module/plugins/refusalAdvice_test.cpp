@@ -53,12 +53,11 @@ std::string outsideTheEditor(const BaseObject* op) {
     if (d->GetType() == DA::REAL) values = {d->GetFloat()};
     if (d->GetType() == DA::LONG && e.type.Str() == "LONG") values = {static_cast<Float>(d->GetInt32())};
     if (d->GetType() == DA::VECTOR) values = {d->GetVector().x, d->GetVector().y, d->GetVector().z};
-    for (size_t c = 0; c < values.size(); ++c) {
-      const Float v = values[c];
-      Float limit = 0.0;
-      if (DescriptionLimit(e, DESC_MIN, static_cast<Int32>(c), &limit) && !(v >= limit))
+    for (Int32 part = 0; part < static_cast<Int32>(values.size()); ++part) {
+      const Float v = values[static_cast<size_t>(part)];
+      if (e.settings.Contains(DESC_MIN) && !(v >= DescriptionLimit(e.settings, DESC_MIN, part)))
         return e.symbol.Str() + " = " + std::to_string(v) + " below its minimum";
-      if (DescriptionLimit(e, DESC_MAX, static_cast<Int32>(c), &limit) && !(v <= limit))
+      if (e.settings.Contains(DESC_MAX) && !(v <= DescriptionLimit(e.settings, DESC_MAX, part)))
         return e.symbol.Str() + " = " + std::to_string(v) + " above its maximum";
     }
   }
