@@ -89,8 +89,9 @@ PolygonObject* MakeGrid() {
   return op;
 }
 
-// What the floor formats: the transformed coordinates, and per group its line and its faces'
-// one-based corners (the grid's groups are runs of rows, so they stand in polygon order).
+// What the floor formats: the transformed coordinates in the file's frame (z negated), and per
+// group its line and its faces' one-based corners in the file's (reversed) order (the grid's groups
+// are runs of rows, so they stand in polygon order).
 struct FloorPlan {
   std::vector<Float> coords;
   std::vector<std::string> groupLines;
@@ -101,7 +102,7 @@ FloorPlan MakePlan(const PolygonObject& op, const Matrix& world) {
   FloorPlan plan;
   for (Int32 i = 0; i < op.GetPointCount(); ++i) {
     const Vector v = world * op.GetPointR()[i];
-    plan.coords.insert(plan.coords.end(), {v.x, v.y, v.z});
+    plan.coords.insert(plan.coords.end(), {v.x, v.y, 0.0 - v.z});
   }
   plan.groupLines = {"g Top_part\n", "g Top_part Bottom\n", "g Bottom\n"};
   plan.groupCorners.resize(3);
@@ -109,7 +110,7 @@ FloorPlan MakePlan(const PolygonObject& op, const Matrix& world) {
     const Int32 r = i / (kSide - 1);
     const size_t g = r < kSide / 2 - 10 ? 0 : r < kSide / 2 + 10 ? 1 : 2;
     const CPolygon& q = op.GetPolygonR()[i];
-    plan.groupCorners[g].insert(plan.groupCorners[g].end(), {q.a + 1, q.b + 1, q.c + 1, q.d + 1});
+    plan.groupCorners[g].insert(plan.groupCorners[g].end(), {q.d + 1, q.c + 1, q.b + 1, q.a + 1});
   }
   return plan;
 }
@@ -118,6 +119,7 @@ void WriteFloor(const FloorPlan& plan, size_t reserve, const std::string& path) 
   std::unique_ptr<char[]> text(new char[reserve + 4 * (ObjText::kNumberRoom + 1)]);
   char* at = text.get();
   const auto put = [&](std::string_view s) { at = std::copy(s.begin(), s.end(), at); };
+  put(kWavefrontObjFrameLine);
   put("o Grid\n");
   for (size_t i = 0; i < plan.coords.size(); i += 3) {
     put("v ");

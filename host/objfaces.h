@@ -60,15 +60,18 @@ class ObjectFaces {
       if (k > 0 && members_[k - 1].record == members_[k].record) f(members_[k].polygon);
   }
 
+  // Calls f for the face's corners in the file's order: the polygon's or the n-gon outline's own
+  // order reversed (the file's frame is mirrored in z, see objwriter.h).
   template <typename F>
   void ForCorners(const Face& face, F&& f) const {
     if (face.record < 0) {
       const CPolygon& p = polygons_[face.polygon];
-      for (Int32 k = 0; k < hostmesh::CornerCount(p); ++k) f(p[k]);
+      for (Int32 k = hostmesh::CornerCount(p); k-- > 0;) f(p[k]);
       return;
     }
-    for (UInt32 e : op_.GetNgonBase()->Records()[static_cast<size_t>(face.record)].edges)
-      f(hostmesh::SideStart(polygons_[Pgon::EdgePolygon(e)], Pgon::EdgeSide(e)));
+    const std::vector<UInt32>& edges = op_.GetNgonBase()->Records()[static_cast<size_t>(face.record)].edges;
+    for (auto e = edges.rbegin(); e != edges.rend(); ++e)
+      f(hostmesh::SideStart(polygons_[Pgon::EdgePolygon(*e)], Pgon::EdgeSide(*e)));
   }
 
  private:

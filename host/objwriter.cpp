@@ -40,6 +40,7 @@ struct Piece {
 void PutVertices(const ObjectPlan& plan, const Piece& piece, ObjText& out) {
   const WavefrontObjEntry& entry = *plan.entry;
   if (piece.first == 0) {
+    if (piece.object == 0) out.Put(kWavefrontObjFrameLine);
     out.Put("o ");
     out.Put(ObjWord(entry.name, "object"));
     out.Put('\n');
@@ -55,7 +56,7 @@ void PutVertices(const ObjectPlan& plan, const Piece& piece, ObjText& out) {
     *at++ = ' ';
     at = ObjText::Number(at, p.y);
     *at++ = ' ';
-    at = ObjText::Number(at, p.z);
+    at = ObjText::Number(at, 0.0 - p.z);  // a zero stays "0", not "-0"
     *at++ = '\n';
     out.Commit(at);
   }
@@ -68,13 +69,17 @@ void PutFace(const ObjectFaces& faces, const ObjectFaces::Face& face, Int64 base
     const Int32 n = hostmesh::CornerCount(p);
     char* at = out.Room(2 + 4 * (ObjText::kNumberRoom + 1));
     *at = 'f';
-    // Each way builds its own copy of the corners (a triangle's d is its c): with one copy before the
-    // branch GCC keeps it in memory and the fast way loses its registers (1.5% more instructions).
+    // The corners reversed: d c b a, a triangle's c b a (its d is its c; the fourth, a again, is not
+    // kept). Each way builds its own copy of them: with one copy before the branch GCC keeps it in
+    // memory and the fast way loses its registers (1.5% more instructions).
+    const bool quad = n == 4;
     if (fastCorners) {
-      const Int64 corners[4] = {first + p.a, first + p.b, first + p.c, first + p.d};
+      const Int64 corners[4] = {first + (quad ? p.d : p.c), first + (quad ? p.c : p.b), first + (quad ? p.b : p.a),
+                                first + p.a};
       at = ObjText::SpacedCorners(at + 1, corners, n);
     } else {
-      const Int64 corners[4] = {first + p.a, first + p.b, first + p.c, first + p.d};
+      const Int64 corners[4] = {first + (quad ? p.d : p.c), first + (quad ? p.c : p.b), first + (quad ? p.b : p.a),
+                                first + p.a};
       at = ObjText::SpacedIndices(at + 1, corners, n);
     }
     *at++ = '\n';

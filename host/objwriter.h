@@ -1,12 +1,18 @@
 #pragma once
 // A Wavefront OBJ writer for polygon objects: the stand-in host's way to show what it would draw.
 //
+// Frame: OBJ's right-handed one, y up, the front (the host's -z) toward +z. A file of any entries
+// starts with a comment line saying so (kWavefrontObjFrameLine); each point is transformed by the
+// entry's world matrix and then has its z negated (a zero is written "0"), and each face's corners
+// are written in reverse order, so that a face's normal still points out of the mesh. Nothing else
+// of the host's convention changes.
+//
 // File layout: one "o" per entry, with every point of the object in index order (vertex k + 1 of
-// the object is its point k, indices counting on across the file), transformed by the entry's world
-// matrix and written with 17 significant digits so that they read back exactly. Then the faces: an
-// n-gon as one face along its record's outline (its member polygons not written on their own), each
-// other polygon as a triangle or quad; hidden polygons are left out (an n-gon with any hidden member
-// too). An n-gon stands at its lowest member in the polygon order.
+// the object is its point k, indices counting on across the file), written with 17 significant
+// digits so that they read back exactly. Then the faces: an n-gon as one face along its record's
+// outline (its member polygons not written on their own), each other polygon as a triangle or quad;
+// hidden polygons are left out (an n-gon with any hidden member too). An n-gon stands at its lowest
+// member in the polygon order.
 //
 // Groups: an object with polygon-selection tags has its faces grouped by them. A face's groups are
 // the tags that select it (an n-gon: that select any of its members), in tag order; a face in several
@@ -15,13 +21,18 @@
 // within a group the faces keep polygon order. Names have whitespace turned into '_'. An object
 // without such tags gets a group named after the object when the file holds several objects (so no
 // object's faces fall under the group the object before it left open), and no "g" line in a file
-// of its own. Coordinates are written as they are, non-finite ones too.
+// of its own. Coordinates are written whatever they are, non-finite ones too.
+#include <string_view>
 #include <vector>
 
 #include "host/filename.h"
 #include "host/hoststring.h"
 #include "host/matrix.h"
 #include "host/pointobject.h"
+
+// The first line of a file of any entries.
+inline constexpr std::string_view kWavefrontObjFrameLine =
+    "# right-handed, y up, face toward +z (the host's z negated)\n";
 
 struct WavefrontObjEntry {
   const PolygonObject* object = nullptr;

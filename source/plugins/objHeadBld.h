@@ -23,7 +23,8 @@ enum OheadBldDescId : Int32 {
 
 class ObjHeadBld : public ObjectData {
  public:
-  // The point both eyes look at after Init, in the rig's space.
+  // The gaze target after Init: the point the eyes look at, x toward the head's left, y up and z
+  // ahead of the face (toward the rig's -z); its z is at least 15 (the description's limit).
   static constexpr Vector DefaultGazeTarget{0.0, 0.0, 200.0};
   // Where the rig runs among the scene's expressions.
   static constexpr Int32 kExecutionPriority = 2000;

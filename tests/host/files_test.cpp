@@ -120,6 +120,34 @@ TEST_F(TempFolder, StringTableAndDescriptionFiles) {
   EXPECT_NE(error.find("line 2"), std::string::npos);
 }
 
+// A VECTOR's MIN and MAX limit all three components with one number, or each with x,y,z; a
+// number's limit and a vector's STEP stay one number, and a limit of two or four numbers is refused.
+TEST_F(TempFolder, VectorLimitsPerComponent) {
+  const fs::path file = dir() / "Vectors.res";
+  WriteFileText(file, "DESCRIPTION Vectors\nVECTOR 1000 TARGET MIN -5,-6,15 MAX 100\nVECTOR 1001 SIZE MIN 1\n");
+  DescriptionTemplate t;
+  std::string error;
+  ASSERT_TRUE(ParseDescriptionFile(Filename(String(file.string())), t, &error)) << error;
+  ASSERT_EQ(t.entries.size(), 2u);
+  const struct {
+    size_t entry;
+    Int32 limit;
+    Float expected[3];
+  } limits[] = {{0, DESC_MIN, {-5, -6, 15}}, {0, DESC_MAX, {100, 100, 100}}, {1, DESC_MIN, {1, 1, 1}}};
+  for (const auto& l : limits)
+    for (Int32 c = 0; c < 3; ++c)
+      EXPECT_EQ(DescriptionLimit(t.entries[l.entry].settings, l.limit, c), l.expected[c]) << l.entry << " " << l.limit << " " << c;
+  EXPECT_TRUE(HasPartLimits(t.entries[0].settings));
+  EXPECT_FALSE(HasPartLimits(t.entries[1].settings));
+  EXPECT_FALSE(t.entries[1].settings.Contains(DESC_MAX));
+
+  for (const char* line : {"REAL 1000 R MIN 1,2,3", "VECTOR 1000 V MIN 1,2", "VECTOR 1000 V MAX 1,2,3,4",
+                           "VECTOR 1000 V STEP 1,2,3", "VECTOR 1000 V MIN 1,,3"}) {
+    WriteFileText(file, std::string("DESCRIPTION Vectors\n") + line + "\n");
+    EXPECT_FALSE(ParseDescriptionFile(Filename(String(file.string())), t, &error)) << line;
+  }
+}
+
 namespace {
 // Parses a one-entry description whose id and MIN words are given; false when the file is refused.
 bool ParseIdAndMin(const fs::path& dir, const std::string& id, const std::string& min, Int32& idOut, Float& minOut) {

@@ -36,16 +36,21 @@ Float Number(const std::string& word) {
   return v;
 }
 
+// The file's frame: the host's point with z negated.
+Vector InFileFrame(const Vector& v) { return Vector(v.x, v.y, -v.z); }
+
 ObjFile Read(const std::filesystem::path& path) {
   ObjFile file;
   std::istringstream in(ReadFileText(path));
   std::string line;
   std::string group;
-  while (std::getline(in, line)) {
+  for (bool first = true; std::getline(in, line); first = false) {
     std::istringstream words(line);
     std::string key;
     words >> key;
-    if (key == "o") {
+    if (first) {
+      EXPECT_EQ(line + "\n", kWavefrontObjFrameLine);
+    } else if (key == "o") {
       std::string name;
       words >> name;
       file.objects.push_back(name);
@@ -76,8 +81,9 @@ SelectionTag* AddSelectionTag(PolygonObject* op, const char* name, const std::ve
 }
 }  // namespace
 
-// Written and read back: exact world coordinates, n-gons as one face, hidden polygons left out,
-// groups from the selection tags, vertex indices counting on across objects.
+// Written and read back: exact world coordinates in the file's frame (z negated, corners reversed),
+// n-gons as one face, hidden polygons left out, groups from the selection tags, vertex indices
+// counting on across objects.
 TEST(WavefrontObj, RoundTrip) {
   const std::vector<Vector> headPoints = {{0.1, 1.0 / 3.0, -2.5e10}, {1e-300, 123456.789, -0.0},
                                           {2.0 / 7.0, -1e-17, 5.5},  {3, 4, 5},
@@ -104,14 +110,31 @@ TEST(WavefrontObj, RoundTrip) {
 
   EXPECT_EQ(file.objects, (std::vector<std::string>{"Head_part", "Eye"}));
   ASSERT_EQ(file.vertices.size(), 10u);
-  for (size_t i = 0; i < headPoints.size(); ++i) EXPECT_EQ(file.vertices[i], world * headPoints[i]) << i;
+  for (size_t i = 0; i < headPoints.size(); ++i) EXPECT_EQ(file.vertices[i], InFileFrame(world * headPoints[i])) << i;
   for (int i = 0; i < 4; ++i) EXPECT_EQ(file.vertices[6 + static_cast<size_t>(i)], Vector(i, 0, 0));
   const std::vector<ObjFace> expected = {
-      {"Head_part", {1, 2, 5, 3, 4}},  // the pentagon along its outline 0, 1, 4, 2, 3
-      {"Head_part", {6, 3, 5}},        // the hidden (3, 2, 5) is left out
-      {"Iris", {7, 8, 9}},   {"Iris Pupil_Core", {7, 9, 10}}, {"default", {8, 7, 10}},
+      {"Head_part", {4, 3, 5, 2, 1}},  // the pentagon along its outline 0, 1, 4, 2, 3, reversed
+      {"Head_part", {5, 3, 6}},        // the hidden (3, 2, 5) is left out
+      {"Iris", {9, 8, 7}},   {"Iris Pupil_Core", {10, 9, 7}}, {"default", {10, 7, 8}},
   };
   EXPECT_EQ(file.faces, expected);
+}
+
+// The file in OBJ's right-handed frame, as text: the frame line first, then the host's points with z
+// negated (a zero written "0" whatever its sign) and each face's corners reversed; x and y as they are.
+TEST(WavefrontObj, TheFileIsInTheRightHandedFrame) {
+  PolygonObjectPtr op = MakeMesh({{1, 2, 0}, {-0.5, 0, -0.0}, {0, -3, -4}, {2, 1, 0.25}}, {{0, 1, 2, 3}, {0, 2, 1}});
+  const TestFolder folder("objwriter");
+  const std::string path = (folder.path() / "frame.obj").string();
+  ASSERT_TRUE(WriteWavefrontObj({{op.get(), Matrix(), "Quad"}}, Filename(path.c_str())));
+  EXPECT_EQ(ReadFileText(path), std::string(kWavefrontObjFrameLine) +
+                                    "o Quad\n"
+                                    "v 1 2 0\n"
+                                    "v -0.5 0 0\n"
+                                    "v 0 -3 4\n"
+                                    "v 2 1 -0.25\n"
+                                    "f 4 3 2 1\n"
+                                    "f 2 3 1\n");
 }
 
 // Among several objects each one's faces come under a group of its own, one without selection tags
@@ -215,7 +238,8 @@ TEST(WavefrontObj, LargeFileWithInterleavedGroups) {
 
   EXPECT_EQ(file.objects, (std::vector<std::string>{longName, "Ngon"}));
   ASSERT_EQ(file.vertices.size(), static_cast<size_t>(kPoints + 6));
-  for (int i = 0; i < kPoints; ++i) ASSERT_EQ(file.vertices[static_cast<size_t>(i)], points[static_cast<size_t>(i)]) << i;
+  for (int i = 0; i < kPoints; ++i)
+    ASSERT_EQ(file.vertices[static_cast<size_t>(i)], InFileFrame(points[static_cast<size_t>(i)])) << i;
   std::vector<std::string> names;
   for (int i = 0; i < static_cast<int>(triangles.size()); ++i) {
     std::string name;
@@ -229,10 +253,10 @@ TEST(WavefrontObj, LargeFileWithInterleavedGroups) {
   std::vector<ObjFace> expected;
   for (const std::string& group : order)
     for (int i = 0; i < static_cast<int>(names.size()); ++i)
-      if (names[static_cast<size_t>(i)] == group) expected.push_back({group, {i + 1, i + 2, i + 3}});
+      if (names[static_cast<size_t>(i)] == group) expected.push_back({group, {i + 3, i + 2, i + 1}});
   const int base = kPoints;
-  expected.push_back({"Rim", {base + 1, base + 2, base + 5, base + 3, base + 4}});
-  expected.push_back({"default", {base + 4, base + 3, base + 6}});
+  expected.push_back({"Rim", {base + 4, base + 3, base + 5, base + 2, base + 1}});
+  expected.push_back({"default", {base + 6, base + 3, base + 4}});
   EXPECT_EQ(file.faces, expected);
 }
 

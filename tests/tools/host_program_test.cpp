@@ -249,7 +249,8 @@ TEST(HostProgram, ObjOutputReplacesTheEarlierFileWhenComplete) {
     }
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const std::string text = ReadFileText(out);
-    EXPECT_EQ(text.rfind("o Eyeball\n", 0), 0u);
+    EXPECT_EQ(text.rfind("# right-handed", 0), 0u);
+    EXPECT_TRUE(Contains(text, "\no Eyeball\n"));
     if (before != fs::perms::none) {
       EXPECT_EQ(fs::status(out).permissions(), before);
     }

@@ -124,6 +124,12 @@ TEST(ParameterRefusal, RigAndExport) {
   expectRefusals({
       {"rig --set OHEADBLD_GAZE_TARGET=nan,0,0",
        "OHEADBLD_GAZE_TARGET (1000) cannot take 'nan,0,0': its x is not a finite"},
+      // Each component against its own limits: the target's z only ahead of the face.
+      {"rig --set OHEADBLD_GAZE_TARGET=30,0,-20",
+       "OHEADBLD_GAZE_TARGET (1000) cannot take '30,0,-20': its z is below the minimum; allowed -1e+06..1e+06, "
+       "-1e+06..1e+06, 15..1e+06"},
+      {"rig --set OHEADBLD_GAZE_TARGET=-1000000,-20,14.99", "its z is below the minimum"},
+      {"rig --set OHEADBLD_GAZE_TARGET=-1000000,-20,15", ""},
       {"rig --eye-set 1000=1", "eye at +x: parameter OEYEBALL_RING_SEGMENTS (1000) cannot take '1'"},
       // The rig sizes its eyes itself: a size given to them would be overwritten without a word.
       {"rig --eye-set OEYEBALL_DIAMETER=5",

@@ -77,12 +77,13 @@ TEST(ParamsProgram, JsonHasTypedDefaultsLimitsAndItems) {
   const ProgramRun rig = RunHostProgramStdout("params rig --json");
   ASSERT_EQ(rig.exitCode, 0) << rig.output;
   EXPECT_EQ(rig.output.rfind("[{\"id\":1000,\"symbol\":\"OHEADBLD_GAZE_TARGET\",\"type\":\"VECTOR\",\"label\":\"Gaze "
-                             "Target\",\"group\":",
+                             "Target (x to the head's left, y up, z ahead of the face)\",\"group\":",
                              0),
             0u)
       << rig.output;
-  EXPECT_TRUE(
-      Contains(rig.output, "\"unit\":\"length\",\"default\":[0,0,200],\"min\":-1e+06,\"max\":1e+06},{\"id\":1001,"))
+  // A vector limited per component: [x, y, z].
+  EXPECT_TRUE(Contains(rig.output, "\"unit\":\"length\",\"default\":[0,0,200],\"min\":[-1e+06,-1e+06,15],\"max\":[1e+06,"
+                                   "1e+06,1e+06]},{\"id\":1001,"))
       << rig.output;
   EXPECT_TRUE(Contains(rig.output, "\"label\":\"Frame Head\",\"group\":")) << rig.output;
 

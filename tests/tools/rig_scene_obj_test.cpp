@@ -1,10 +1,12 @@
-// The main job's scene as a user opens it: `rig --obj` read back as a viewer reads it, with y up and
-// the face toward -z. The head stands whole (its holder mirrors the generated half), every object
-// has a group of its own, and the eyes look out of the face.
+// The main job's scene as a user opens it: `rig --obj` read back as a viewer reads it, right-handed
+// with y up and the face toward +z. The head stands whole (its holder mirrors the generated half)
+// with its faces turned outward, every object has a group of its own, and the eyes look out of the
+// face at the gaze target.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -90,16 +92,69 @@ Point mean(const ObjObject& o, const std::vector<int>& faces) {
   return {m.x / n, m.y / n, m.z / n};
 }
 
-// The eye's centre: the middle of its points' box (the eyeball is a sphere with its parts on it).
+Point minus(const Point& a, const Point& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double dot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Point cross(const Point& a, const Point& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double degreesBetween(const Point& a, const Point& b) {
+  return std::acos(std::clamp(dot(a, b) / std::sqrt(dot(a, a) * dot(b, b)), -1.0, 1.0)) * 180.0 / M_PI;
+}
+
+// The eye's centre: the centre of the sphere its sclera lies on (least squares over the sclera's
+// points: |p|^2 = 2 c.p + k, solved by elimination).
 Point centre(const ObjObject& o) {
-  Point lo = o.points.front(), hi = o.points.front();
-  for (const Point& p : o.points) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  double m[4][5] = {};
+  std::set<int> sclera;
+  for (int f : o.groupFaces.at("Sclera")) sclera.insert(o.faces[static_cast<size_t>(f)].begin(), o.faces[static_cast<size_t>(f)].end());
+  for (int i : sclera) {
+    const Point& p = o.points[static_cast<size_t>(i)];
+    const double row[5] = {2 * p.x, 2 * p.y, 2 * p.z, 1.0, dot(p, p)};
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 5; ++c) m[r][c] += row[r] * row[c];
   }
-  return {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2};
+  for (int k = 0; k < 4; ++k)  // the normal equations are positive definite: no pivoting needed
+    for (int r = 0; r < 4; ++r)
+      if (r != k)
+        for (int c = 4; c >= k; --c) m[r][c] -= m[r][k] / m[k][k] * m[k][c];
+  return {m[0][4] / m[0][0], m[1][4] / m[1][1], m[2][4] / m[2][2]};
+}
+
+// Where the eye looks: from its centre through the middle of its pupil (both on its axis).
+Point lineOfSight(const ObjObject& eye) { return minus(mean(eye, eye.groupFaces.at("Pupil")), centre(eye)); }
+
+// The volume the faces enclose, by the right-hand rule: positive when they face outward. An open
+// border is closed by a fan from its points' middle.
+double enclosedVolume(const ObjObject& o) {
+  const auto tetra = [](const Point& a, const Point& b, const Point& c) { return dot(a, cross(b, c)) / 6.0; };
+  double volume = 0.0;
+  std::set<std::pair<int, int>> edges;
+  for (const std::vector<int>& f : o.faces)
+    for (size_t k = 0; k < f.size(); ++k) {
+      edges.insert({f[k], f[(k + 1) % f.size()]});
+      if (k >= 2) volume += tetra(o.points[static_cast<size_t>(f[0])], o.points[static_cast<size_t>(f[k - 1])], o.points[static_cast<size_t>(f[k])]);
+    }
+  std::vector<std::pair<int, int>> border;
+  for (const auto& e : edges)
+    if (!edges.count({e.second, e.first})) border.push_back(e);
+  Point middle{0, 0, 0};
+  for (const auto& e : border) {
+    const Point& p = o.points[static_cast<size_t>(e.first)];
+    middle = {middle.x + p.x / static_cast<double>(border.size()), middle.y + p.y / static_cast<double>(border.size()),
+              middle.z + p.z / static_cast<double>(border.size())};
+  }
+  for (const auto& e : border) volume += tetra(middle, o.points[static_cast<size_t>(e.second)], o.points[static_cast<size_t>(e.first)]);
+  return volume;
 }
 }  // namespace
+
+// Every OBJ the host program writes names its frame on its first line.
+TEST(RigSceneObj, EveryFileNamesItsFrame) {
+  for (const char* command : {"rig", "head", "eyeball"}) {
+    SCOPED_TRACE(command);
+    const ObjProgramRun r = RunHostProgramWritingObj(command);
+    ASSERT_EQ(r.run.exitCode, 0) << r.run.output;
+    EXPECT_EQ(r.obj.substr(0, r.obj.find('\n')), "# right-handed, y up, face toward +z (the host's z negated)");
+  }
+}
 
 TEST(RigSceneObj, TheHeadIsWholeAndClosedButForTheNeck) {
   const ObjProgramRun rig = RunHostProgramWritingObj("rig");
@@ -145,6 +200,19 @@ TEST(RigSceneObj, TheHeadIsWholeAndClosedButForTheNeck) {
   }
   EXPECT_LT(highestBorder - lowest, 0.15 * (highest - lowest)) << "the open border is the neck's lower end";
 
+  // Its faces turn outward, and its face looks toward +z: the frontmost point is on the middle plane
+  // (the nose), in front of the eyes, and the eye named left stands on the head's left, at +x.
+  EXPECT_GT(enclosedVolume(*head), 2000.0);
+  const Point front = *std::max_element(head->points.begin(), head->points.end(),
+                                        [](const Point& a, const Point& b) { return a.z < b.z; });
+  EXPECT_EQ(front.x, 0.0);
+  const ObjObject* left = find(objects, "Eye_Left");
+  ASSERT_NE(left, nullptr);
+  const Point leftCentre = centre(*left);
+  EXPECT_GT(leftCentre.x, 2.0);
+  EXPECT_GT(front.z, leftCentre.z + 3.0);
+  EXPECT_GT(enclosedVolume(*left), 0.0);
+
   // The generated half is the head command's, point for point and face for face, first in the file.
   const ObjProgramRun alone = RunHostProgramWritingObj("head");
   ASSERT_EQ(alone.run.exitCode, 0) << alone.run.output;
@@ -166,7 +234,7 @@ TEST(RigSceneObj, EveryObjectHasAGroupOfItsOwnAndTheEyesLookOutOfTheFace) {
   ASSERT_NE(head, nullptr);
   EXPECT_EQ(std::set<std::string>(head->faceGroups.begin(), head->faceGroups.end()), std::set<std::string>{"Head"});
 
-  // Each cornea stands in front of its eye's centre (toward -z), a little toward the middle.
+  // Each cornea stands in front of its eye's centre (toward +z), a little toward the middle.
   const struct {
     const char* name;
     double towardMiddle;
@@ -178,8 +246,46 @@ TEST(RigSceneObj, EveryObjectHasAGroupOfItsOwnAndTheEyesLookOutOfTheFace) {
     ASSERT_TRUE(o->groupFaces.count("Cornea"));
     const Point c = centre(*o);
     const Point cornea = mean(*o, o->groupFaces.at("Cornea"));
-    EXPECT_LT(cornea.z, c.z - 1.0);
+    EXPECT_GT(cornea.z, c.z + 1.0);
     EXPECT_GT(eye.towardMiddle * (cornea.x - c.x), 0.0);
     EXPECT_NEAR(cornea.y, c.y, 0.1);
   }
+}
+
+// The gaze target is the point the eyes look at in the file's frame: for targets 150 units away and
+// more, ahead, to either side, up and down, each eye's line of sight is within 1.5 degrees of the
+// line from its centre to the target. A near target makes the eyes converge in front of the face.
+TEST(RigSceneObj, TheEyesLookAtTheGazeTarget) {
+  const Point targets[] = {{0, 0, 150}, {150, 0, 150}, {-150, 0, 150}, {0, 150, 150}, {0, -150, 150}};
+  for (const Point& t : targets) {
+    std::ostringstream set;
+    set << "rig --set OHEADBLD_GAZE_TARGET=" << t.x << "," << t.y << "," << t.z;
+    SCOPED_TRACE(set.str());
+    const ObjProgramRun rig = RunHostProgramWritingObj(set.str());
+    ASSERT_EQ(rig.run.exitCode, 0) << rig.run.output;
+    const std::vector<ObjObject> objects = readObj(rig.obj);
+    for (const char* name : {"Eye_Left", "Eye_Right"}) {
+      const ObjObject* eye = find(objects, name);
+      ASSERT_NE(eye, nullptr) << name;
+      EXPECT_LT(degreesBetween(lineOfSight(*eye), minus(t, centre(*eye))), 1.5) << name;
+    }
+  }
+
+  const ObjProgramRun rig = RunHostProgramWritingObj("rig --set OHEADBLD_GAZE_TARGET=0,0,60");
+  ASSERT_EQ(rig.run.exitCode, 0) << rig.run.output;
+  const std::vector<ObjObject> objects = readObj(rig.obj);
+  const ObjObject* left = find(objects, "Eye_Left");
+  const ObjObject* right = find(objects, "Eye_Right");
+  ASSERT_TRUE(left && right);
+  const Point l = lineOfSight(*left), r = lineOfSight(*right);
+  EXPECT_LT(l.x, 0.0);
+  EXPECT_GT(r.x, 0.0);
+  // The lines of sight cross the middle plane at one point, in front of the face and near the
+  // target: the turn measures the target's z from the head's origin, so they cross that far beyond
+  // it as the eyes stand in front of the origin (6.7 units).
+  const Point lc = centre(*left), rc = centre(*right);
+  const double crossing = lc.z - lc.x / l.x * l.z;
+  EXPECT_NEAR(rc.z - rc.x / r.x * r.z, crossing, 1e-6);
+  EXPECT_GT(crossing, 60.0);
+  EXPECT_LT(crossing, 60.0 + lc.z + 0.1);
 }
