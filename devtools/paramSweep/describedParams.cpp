@@ -1,6 +1,7 @@
 #include "describedParams.h"
 
 #include <cstdio>
+#include <numbers>
 #include <utility>
 
 #include "host/description.h"
@@ -34,4 +35,10 @@ std::vector<DescribedParam> ReadDescribedParams(const std::string& path) {
 std::string ParamLabel(const DescribedParam& p) {
   if (p.component < 0) return p.symbol;
   return p.symbol + "." + "xyz"[p.component];
+}
+
+std::string Shown(const DescribedParam& p, Float v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.6g", p.degrees ? v * 180.0 / std::numbers::pi : v);
+  return text;
 }

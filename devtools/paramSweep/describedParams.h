@@ -20,3 +20,6 @@ std::vector<DescribedParam> ReadDescribedParams(const std::string& path);
 
 // "symbol" or "symbol.x" for a component.
 std::string ParamLabel(const DescribedParam& p);
+
+// v as the user reads it (degrees for an angle), to six significant digits.
+std::string Shown(const DescribedParam& p, Float v);

@@ -8,10 +8,15 @@
 // those that do not build a sound mesh.
 // paramSweep head|eyeball --records N [SEED [DESCRIPTION]]: the share of N random records of 1 to 20
 // values within the limits (of DESCRIPTION's, when given) that build an unsound mesh (recordShare.h).
+// paramSweep head|eyeball --together SWEEP [TARGET]: from the LIMIT lines of a sweep's output (each
+// number's limits alone), narrows them until random records fail together at most TARGET of the
+// time (0.025 unless given; togetherLimits.h), prints the LIMIT lines to write and the share of
+// 1,000 records of seed 1 within them.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -25,15 +30,10 @@
 #include "recordShare.h"
 #include "roundedLimit.h"
 #include "sampleGrid.h"
+#include "togetherLimits.h"
 #include "support/meshSoundness.h"
 
 namespace {
-// The share of the way from the default to the edges the judge found at which the limits are
-// written. At 1 random records of 1 to 20 head numbers, each within its limits, build an unsound
-// head about one time in four (--records); at 0.5 about one time in forty, but the relations the
-// build's check refuses can then no longer be reached within the limits.
-constexpr Float kTogether = 1.0;
-
 // Parameters that do not shape the mesh.
 constexpr Int32 kUnswept[] = {1563};  // the head's spline-editor size
 
@@ -133,11 +133,6 @@ class Sweeper {
       (bad < def ? min : max) = Inward(narrow(p, saved, def, bad, sound), def, p);
     }
     bc->SetData(p.id, saved);
-    // Values that each lie within these edges fail together too often; the limits written lie
-    // part of the way from the default to them (see kTogether).
-    const Float judgedMin = min, judgedMax = max;
-    min = Inward(def + kTogether * (min - def), def, p);
-    max = Inward(def + kTogether * (max - def), def, p);
 
     std::printf("%-6s %d %s%s default %s: sound [%s, %s] edges [%s, %s]%s%s\n", p.type.c_str(), p.id,
                 ParamLabel(p).c_str(), p.degrees ? " (deg)" : "", shown(p, def).c_str(),
@@ -158,14 +153,17 @@ class Sweeper {
     std::printf("SUMMARY %d %s %.17g %.17g %.17g %.17g %.17g\n", p.id, ParamLabel(p).c_str(), def,
                 samples[static_cast<size_t>(lo)], samples[static_cast<size_t>(hi)], lo > 0 ? edgeLo : std::nan(""),
                 hi + 1 < n ? edgeHi : std::nan(""));
-    // The limits to write: the edges (or where the clamping starts) rounded toward the default to
+    // The limits alone: the edges (or where the clamping starts) rounded toward the default to
     // three significant digits, in the unit shown; whether either side never broke, was clamped, or
-    // the parameter does not shape the mesh at all.
-    std::printf("LIMIT %d %s %s %s judged %s %s%s%s%s%s\n", p.id, ParamLabel(p).c_str(), shown(p, min).c_str(),
-                shown(p, max).c_str(), shown(p, judgedMin).c_str(), shown(p, judgedMax).c_str(), lo == 0 ? " open-below" : "", hi + 1 == n ? " open-above" : "",
+    // the parameter does not shape the mesh at all. --together narrows them for values together.
+    std::printf("LIMIT %d %s %s %s%s%s%s%s\n", p.id, ParamLabel(p).c_str(), shown(p, min).c_str(),
+                shown(p, max).c_str(), lo == 0 ? " open-below" : "", hi + 1 == n ? " open-above" : "",
                 std::isnan(clampLo) && std::isnan(clampHi) ? "" : " clamped", shapes ? "" : " no-effect");
     std::fflush(stdout);
   }
+
+  // The value the object holds now, which is its default between builds.
+  Float DefaultOf(const DescribedParam& p) { return valueOf(p, op_->GetDataInstance()->GetData(p.id)); }
 
   // Builds with every value of the record set, the rest as they are, and judges the mesh.
   std::string TryRecord(const std::vector<RecordValue>& record) {
@@ -270,11 +268,7 @@ class Sweeper {
                   [&flat](const Outcome& o) { return o.points == flat; });
   }
 
-  static std::string shown(const DescribedParam& p, Float v) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6g", p.degrees ? v * 180.0 / std::numbers::pi : v);
-    return text;
-  }
+  static std::string shown(const DescribedParam& p, Float v) { return Shown(p, v); }
 
   BaseObject* op_;
   Bool countsFollowSizes_;
@@ -304,6 +298,7 @@ int sweepObject(const char* kind, int argc, char** argv) {
   doc->InsertObject(op, nullptr, nullptr);
   // --records N [SEED [DESCRIPTION]] may draw from another description file's limits.
   const Bool records = argc > 3 && std::string(argv[2]) == "--records";
+  const Bool together = argc > 3 && std::string(argv[2]) == "--together";
   const std::vector<DescribedParam> params = ReadDescribedParams(
       records && argc > 5 ? std::string(argv[5]) : dir + "/res/description/" + (head ? "Ohead.res" : "Oeyeball.res"));
   Sweeper sweeper(op, !head, head);
@@ -313,12 +308,27 @@ int sweepObject(const char* kind, int argc, char** argv) {
     return 1;
   }
   const auto start = std::chrono::steady_clock::now();
+  const RecordJudge judge = [&sweeper](const std::vector<RecordValue>& r) { return sweeper.TryRecord(r); };
+  std::vector<DescribedParam> numbers;
+  for (const DescribedParam& p : params)
+    if (wanted(p.id, 2, argv)) numbers.push_back(p);
   if (records) {
-    std::vector<DescribedParam> numbers;
-    for (const DescribedParam& p : params)
-      if (wanted(p.id, 2, argv)) numbers.push_back(p);
-    MeasureRecordShare(numbers, std::atoi(argv[3]), argc > 4 ? std::strtoull(argv[4], nullptr, 0) : 1,
-                       [&sweeper](const std::vector<RecordValue>& r) { return sweeper.TryRecord(r); });
+    const std::uint64_t seed = argc > 4 ? std::strtoull(argv[4], nullptr, 0) : 1;
+    PrintRecordShare(JudgeRecords(numbers, std::atoi(argv[3]), seed, judge), seed);
+    BaseDocument::Free(doc);
+    return 0;
+  }
+  if (together) {
+    const auto alone = ReadSweepLimits(argv[3]);
+    if (alone.empty()) {
+      std::fprintf(stderr, "paramSweep: %s holds no LIMIT lines\n", argv[3]);
+      BaseDocument::Free(doc);
+      return 1;
+    }
+    std::map<std::string, Float> defaults;
+    for (const DescribedParam& p : numbers) defaults[ParamLabel(p)] = sweeper.DefaultOf(p);
+    NarrowTogether(numbers, alone, defaults, argc > 4 ? std::strtod(argv[4], nullptr) : 0.025, judge);
+    PrintRecordShare(JudgeRecords(numbers, 1000, 1, judge), 1);
     BaseDocument::Free(doc);
     return 0;
   }
@@ -342,7 +352,7 @@ int sweepObject(const char* kind, int argc, char** argv) {
 int main(int argc, char** argv) {
   const std::string kind = argc > 1 ? argv[1] : "";
   if (kind != "head" && kind != "eyeball") {
-    std::fprintf(stderr, "usage: paramSweep head|eyeball [--limits | --records N [SEED [DESCRIPTION]] | id...]\n");
+    std::fprintf(stderr, "usage: paramSweep head|eyeball [--limits | --records N [SEED [DESCRIPTION]] | --together SWEEP [TARGET] | id...]\n");
     return 2;
   }
   hostplugins::Clear();

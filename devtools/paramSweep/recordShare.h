@@ -14,7 +14,27 @@
 // One value of a record: the number (or part) and what it is set to.
 using RecordValue = std::pair<const DescribedParam*, Float>;
 
-// Draws records from seed, judges each by judge ("" for sound), and prints the share of unsound
-// records and which numbers and pairs took part in them.
-void MeasureRecordShare(const std::vector<DescribedParam>& params, Int32 records, std::uint64_t seed,
-                        const std::function<std::string(const std::vector<RecordValue>&)>& judge);
+// Judges a record: "" for sound, "refused" when the build's check refuses it, else the faults.
+using RecordJudge = std::function<std::string(const std::vector<RecordValue>&)>;
+
+struct UnsoundRecord {
+  Int32 index;                     // which of the records drawn
+  std::string why;                 // the faults of the record as drawn
+  std::vector<RecordValue> needs;  // the values it needs to stay unsound
+};
+
+struct RecordShare {
+  Int32 records = 0;
+  Int32 refused = 0;
+  std::vector<UnsoundRecord> unsound;
+};
+
+// Draws records from seed among params that have both limits and judges each.
+RecordShare JudgeRecords(const std::vector<DescribedParam>& params, Int32 records, std::uint64_t seed,
+                         const RecordJudge& judge);
+
+// Prints each unsound record, the share, and which numbers and groups took part most.
+void PrintRecordShare(const RecordShare& share, std::uint64_t seed);
+
+// "MIN a MAX b" as the description gives them; false when either is missing or they hold no room.
+Bool LimitsOf(const DescribedParam& p, Float& min, Float& max);
