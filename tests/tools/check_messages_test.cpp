@@ -47,12 +47,7 @@ TEST(CheckMessages, NameEachParameterBySymbolAndLabel) {
     const char* sets;
     size_t names;  // how many parameters the line names
   } cases[] = {
-      {"head", "--set OHEAD_HEAD_SIZE=14.2,17.5,20 --set cmL_DefBrowBtmToEyeBL=4.5", 2},
       {"head", "--set cmDefDblEyelidBegin=6 --set cmdefDblEyelidEnd=7", 2},
-      {"head",
-       "--set OHEAD_HEAD_SIZE=14.2,17.5,20 --set cmL_DefBrowBtmToEyeBL=4.5 --set cmDefDblEyelidBegin=6 "
-       "--set cmdefDblEyelidEnd=7",
-       4},
       {"eyeball", "--set OEYEBALL_PUPIL_FADE_ROWS=13", 2},
       {"eyeball", "--set OEYEBALL_IRIS_DIAMETER=4 --set OEYEBALL_CORNEA_DIAMETER=1", 6},
   };

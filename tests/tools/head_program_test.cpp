@@ -39,23 +39,22 @@ TEST(HeadProgram, RefusesWhatAUserCannotPick) {
   const char* bad[] = {"head --stage-limit 113", "head --stage-limit -1", "head --stage-limit x", "head --bogus",
                        "head --set 1196=1"};
   for (const char* args : bad) EXPECT_EQ(RunHostProgram(args).exitCode, 2) << args;
-  // Inside its own limits, but too far below the brow for a head this low.
-  const ProgramRun invalid = RunHostProgram("head --set OHEAD_HEAD_SIZE=14.2,17.5,20 --set cmL_DefBrowBtmToEyeBL=4.5");
+  // Each inside its own limits, but a double eyelid that ends before it begins.
+  const ProgramRun invalid = RunHostProgram("head --set cmDefDblEyelidBegin=6 --set cmdefDblEyelidEnd=3");
   EXPECT_EQ(invalid.exitCode, 1);
-  EXPECT_TRUE(Contains(invalid.output, "OHEAD_FIX")) << invalid.output;
+  EXPECT_TRUE(Contains(invalid.output, "change cmDefDblEyelidBegin or cmdefDblEyelidEnd")) << invalid.output;
 }
 
 // A refusal names the rule that failed and its parameters; it suggests OHEAD_FIX only where FIX
 // mends the rule, and then FIX changes the values; otherwise it says which value to change, and FIX
-// changes nothing.
+// changes nothing. The rules FIX mends lie beyond the editor's limits (a stored scene reaches them;
+// the module's tests hold such values), so from the command line FIX meets only the others.
 TEST(HeadProgram, ARefusalSaysWhatMendsIt) {
   const struct {
     const char* sets;
     const char* said;
     bool fixMends;
   } cases[] = {
-      {"--set OHEAD_HEAD_SIZE=14.2,17.5,20 --set cmL_DefBrowBtmToEyeBL=4.5",
-       "cmL_DefBrowBtmToEyeBL (\"Eye centre distance (Y) below the forehead bottom\") 4.5", true},
       {"--set cmDefDblEyelidBegin=6 --set cmdefDblEyelidEnd=7", "change cmDefDblEyelidBegin or cmdefDblEyelidEnd",
        false},
   };
@@ -101,13 +100,10 @@ TEST(HeadProgram, PressesTheHeadsButtons) {
     const char* args;
     const char* expected;
   } cases[] = {
-      // A brow distance inside its limits that a lower head cannot hold.
-      {"press head OHEAD_FIX --set OHEAD_HEAD_SIZE=14.2,17.5,20 --set cmL_DefBrowBtmToEyeBL=4.5",
-       "changed cmL_DefBrowBtmToEyeBL (1041): 4.5 -> 4.374999999999999"},
       {"press head OHEAD_RESET --answer no --set 1001=0.78", "answered no\nno parameter changed"},
       {"press head OHEAD_RESET --answer yes --set 1001=0.78", "changed cmDefTempleRto (1001): 0.78 -> 0.8"},
-      {"press head OHEAD_EYE_SURROUND_RESET --set cmDefEyeArd3=0.2,-0.05,0.25",
-       "changed cmDefEyeArd3 (1058): 0.2,-0.05,0.25 -> 0,0,0"},
+      {"press head OHEAD_EYE_SURROUND_RESET --set cmDefEyeArd3=0.1,-0.05,0.25",
+       "changed cmDefEyeArd3 (1058): 0.1,-0.05,0.25 -> 0,0,0"},
   };
   for (const Case& c : cases) {
     const ProgramRun r = RunHostProgramStdout(c.args);
@@ -123,14 +119,9 @@ TEST(HeadProgram, ExportReportsItsOutcome) {
   EXPECT_TRUE(Contains(done.output, "The header files were written")) << done.output;
   EXPECT_TRUE(fs::exists(copy.Folder() / "defaultParams" / "exHeadParams15_NeckDef.h"));
 
+  // A file where the folder should be: nothing can be written. (A record the check refuses lies
+  // beyond the editor's limits; the module's tests export one.)
   fs::remove_all(copy.Folder() / "defaultParams");
-  const ProgramRun invalid =
-      RunHostProgramStdout("--module " + copy.Module() + " export --set OHEAD_HEAD_SIZE=14.2,17.5,20 --set 1041=4.5");
-  EXPECT_EQ(invalid.exitCode, 1) << invalid.output;
-  EXPECT_TRUE(Contains(invalid.output, "The parameters are invalid")) << invalid.output;
-  EXPECT_FALSE(fs::exists(copy.Folder() / "defaultParams"));
-
-  // A file where the folder should be: nothing can be written.
   WriteFileText(copy.Folder() / "defaultParams", "in the way");
   const ProgramRun failed = RunHostProgramStdout("--module " + copy.Module() + " export");
   EXPECT_EQ(failed.exitCode, 1) << failed.output;

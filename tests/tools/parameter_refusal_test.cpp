@@ -72,14 +72,14 @@ TEST(ParameterRefusal, Head) {
       {"head --stage-limit 0 --set 1087=0 --set 1088=8 --set OHEAD_STAGE_LIST1=1601", ""},
       {"head --stage-limit 0 --set 1087=6 --set 1088=8 --set OHEAD_STAGE_LIST1=1601", ""},
       {"head --set cmDefSubAngle1=26",
-       "cmDefSubAngle1 (1003) cannot take '26': above the maximum; allowed 23.3..25 degrees"},
-      {"head --stage-limit 0 --set cmDefSubAngle1=23.3 --set 1003=25", ""},
+       "cmDefSubAngle1 (1003) cannot take '26': above the maximum; allowed 23.7..24.7 degrees"},
+      {"head --stage-limit 0 --set cmDefSubAngle1=23.7 --set 1003=24.7", ""},
       // A vector's parts each keep to their own range.
       {"head --set OHEAD_HEAD_SIZE=30,21,20",
-       "OHEAD_HEAD_SIZE (1000) cannot take '30,21,20': its x is above the maximum; allowed 13.4..14.3, 17.1..27.5, "
-       "19.6..22.3"},
-      {"head --set OHEAD_HEAD_SIZE=14.2,27.6,20", "its y is above the maximum"},
-      {"head --stage-limit 0 --set OHEAD_HEAD_SIZE=13.4,27.5,19.6", ""},
+       "OHEAD_HEAD_SIZE (1000) cannot take '30,21,20': its x is above the maximum; allowed 13.9..14.25, 18.6..24.3, "
+       "19.7..20.9"},
+      {"head --set OHEAD_HEAD_SIZE=14.2,24.4,20", "its y is above the maximum"},
+      {"head --stage-limit 0 --set OHEAD_HEAD_SIZE=13.9,24.3,19.7", ""},
   });
 }
 
@@ -159,12 +159,12 @@ TEST(ParameterRefusal, EchoedValuesStayOnOneLineAndBlanksAroundNumbersAreRefused
        "OEYEBALL_DIAMETER (1002) cannot take ' 3': a blank before or after a number; allowed 0.01..1000"},
       {"eyeball --set '1002=3 '", "OEYEBALL_DIAMETER (1002) cannot take '3 ': a blank before or after a number"},
       {"head --set 'OHEAD_HEAD_SIZE=14, 20,20'",
-       "OHEAD_HEAD_SIZE (1000) cannot take '14, 20,20': a blank before or after a number; allowed x,y,z in 13.4..14.3, 17.1..27.5, 19.6..22.3"},
+       "OHEAD_HEAD_SIZE (1000) cannot take '14, 20,20': a blank before or after a number; allowed x,y,z in 13.9..14.25, 18.6..24.3, 19.7..20.9"},
       {"head --set ' 1000=14,20,20'", "no parameter ' 1000'"},
       {"head --set 'cmL_DefNeck= 12'",
-       "parameter cmL_DefNeck (1483) cannot take ' 12': a blank before or after a number; allowed 2.43..22.3"},
+       "parameter cmL_DefNeck (1483) cannot take ' 12': a blank before or after a number; allowed 3.21..15.6"},
       {"head --set OHEAD_HEAD_SIZE=14,20",
-       "OHEAD_HEAD_SIZE (1000) cannot take '14,20': not three numbers x,y,z; allowed x,y,z in 13.4..14.3, 17.1..27.5, 19.6..22.3"},
+       "OHEAD_HEAD_SIZE (1000) cannot take '14,20': not three numbers x,y,z; allowed x,y,z in 13.9..14.25, 18.6..24.3, 19.7..20.9"},
       // A curve's knots as a number's digits.
       {"head --set \"1441=$(printf '0,0;0.5,0;1,0\\033[2J')\"",
        "parameter cmDefSHV7AXC_ (1441) cannot take '0,0;0.5,0;1,0\\x1b[2J': not knots; allowed 4 knots"},
@@ -189,7 +189,7 @@ TEST(ParameterRefusal, ExtremesThatBuiltUnsoundMeshesAreRefused) {
       {"head --set OHEAD_HEAD_SIZE=14.2,40,20", "OHEAD_HEAD_SIZE (1000) cannot take '14.2,40,20'"},
       // At the new limits the same parameters build.
       {"head --set cmW_DefNoseTip=2.48", ""},
-      {"head --set cmH_DefLwrLipTopTip4=0.252", ""},
+      {"head --set cmH_DefLwrLipTopTip4=0.153", ""},
       {"eyeball --set OEYEBALL_DIAMETER=1000", ""},
   });
 }

@@ -53,8 +53,8 @@ TEST(ParamsProgram, ListsEveryParameterWithDefaultAndLimits) {
        {"OEYEBALL_PUPIL_FADE_EXPONENT", "CYCLE", "-", "1201",
         "one of 1199 Step, 1200 Linear, 1201 Quadratic, 1202 Cubic, 1203 Quartic"}},
       {"eyeball", "1022", {"OEYEBALL_FIX", "BUTTON", "-", "-", "-"}},
-      {"head", "1000", {"OHEAD_HEAD_SIZE", "VECTOR", "length", "14.2,21,20", "13.4..14.3, 17.1..27.5, 19.6..22.3"}},
-      {"head", "1003", {"cmDefSubAngle1", "REAL", "degree", "24", "23.3..25 degrees"}},
+      {"head", "1000", {"OHEAD_HEAD_SIZE", "VECTOR", "length", "14.2,21,20", "13.9..14.25, 18.6..24.3, 19.7..20.9"}},
+      {"head", "1003", {"cmDefSubAngle1", "REAL", "degree", "24", "23.7..24.7 degrees"}},
       // A curve shows its knots as --set takes them: x,y and the two tangents of each knot.
       {"head",
        "1014",
@@ -110,9 +110,9 @@ TEST(ParamsProgram, JsonHasTypedDefaultsLimitsAndItems) {
   EXPECT_TRUE(
       Contains(head.output, "\"default\":[[0,0,0,0,0.1,0],[0.25,-0.3,-0.1,0,0.1,0],[1,0,-0.1,0,0,0]]},{\"id\":1015,"))
       << head.output;
-  EXPECT_TRUE(Contains(head.output, "\"unit\":\"degree\",\"default\":24,\"min\":23.3,\"max\":25}")) << head.output;
+  EXPECT_TRUE(Contains(head.output, "\"unit\":\"degree\",\"default\":24,\"min\":23.7,\"max\":24.7}")) << head.output;
   // A vector's parts each with their own.
-  EXPECT_TRUE(Contains(head.output, "\"default\":[14.2,21,20],\"min\":[13.4,17.1,19.6],\"max\":[14.3,27.5,22.3]}"))
+  EXPECT_TRUE(Contains(head.output, "\"default\":[14.2,21,20],\"min\":[13.9,18.6,19.7],\"max\":[14.25,24.3,20.9]}"))
       << head.output;
 }
 

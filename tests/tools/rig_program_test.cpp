@@ -78,13 +78,13 @@ TEST(RigProgram, SettingsReachTheRigTheHeadAndBothEyes) {
     EXPECT_EQ(integerAfter(entryOf(eyes.output, eye), "points"), integerAfter(alone.output, "points")) << eye;
 
   // The eyes take their size from the head.
-  const ProgramRun bigEyes = RunHostProgramStdout("rig --json --head-set cmR_DefEyeball=3.4");
-  const ProgramRun bigAlone = RunHostProgramStdout("eyeball --json --set 1002=3.4");
+  const ProgramRun bigEyes = RunHostProgramStdout("rig --json --head-set cmR_DefEyeball=3.34");
+  const ProgramRun bigAlone = RunHostProgramStdout("eyeball --json --set 1002=3.34");
   ASSERT_EQ(bigEyes.exitCode, 0) << bigEyes.output;
   EXPECT_EQ(integerAfter(entryOf(bigEyes.output, "Eye Left"), "points"), integerAfter(bigAlone.output, "points"));
 
   // A head whose parameters fail its check generates nothing; the program says so.
-  const ProgramRun invalid = RunHostProgram("rig --head-set OHEAD_HEAD_SIZE=14.2,17.5,20 --head-set cmL_DefBrowBtmToEyeBL=4.5");
+  const ProgramRun invalid = RunHostProgram("rig --head-set cmDefDblEyelidBegin=6 --head-set cmdefDblEyelidEnd=7");
   EXPECT_EQ(invalid.exitCode, 1) << invalid.output;
   EXPECT_TRUE(Contains(invalid.output, "nothing was generated for \"Head\"")) << invalid.output;
 }

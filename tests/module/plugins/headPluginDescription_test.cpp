@@ -190,18 +190,18 @@ TEST_F(HeadDescription, CarriesTheLimitsTable) {
       EXPECT_NE(attribute(e, "MAX"), "") << e.id;
       EXPECT_TRUE(FindParamLimit(e.id) || FindPartLimit(e.id, 0) || e.type.Str() == "LONG") << e.id;
     }
-  // A few rows as a user reads them: the skull's first exponent, its first ring angle (7 to 34
-  // degrees), the mouth width and the eyeball's depth.
+  // A few rows as a user reads them: the skull's first exponent, its first ring angle (23.7 to 24.7
+  // degrees), the mouth width, the eyeball's depth and the head size's parts.
   struct Row {
     Int32 id;
     const char* min;
     const char* max;
     const char* unit;
-  } rows[] = {{1005, "0.16", "1.94", "RATIO"},
-              {1003, "0.4066617157146788", "0.4363323129985824", "DEGREE"},
-              {1282, "3.21", "6.17", "LENGTH"},
-              {1045, "0.688", "0.755", "LENGTH"},
-              {1000, "13.4,17.1,19.6", "14.3,27.5,22.3", "LENGTH"}};
+  } rows[] = {{1005, "0.16", "1.76", "RATIO"},
+              {1003, "0.41364303272265607", "0.4310963252425994", "DEGREE"},
+              {1282, "4.29", "5.63", "LENGTH"},
+              {1045, "0.688", "0.727", "LENGTH"},
+              {1000, "13.9,18.6,19.7", "14.25,24.3,20.9", "LENGTH"}};
   for (const Row& r : rows) {
     const DescriptionEntry* e = find(r.id);
     ASSERT_NE(e, nullptr) << r.id;
