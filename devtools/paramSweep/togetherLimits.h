@@ -1,7 +1,8 @@
 #pragma once
 // Limits for values that go together. Each number's own limits (where it builds sound with the rest
-// at their defaults) still let values fail together: in random records of many numbers each within
-// its limits, a few pairs, mostly in the lips, nose and jaw, fold or cross faces. Rounds of random
+// at their defaults) still let values fail together: about one in four random records of 1 to 20
+// numbers, each within its limits, folds or crosses faces, mostly through pairs in the lips, nose and
+// jaw, and no few numbers make most of it. Rounds of random
 // records narrow, for each unsound record, the one side among the values it needs that lies farthest
 // toward its own edge, to just short of that value: the least range that rules the record out.
 #include <cstdint>
