@@ -1,9 +1,8 @@
 #include "describedParams.h"
 
 #include <cstdio>
-#include <numbers>
-#include <utility>
 
+#include "host/degrees.h"
 #include "host/description.h"
 
 std::vector<DescribedParam> ReadDescribedParams(const std::string& path) {
@@ -13,19 +12,15 @@ std::vector<DescribedParam> ReadDescribedParams(const std::string& path) {
   for (const DescriptionEntry& e : t.entries) {
     const std::string type = e.type.Str();
     if (type != "REAL" && type != "LONG" && type != "VECTOR") continue;
-    DescribedParam p{type, e.id, e.symbol.Str(), -1, false, ""};
+    DescribedParam p{type, e.id, e.symbol.Str(), -1, false, {}, {}};
     const auto unit = e.attributes.find("UNIT");
     p.degrees = unit != e.attributes.end() && unit->second == "DEGREE";
     // Each part of a VECTOR on its own, with its own limits where the description gives them.
     for (Int32 c = type == "VECTOR" ? 0 : -1; c < (type == "VECTOR" ? 3 : 0); ++c) {
       p.component = c;
-      p.limits.clear();
-      for (const auto& [key, name] : {std::pair{DESC_MIN, "MIN"}, std::pair{DESC_MAX, "MAX"}}) {
-        if (!e.settings.Contains(key)) continue;
-        char text[40];
-        std::snprintf(text, sizeof text, "%.17g", DescriptionLimit(e.settings, key, c < 0 ? 0 : c));
-        p.limits += (p.limits.empty() ? "" : " ") + std::string(name) + " " + text;
-      }
+      const Int32 part = c < 0 ? 0 : c;
+      p.min = e.settings.Contains(DESC_MIN) ? std::optional(DescriptionLimit(e.settings, DESC_MIN, part)) : std::nullopt;
+      p.max = e.settings.Contains(DESC_MAX) ? std::optional(DescriptionLimit(e.settings, DESC_MAX, part)) : std::nullopt;
       out.push_back(p);
     }
   }
@@ -37,8 +32,10 @@ std::string ParamLabel(const DescribedParam& p) {
   return p.symbol + "." + "xyz"[p.component];
 }
 
+Bool HasRange(const DescribedParam& p) { return p.min && p.max && *p.min < *p.max; }
+
 std::string Shown(const DescribedParam& p, Float v) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.6g", p.degrees ? v * 180.0 / std::numbers::pi : v);
+  std::snprintf(text, sizeof text, "%.6g", p.degrees ? RadiansToDegrees(v) : v);
   return text;
 }

@@ -72,15 +72,12 @@ class Sweeper {
     BaseContainer* bc = op_->GetDataInstance();
     const GeData saved = bc->GetData(p.id);
     Bool ok = true;
-    const size_t minAt = p.limits.find("MIN "), maxAt = p.limits.find("MAX ");
-    for (const size_t at : {minAt, maxAt}) {
-      if (at == std::string::npos) continue;
-      const Float v = std::strtod(p.limits.c_str() + at + 4, nullptr);
-      const Outcome o = tryValue(p, saved, v);
+    for (const auto& [limit, name] : {std::pair{p.min, "MIN"}, std::pair{p.max, "MAX"}}) {
+      if (!limit) continue;
+      const Outcome o = tryValue(p, saved, *limit);
       if (o.sound) continue;
       ok = false;
-      std::printf("%d %s at %s %s: %s\n", p.id, ParamLabel(p).c_str(), at == minAt ? "MIN" : "MAX", shown(p, v).c_str(),
-                  o.why.c_str());
+      std::printf("%d %s at %s %s: %s\n", p.id, ParamLabel(p).c_str(), name, shown(p, *limit).c_str(), o.why.c_str());
     }
     bc->SetData(p.id, saved);
     return ok;
@@ -124,7 +121,7 @@ class Sweeper {
     Float max = Inward(std::isnan(clampHi) ? edgeHi : clampHi, def, p);
     for (Int32 pass = 0; pass < 8; ++pass) {
       Float bad = std::nan("");
-      for (const Float v : evenlyBetween(p, min, max))
+      for (const Float v : EvenlyBetween(p, min, max))
         if (v != def && !tryValue(p, saved, v).sound) {
           bad = v;
           break;
@@ -134,11 +131,12 @@ class Sweeper {
     }
     bc->SetData(p.id, saved);
 
+    const std::string described = (p.min ? " MIN " + shown(p, *p.min) : "") + (p.max ? " MAX " + shown(p, *p.max) : "");
     std::printf("%-6s %d %s%s default %s: sound [%s, %s] edges [%s, %s]%s%s\n", p.type.c_str(), p.id,
                 ParamLabel(p).c_str(), p.degrees ? " (deg)" : "", shown(p, def).c_str(),
                 shown(p, samples[static_cast<size_t>(lo)]).c_str(), shown(p, samples[static_cast<size_t>(hi)]).c_str(),
                 lo > 0 ? shown(p, edgeLo).c_str() : "-", hi + 1 < n ? shown(p, edgeHi).c_str() : "-",
-                p.limits.empty() ? "" : " described: ", p.limits.c_str());
+                described.empty() ? "" : " described:", described.c_str());
     for (Int32 i = 0; i < n; ++i) {
       const Outcome& o = outcomes[static_cast<size_t>(i)];
       if (o.sound) continue;
@@ -241,18 +239,6 @@ class Sweeper {
     return sound;
   }
 
-  // Every count between min and max (at most 101 of them), else 41 values spread evenly.
-  static std::vector<Float> evenlyBetween(const DescribedParam& p, Float min, Float max) {
-    std::vector<Float> out;
-    const Bool counts = p.type == "LONG" && max - min <= 100.0;
-    const Int32 n = counts ? static_cast<Int32>(max - min) : 40;
-    for (Int32 k = 0; k <= n; ++k) {
-      const Float v = min + (max - min) * k / n;
-      out.push_back(p.type == "LONG" ? std::round(v) : v);
-    }
-    return out;
-  }
-
   // When the samples from end toward the default build one mesh before it changes (the build clamps
   // the value there), the value where it stops changing; NaN when the mesh changes at end itself or
   // is the default's all the way.
@@ -335,7 +321,7 @@ int sweepObject(const char* kind, int argc, char** argv) {
   if (argc > 2 && std::string(argv[2]) == "--limits") {
     Int32 failed = 0;
     for (const DescribedParam& p : params)
-      if (!p.limits.empty() && !sweeper.CheckLimits(p)) ++failed;
+      if ((p.min || p.max) && !sweeper.CheckLimits(p)) ++failed;
     std::printf("%d entries with a limit that does not build a sound mesh\n", failed);
     BaseDocument::Free(doc);
     return failed == 0 ? 0 : 1;

@@ -6,20 +6,11 @@
 #include <map>
 #include <random>
 
-Bool LimitsOf(const DescribedParam& p, Float& min, Float& max) {
-  const size_t a = p.limits.find("MIN "), b = p.limits.find("MAX ");
-  if (a == std::string::npos || b == std::string::npos) return false;
-  min = std::strtod(p.limits.c_str() + a + 4, nullptr);
-  max = std::strtod(p.limits.c_str() + b + 4, nullptr);
-  return min < max;
-}
-
 RecordShare JudgeRecords(const std::vector<DescribedParam>& params, Int32 records, std::uint64_t seed,
                          const RecordJudge& judge) {
   std::vector<const DescribedParam*> drawable;
-  Float min = 0.0, max = 0.0;
   for (const DescribedParam& p : params)
-    if (LimitsOf(p, min, max)) drawable.push_back(&p);
+    if (HasRange(p)) drawable.push_back(&p);
   std::mt19937_64 engine(seed);
   std::uniform_real_distribution<Float> unit(0.0, 1.0);
   RecordShare share;
@@ -31,7 +22,7 @@ RecordShare JudgeRecords(const std::vector<DescribedParam>& params, Int32 record
     chosen.resize(std::min(count, chosen.size()));
     std::vector<RecordValue> record;
     for (const DescribedParam* p : chosen) {
-      LimitsOf(*p, min, max);
+      const Float min = *p->min, max = *p->max;
       Float v = min + (max - min) * unit(engine);
       if (p->type == "LONG") v = std::floor(min + (max - min + 1.0) * unit(engine));
       record.emplace_back(p, std::min(v, max));

@@ -35,6 +35,3 @@ RecordShare JudgeRecords(const std::vector<DescribedParam>& params, Int32 record
 
 // Prints each unsound record, the share, and which numbers and groups took part most.
 void PrintRecordShare(const RecordShare& share, std::uint64_t seed);
-
-// "MIN a MAX b" as the description gives them; false when either is missing or they hold no room.
-Bool LimitsOf(const DescribedParam& p, Float& min, Float& max);

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <numbers>
+
+#include "host/degrees.h"
 
 namespace {
 // v rounded up or down to a multiple of 10^place, through its decimal text so that the result is
@@ -18,9 +19,9 @@ Float roundedTo(Float v, Int32 place, Bool up) {
 }  // namespace
 
 Float Inward(Float edge, Float def, const DescribedParam& p) {
-  if (p.type == "LONG" || edge == def) return edge;
-  const Float scale = p.degrees ? 180.0 / std::numbers::pi : 1.0;
-  const Float e = edge * scale, d = def * scale;
+  if (edge == def) return edge;
+  if (p.type == "LONG") return edge < def ? std::ceil(edge - 1e-9) : std::floor(edge + 1e-9);
+  const Float e = p.degrees ? RadiansToDegrees(edge) : edge, d = p.degrees ? RadiansToDegrees(def) : def;
   const Bool up = e < d;  // a lower edge rounds up toward the default, an upper one down
   const Int32 lead = static_cast<Int32>(std::floor(std::log10(std::fmax(std::fabs(e), std::fabs(d)))));
   for (Int32 place = lead - 2; place >= lead - 17; --place) {
@@ -28,7 +29,7 @@ Float Inward(Float edge, Float def, const DescribedParam& p) {
     // Short of the default itself, which would leave the side no room; an edge that is a decimal
     // already may sit a rounding error beyond it.
     const Float slack = 1e-9 * std::pow(10.0, place);
-    if (up ? (r >= e - slack && r < d) : (r <= e + slack && r > d)) return r / scale;
+    if (up ? (r >= e - slack && r < d) : (r <= e + slack && r > d)) return p.degrees ? DegreesToRadians(r) : r;
   }
   return def;
 }

@@ -5,5 +5,5 @@
 
 // edge rounded toward def, in the unit the parameter is shown in (degrees for an angle), to a step of
 // a hundredth of the leading digit's place of the larger of the two (three significant digits at
-// most), finer only where that step would reach the default; a count stays as it is.
+// most), finer only where that step would reach the default; a count to a whole one.
 Float Inward(Float edge, Float def, const DescribedParam& p);

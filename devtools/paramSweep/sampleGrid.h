@@ -6,3 +6,7 @@
 #include "describedParams.h"
 
 std::vector<Float> SampleValues(const DescribedParam& p, Float def);
+
+// Values spread evenly from min to max, both included, that check a range: every count where there
+// are at most 101 of them, else 41 values.
+std::vector<Float> EvenlyBetween(const DescribedParam& p, Float min, Float max);

@@ -7,6 +7,7 @@
 
 #include "host/degrees.h"
 #include "roundedLimit.h"
+#include "sampleGrid.h"
 
 namespace {
 // A round draws this many records; its seeds follow one another from kFirstSeed, apart from the
@@ -16,8 +17,6 @@ constexpr std::uint64_t kFirstSeed = 1000;
 constexpr Int32 kMaxRounds = 60;
 // A side is narrowed to this share of the way to the value that broke.
 constexpr Float kShortOf = 0.9;
-// Values spread evenly over a narrowed range, each built alone: the sweep's own check of a range.
-constexpr Int32 kAloneChecks = 40;
 
 // A number's narrowing: how far each side reaches, as a share of the way from its default to its
 // edge alone.
@@ -28,16 +27,13 @@ struct Narrowing {
   Float reachMin = 1.0;
   Float reachMax = 1.0;
 
-  // The limits at these reaches, rounded toward the default (a count to a whole one).
+  // The limits at these reaches, rounded toward the default.
   void Write() const {
     const auto edge = [this](Float end, Float reach) {
-      const Float e = def + reach * (end - def);
-      if (param->type == "LONG") return e < def ? std::ceil(e - 1e-9) : std::floor(e + 1e-9);
-      return reach == 1.0 ? end : Inward(e, def, *param);
+      return reach == 1.0 ? end : Inward(def + reach * (end - def), def, *param);
     };
-    char text[96];
-    std::snprintf(text, sizeof text, "MIN %.17g MAX %.17g", edge(alone.min, reachMin), edge(alone.max, reachMax));
-    param->limits = text;
+    param->min = edge(alone.min, reachMin);
+    param->max = edge(alone.max, reachMax);
   }
 };
 }  // namespace
@@ -98,27 +94,24 @@ void NarrowTogether(std::vector<DescribedParam>& params, const std::map<std::str
     }
   }
   // A narrowed edge lies where the sweep may not have tried a value alone; the range is checked alone
-  // again, and a side with a value that fails is drawn in further.
+  // again as the sweep checks one, and a side with a value that fails is drawn in further.
   for (Narrowing& n : narrowings) {
     for (Int32 tries = 0; tries < 20; ++tries) {
       n.Write();
-      Float min = 0.0, max = 0.0;
-      LimitsOf(*n.param, min, max);
       Float bad = n.def;
-      for (Int32 k = 0; k <= kAloneChecks && bad == n.def; ++k) {
-        Float v = min + (max - min) * k / kAloneChecks;
-        if (n.param->type == "LONG") v = std::round(v);
-        if (v != n.def && !judge({{n.param, v}}).empty()) bad = v;
-      }
+      for (const Float v : EvenlyBetween(*n.param, *n.param->min, *n.param->max))
+        if (v != n.def && !judge({{n.param, v}}).empty()) {
+          bad = v;
+          break;
+        }
       if (bad == n.def) break;
       Float& reach = bad < n.def ? n.reachMin : n.reachMax;
       reach = kShortOf * (bad - n.def) / ((bad < n.def ? n.alone.min : n.alone.max) - n.def);
     }
   }
   for (const Narrowing& n : narrowings) {
-    Float min = 0.0, max = 0.0;
-    LimitsOf(*n.param, min, max);
     const DescribedParam& p = *n.param;
+    const Float min = *p.min, max = *p.max;
     const Bool narrowed = n.reachMin < 1.0 || n.reachMax < 1.0;
     std::printf("LIMIT %d %s %s %s%s%s%s%s\n", p.id, ParamLabel(p).c_str(), Shown(p, min).c_str(),
                 Shown(p, max).c_str(), narrowed ? " alone " : "", narrowed ? Shown(p, n.alone.min).c_str() : "",
