@@ -1,12 +1,16 @@
 // The judge the limits are chosen by: the exact side of a plane, faces that pass through each other
-// (and those that only touch), folded edges, and the head's size and middle plane against its default.
+// (and those that only touch), creases grown against the same edge, and the head's size and middle
+// plane against its default.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "host/degrees.h"
 #include "host/host.h"
 #include "support/crossingFaces.h"
 #include "support/exactOrientation.h"
@@ -117,19 +121,52 @@ TEST(MeshJudge, NgonsAreOneShownFace) {
   EXPECT_EQ(faces[0], (std::vector<Int32>{0, 1, 2, 3, 4}));
 }
 
-TEST(MeshJudge, FoldsSizeAndMiddlePlaneAgainstTheDefault) {
-  // Two squares on one edge, flat; then the second folded back over the first.
-  const std::vector<Vector> flat = {Vector(0, 0, 0), Vector(1, 0, 0), Vector(1, 1, 0),
-                                    Vector(0, 1, 0), Vector(2, 0, 0), Vector(2, 1, 0)};
+namespace {
+// Two unit squares on the edge from (1, 0, 0) to (1, 1, 0): the first in z = 0, the second turned
+// up about that edge by degrees.
+std::vector<Vector> hinge(Float degrees) {
+  const Float r = DegreesToRadians(degrees);
+  const Vector out(1.0 + std::cos(r), 0.0, std::sin(r));
+  return {Vector(0, 0, 0), Vector(1, 0, 0), Vector(1, 1, 0), Vector(0, 1, 0), out, out + Vector(0, 1, 0)};
+}
+}  // namespace
+
+// An edge is judged by how much more it bends than the same edge of the baseline: a crease that was
+// not there, however far below a fold, and not one the baseline has that deepens a little.
+TEST(MeshJudge, CreasesAgainstTheSameEdgeOfTheBaseline) {
+  const std::vector<CPolygon> polygons = {CPolygon(0, 1, 2, 3), CPolygon(1, 4, 5, 2)};
+  struct Row {
+    const char* what;
+    Float baseline, now;  // degrees the hinge is turned
+    Bool sound;
+  } rows[] = {
+      {"flat, bent a little", 0, 30, true},
+      {"flat, creased", 0, 60, false},
+      {"already creased, a little deeper", 100, 130, true},
+      {"already creased, folded back", 100, 170, false},
+      {"creased, flattened", 60, 0, true},
+  };
+  for (const Row& r : rows) {
+    // Judged as an eyeball: the hinge's box may flatten, which is no crease.
+    const ReferenceMesh ref = TakeReference(MakeMesh(hinge(r.baseline), polygons).get(), MeshKind::Eyeball);
+    const PolygonObjectPtr now = MakeMesh(hinge(r.now), polygons);
+    const std::string why = Unsoundness(now.get(), ref, false);
+    EXPECT_EQ(why.empty(), r.sound) << r.what << ": " << why;
+    const BendGrowth grown = GrowthOver(EdgeBends(now.get()), ref.bends, kCreaseGrowth);
+    EXPECT_NEAR(grown.largest, std::fmax(0.0, r.now - r.baseline), 1e-9) << r.what;
+    if (!r.sound) {
+      EXPECT_EQ(std::pair(grown.a, grown.b), std::pair(1, 2)) << r.what;
+    }
+  }
+}
+
+TEST(MeshJudge, SizeAndMiddlePlaneAgainstTheDefault) {
+  // Two squares on one edge, flat.
+  const std::vector<Vector> flat = hinge(0);
   const std::vector<CPolygon> polygons = {CPolygon(0, 1, 2, 3), CPolygon(1, 4, 5, 2)};
   const PolygonObjectPtr def = MakeMesh(flat, polygons);
   const ReferenceMesh ref = TakeReference(def.get(), MeshKind::HeadHalf);
-  EXPECT_EQ(ref.folds, 0);
   EXPECT_EQ(Unsoundness(def.get(), ref, false), "");
-  std::vector<Vector> folded = flat;
-  folded[4] = Vector(0.2, 0, 0.1);
-  folded[5] = Vector(0.2, 1, 0.1);
-  EXPECT_EQ(FoldedEdges(MakeMesh(folded, polygons).get()), 1);
   struct Row {
     const char* what;
     Vector move;  // of points 4 and 5

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <tuple>
 #include <vector>
 
 #include "crossingFaces.h"
@@ -64,7 +63,7 @@ ReferenceMesh TakeReference(const PolygonObject* op, MeshKind kind) {
   ref.pointCount = op->GetPointCount();
   ref.polygonCount = op->GetPolygonCount();
   for (Int32 i = 0; i < ref.polygonCount; ++i) ref.normals.push_back(normalOf(op, op->GetPolygonR()[i]));
-  ref.folds = FoldedEdges(op);
+  ref.bends = EdgeBends(op);
   ref.crossings = CrossingFacePairs(op);
   ref.boxSize = boxSizeOf(op);
   return ref;
@@ -107,7 +106,15 @@ std::string Unsoundness(const PolygonObject* op, const ReferenceMesh& ref, Bool 
     if (count > 0) out += (out.empty() ? "" : ", ") + std::to_string(count) + " " + what;
   };
   if (!sameCounts && !countsMayChange) add(1, "count change");
-  add(FoldedEdges(op) - ref.folds, "more folded edges");
+  if (sameCounts) {
+    const BendGrowth grown = GrowthOver(EdgeBends(op), ref.bends, kCreaseGrowth);
+    if (grown.over > 0) {
+      char text[96];
+      std::snprintf(text, sizeof text, "%d edges creased (up to %.0f degrees more than the baseline)", grown.over,
+                    grown.largest);
+      out += (out.empty() ? "" : ", ") + std::string(text);
+    }
+  }
   add(CrossingFacePairs(op) - ref.crossings, "more pairs of crossing faces");
   add(sameIndex, "repeated corners");
   add(samePosition, "coinciding corners");
@@ -134,39 +141,4 @@ std::string BeyondMiddlePlane(const PolygonObject* op) {
   char text[96];
   std::snprintf(text, sizeof text, "%d points beyond the middle plane (x down to %.6g)", beyond, least);
   return text;
-}
-
-Int32 FoldedEdges(const PolygonObject* op) {
-  const Vector* pts = op->GetPointR();
-  const std::vector<std::vector<Int32>> faces = ShownFaces(op);
-  // (smaller corner, larger corner, face) for every side, sorted so that a shared edge's entries lie
-  // side by side.
-  std::vector<std::tuple<Int32, Int32, Int32>> sides;
-  std::vector<Vector> unit;
-  for (size_t f = 0; f < faces.size(); ++f) {
-    const std::vector<Int32>& c = faces[f];
-    Vector sum(0.0, 0.0, 0.0);
-    for (size_t k = 0; k < c.size(); ++k) {
-      const Int32 a = c[k], b = c[(k + 1) % c.size()];
-      sides.emplace_back(std::min(a, b), std::max(a, b), static_cast<Int32>(f));
-      sum += newellTerm(pts[a], pts[b]);
-    }
-    const Float len = std::sqrt(dot(sum, sum));
-    unit.push_back(len > 0.0 ? sum / len : Vector(0.0, 0.0, 0.0));
-  }
-  std::sort(sides.begin(), sides.end());
-  Int32 folds = 0;
-  for (size_t k = 0; k < sides.size();) {
-    size_t end = k + 1;
-    while (end < sides.size() && std::get<0>(sides[end]) == std::get<0>(sides[k]) &&
-           std::get<1>(sides[end]) == std::get<1>(sides[k]))
-      ++end;
-    if (end - k == 2) {
-      const Vector& u = unit[static_cast<size_t>(std::get<2>(sides[k]))];
-      const Vector& w = unit[static_cast<size_t>(std::get<2>(sides[k + 1]))];
-      if (dot(u, u) > 0.0 && dot(w, w) > 0.0 && dot(u, w) < -0.5) ++folds;
-    }
-    k = end;
-  }
-  return folds;
 }

@@ -1,15 +1,22 @@
 #pragma once
-// Whether a built mesh is sound against the build of the defaults: every coordinate finite, no
-// polygon with two corners at one index or one position, the same point and polygon counts, every
-// polygon's normal on the same side as its default normal (none turned inside out), no more pairs of
-// faces passing through each other and no more edges where the surface folds back than the default
-// has; for the head's half besides, no point beyond the middle plane and a bounding box within half
-// and twice the default's on every axis. The sweep that chooses the limits, the test of the limits
-// and the randomized test all judge by it.
+// Whether a built mesh is sound against a baseline build: every coordinate finite, no polygon with
+// two corners at one index or one position, the same point and polygon counts, every polygon's normal
+// on the same side as its baseline normal (none turned inside out), no edge that bends more than
+// kCreaseGrowth degrees beyond the same edge of the baseline (a crease, groove, notch, step or spike
+// that was not there), no more pairs of faces passing through each other than the baseline has; for
+// the head's half besides, no point beyond the middle plane and a bounding box within half and twice
+// the baseline's on every axis. The baseline is the build of the defaults with the same whole-number
+// values, which choose the columns the mesh uses. The sweep that chooses the limits, the test of the
+// limits and the randomized test all judge by it.
 #include <string>
 #include <vector>
 
+#include "edgeBends.h"
 #include "host/pointobject.h"
+
+// An edge may bend this many degrees more than in the baseline: less than a crease a user sees as one
+// on a rendered head, more than a smooth change of shape moves any edge by.
+inline constexpr Float kCreaseGrowth = 45.0;
 
 // What is judged beside the faces: the head is built as its half at x >= 0 and mirrored, and its
 // size is the user's to see; the eyeball's sizes are scales of it.
@@ -20,7 +27,7 @@ struct ReferenceMesh {
   Int32 pointCount = 0;
   Int32 polygonCount = 0;
   std::vector<Vector> normals;  // unnormalized; zero for a polygon without area in the default
-  Int32 folds = 0;              // edges where the default itself folds back (see FoldedEdges)
+  std::vector<EdgeBend> bends;  // how sharply the baseline bends at each edge
   Int32 crossings = 0;          // pairs of the default's faces that pass through each other
   Vector boxSize;               // the default's bounding box
 };
@@ -31,10 +38,6 @@ ReferenceMesh TakeReference(const PolygonObject* op, MeshKind kind);
 // reference the mesh is unsound unless countsMayChange (a count parameter, or any parameter of an
 // object whose grids follow its sizes); the normals cannot be compared then.
 std::string Unsoundness(const PolygonObject* op, const ReferenceMesh& ref, Bool countsMayChange);
-
-// Edges shared by two shown faces whose normals are more than 120 degrees apart: the surface folds
-// back over itself there.
-Int32 FoldedEdges(const PolygonObject* op);
 
 // "" when no point lies beyond the middle plane, else how many lie at x < 0 and how far: the head is
 // built as its half at x >= 0 (its middle-plane points at exactly 0) and mirrored, so a point at

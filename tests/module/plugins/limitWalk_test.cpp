@@ -1,6 +1,7 @@
 // Every number the head, the eyeball and the head rig show, at its minimum and at its maximum (each
 // part of a vector on its own), the others at their defaults: the object builds, and the mesh judge
-// the limits were chosen by finds it sound against the build of the defaults. The limits are read
+// the limits were chosen by finds it sound against the build of the defaults with the same whole
+// numbers. The limits are read
 // from the descriptions as the host shows them, so a limit added or changed is walked too. The walk
 // is split into shards that run side by side.
 #include <gtest/gtest.h>
@@ -90,7 +91,11 @@ class GeneratorLimits : public PluginObjectTest, public testing::WithParamInterf
       const OwnedObject result{generateOnce()};
       *bc() = saved;
       if (!result.poly()) return std::string("no object");
-      return Unsoundness(result.poly(), reference_, end.entry->type.Str() == "LONG" || kind_ == MeshKind::Eyeball);
+      // A whole number chooses the columns the mesh uses: with the rest at their defaults, the build
+      // is its own baseline.
+      const Bool count = end.entry->type.Str() == "LONG";
+      const ReferenceMesh own = count ? TakeReference(result.poly(), kind_) : ReferenceMesh();
+      return Unsoundness(result.poly(), count ? own : reference_, kind_ == MeshKind::Eyeball);
     });
   }
 

@@ -211,7 +211,7 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
       const BaseObject* result = GenerateObject(op);
       *built = result != nullptr;
       verdict = result ? meshVerdict(result, type, strictPositions({record}), &folded_, &beyond_) : std::string();
-      if (verdict.empty() && result && strictPositions({record})) judge(result, type);
+      if (verdict.empty() && result && strictPositions({record})) judge(result, type, record);
       if (verdict.empty()) verdict = containerDifference(before, *op->GetDataInstance());
       op->Remove();
       BaseObject::Free(op);
@@ -342,15 +342,24 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
   }
 
   // Judges a sound build of a record within the limits by the judge the limits were chosen by,
-  // against the build of the defaults: values that each lie within their limits may still fail
-  // it together, so the unsound ones are counted, not failed.
-  void judge(const BaseObject* result, Int32 type) {
+  // against the build of the defaults with the record's whole numbers, switches and choices (they
+  // choose what the mesh holds): values that each lie within their limits may still fail it
+  // together, so the unsound ones are counted, not failed.
+  void judge(const BaseObject* result, Int32 type, const RandomRecord& record) {
     const auto* poly = dynamic_cast<const PolygonObject*>(result);
     if (!poly || (type != ID_OHEAD && type != ID_OEYEBALL)) return;
-    ReferenceMesh& ref = type == ID_OHEAD ? headReference_ : eyeReference_;
+    RandomRecord counts;
+    std::string key = std::to_string(type);
+    for (const RecordValue& v : record.values)
+      if (v.param->type != "REAL" && v.param->type != "VECTOR") {
+        counts.values.push_back(v);
+        key += " " + std::to_string(v.param->id) + "=" + ValueText(v.value);
+      }
+    ReferenceMesh& ref = baselines_[key];
     if (ref.polygonCount == 0) {
       BaseObject* fresh = BaseObject::Alloc(type);
       doc_->InsertObject(fresh, nullptr, nullptr);
+      counts.ApplyTo(*fresh->GetDataInstance());
       const BaseObject* def = GenerateObject(fresh);
       if (const auto* defPoly = dynamic_cast<const PolygonObject*>(def))
         ref = TakeReference(defPoly, type == ID_OHEAD ? MeshKind::HeadHalf : MeshKind::Eyeball);
@@ -359,14 +368,14 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
       if (ref.polygonCount == 0) return;
     }
     ++judged_;
-    if (!Unsoundness(poly, ref, true).empty()) ++unsound_;
+    if (!Unsoundness(poly, ref, type == ID_OEYEBALL).empty()) ++unsound_;
   }
 
   int folded_ = 0;
   int beyond_ = 0;
   int judged_ = 0;
   int unsound_ = 0;
-  ReferenceMesh headReference_, eyeReference_;
+  std::map<std::string, ReferenceMesh> baselines_;  // by the values that choose what the mesh holds
 };
 
 // The shards of one object's runs are tests of their own, so the suite runs them side by side.
