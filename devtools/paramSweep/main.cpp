@@ -3,21 +3,25 @@
 // each parameter the largest sampled interval around the default whose values all build a sound
 // mesh, the edges of that interval narrowed by bisection, and the values outside it with what went
 // wrong (refused: no object; otherwise the faults of the mesh, and for the head any point of its half
-// beyond the middle plane). Angles are printed in degrees.
+// beyond the middle plane). Angles are printed in degrees. Its LIMIT lines are the limits to write.
 // paramSweep head|eyeball --limits: builds at every MIN and MAX the description gives and prints
 // those that do not build a sound mesh.
 // paramSweep head|eyeball --records N [SEED [DESCRIPTION]]: the share of N random records of 1 to 20
-// values within the limits (of DESCRIPTION's, when given) that build an unsound mesh (recordShare.h).
-// paramSweep head|eyeball --together SWEEP [TARGET]: from the LIMIT lines of a sweep's output (each
-// number's limits alone), narrows them until random records fail together at most TARGET of the
-// time (0.025 unless given; togetherLimits.h), prints the LIMIT lines to write and the share of
-// 1,000 records of seed 1 within them.
+// values anywhere within the limits (of DESCRIPTION's, when given) that build an unsound mesh; with
+// --half-records, of 1 to 10 values each at most half-way from its default toward a limit
+// (recordShare.h).
+// paramSweep head|eyeball --reach [DESCRIPTION]: for each number, the largest distance a point moves
+// between the meshes at its two limits, and how many numbers reach less than a quarter unit.
+// The module's own console lines (a refusal names the rule it breaks) are shown only with --verbose.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <unistd.h>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +34,6 @@
 #include "recordShare.h"
 #include "roundedLimit.h"
 #include "sampleGrid.h"
-#include "togetherLimits.h"
 #include "support/meshSoundness.h"
 
 namespace {
@@ -57,10 +60,10 @@ class Sweeper {
       BaseObject::Free(result);
       return false;
     }
-    ref_ = ::TakeReference(poly, halfOnly_ ? MeshKind::HeadHalf : MeshKind::Eyeball);
+    ref_ = ::TakeReference(poly, kind());
     const std::string own = Unsoundness(poly, ref_, false);
-    std::printf("default: %d points, %d polygons, %d pairs of crossing faces, %d folded edges%s%s\n",
-                ref_.pointCount, ref_.polygonCount, ref_.crossings, ref_.folds,
+    std::printf("default: %d points, %d polygons, %d pairs of crossing faces%s%s\n", ref_.pointCount,
+                ref_.polygonCount, ref_.crossings,
                 own.empty() ? "" : "; faults of the default itself: ", own.c_str());
     BaseObject::Free(result);
     return true;
@@ -163,25 +166,69 @@ class Sweeper {
   // The value the object holds now, which is its default between builds.
   Float DefaultOf(const DescribedParam& p) { return valueOf(p, op_->GetDataInstance()->GetData(p.id)); }
 
-  // Builds with every value of the record set, the rest as they are, and judges the mesh.
+  // Builds with every value of the record set, the rest as they are, and judges the mesh against
+  // the baseline of its whole numbers.
   std::string TryRecord(const std::vector<RecordValue>& record) {
     BaseContainer* bc = op_->GetDataInstance();
     const BaseContainer saved = *bc;
     for (const auto& [p, v] : record) set(*p, bc->GetData(p->id), v);
     BaseObject* result = build();
-    auto* poly = dynamic_cast<PolygonObject*>(result);
-    Bool counts = countsFollowSizes_;
-    for (const auto& [p, v] : record) counts = counts || p->type == "LONG";
-    const std::string why = !result ? "refused" : poly ? Unsoundness(poly, ref_, counts) : "not a polygon";
-    BaseObject::Free(result);
     *bc = saved;
+    auto* poly = dynamic_cast<PolygonObject*>(result);
+    std::string why = !result ? "refused" : "not a polygon";
+    if (poly) {
+      const ReferenceMesh* ref = baselineOf(record);
+      why = ref ? Unsoundness(poly, *ref, countsFollowSizes_) : "the baseline of its whole numbers builds nothing";
+    }
+    BaseObject::Free(result);
     return why;
+  }
+
+  // The points of the build with every value of the record set; empty when nothing is built.
+  std::vector<Vector> PointsOf(const std::vector<RecordValue>& record) {
+    BaseContainer* bc = op_->GetDataInstance();
+    const BaseContainer saved = *bc;
+    for (const auto& [p, v] : record) set(*p, bc->GetData(p->id), v);
+    BaseObject* result = build();
+    *bc = saved;
+    std::vector<Vector> points;
+    if (auto* poly = dynamic_cast<PolygonObject*>(result))
+      points.assign(poly->GetPointR(), poly->GetPointR() + poly->GetPointCount());
+    BaseObject::Free(result);
+    return points;
   }
 
  private:
   BaseObject* build() {
     HierarchyHelp hh;
     return static_cast<ObjectData*>(op_->GetNodeData())->GetVirtualObjects(op_, &hh);
+  }
+
+  MeshKind kind() const { return halfOnly_ ? MeshKind::HeadHalf : MeshKind::Eyeball; }
+
+  // The baseline a record is judged against: the defaults with the record's whole numbers, which
+  // choose the columns the mesh uses. Built once for each set of whole numbers; nullptr when it
+  // builds nothing.
+  const ReferenceMesh* baselineOf(const std::vector<RecordValue>& record) {
+    std::vector<RecordValue> counts;
+    std::string key;
+    for (const RecordValue& v : record)
+      if (v.first->type == "LONG") {
+        counts.push_back(v);
+        key += std::to_string(v.first->id) + "=" + std::to_string(static_cast<Int32>(v.second)) + " ";
+      }
+    if (counts.empty()) return &ref_;
+    const auto known = baselines_.find(key);
+    if (known != baselines_.end()) return known->second ? &*known->second : nullptr;
+    BaseContainer* bc = op_->GetDataInstance();
+    const BaseContainer saved = *bc;
+    for (const auto& [p, v] : counts) set(*p, bc->GetData(p->id), v);
+    BaseObject* result = build();
+    *bc = saved;
+    std::optional<ReferenceMesh>& slot = baselines_[key];
+    if (auto* poly = dynamic_cast<PolygonObject*>(result)) slot = ::TakeReference(poly, kind());
+    BaseObject::Free(result);
+    return slot ? &*slot : nullptr;
   }
 
   static Float valueOf(const DescribedParam& p, const GeData& d) {
@@ -212,7 +259,10 @@ class Sweeper {
     Outcome o{false, "refused", {}};
     if (result) {
       auto* poly = dynamic_cast<PolygonObject*>(result);
-      o.why = poly ? Unsoundness(poly, ref_, countsFollowSizes_ || p.type == "LONG") : "not a polygon object";
+      // A whole number alone is its own baseline: it chooses the columns, the rest is the default's.
+      std::optional<ReferenceMesh> own;
+      if (poly && p.type == "LONG") own = ::TakeReference(poly, kind());
+      o.why = poly ? Unsoundness(poly, own ? *own : ref_, countsFollowSizes_) : "not a polygon object";
       if (poly) o.points.assign(poly->GetPointR(), poly->GetPointR() + poly->GetPointCount());
       o.sound = o.why.empty();
     }
@@ -260,85 +310,128 @@ class Sweeper {
   Bool countsFollowSizes_;
   Bool halfOnly_;
   ReferenceMesh ref_;
+  std::map<std::string, std::optional<ReferenceMesh>> baselines_;
 };
 
-Bool wanted(Int32 id, int argc, char** argv) {
+// Whether the sweep tries number id: every number that shapes the mesh, or those the ids name.
+Bool wanted(Int32 id, const std::vector<std::string>& ids) {
   for (const Int32 skip : kUnswept)
     if (id == skip) return false;
-  if (argc <= 2) return true;
-  for (int k = 2; k < argc; ++k)
-    if (std::atoi(argv[k]) == id) return true;
+  if (ids.empty()) return true;
+  for (const std::string& k : ids)
+    if (std::atoi(k.c_str()) == id) return true;
   return false;
 }
 
-int sweepObject(const char* kind, int argc, char** argv) {
+// The largest distance a point moves between the builds at p's two limits; NaN when either builds
+// nothing or they differ in their points.
+Float reachOf(Sweeper& sweeper, const DescribedParam& p) {
+  const std::vector<Vector> lo = sweeper.PointsOf({{&p, *p.min}});
+  const std::vector<Vector> hi = sweeper.PointsOf({{&p, *p.max}});
+  if (lo.empty() || lo.size() != hi.size()) return std::nan("");
+  Float most = 0.0;
+  for (size_t k = 0; k < lo.size(); ++k) {
+    const Vector d = hi[k] - lo[k];
+    most = std::fmax(most, std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z));
+  }
+  return most;
+}
+
+// A number that moves no point further than this between its limits barely shows.
+constexpr Float kBarelyMoves = 0.25;
+
+void printReach(Sweeper& sweeper, const std::vector<DescribedParam>& params) {
+  Int32 barely = 0, measured = 0;
+  for (const DescribedParam& p : params) {
+    if (!HasRange(p)) continue;
+    const Float reach = reachOf(sweeper, p);
+    std::printf("REACH %d %s %.6g\n", p.id, ParamLabel(p).c_str(), reach);
+    if (std::isnan(reach)) continue;
+    ++measured;
+    barely += reach < kBarelyMoves;
+  }
+  std::printf("%d of %d numbers move no point more than %g units between their limits\n", barely, measured,
+              kBarelyMoves);
+}
+
+// The module writes its refusals to the standard error stream; without verbose they go nowhere, and
+// the sweep's own errors still reach the user.
+FILE* quietModule(Bool verbose) {
+  if (verbose) return stderr;
+  const int own = dup(2);
+  FILE* errors = own >= 0 ? fdopen(own, "w") : nullptr;
+  if (!errors || !std::freopen("/dev/null", "w", stderr)) return stderr;
+  return errors;
+}
+
+int sweepObject(const char* kind, std::vector<std::string> args) {
   const Bool head = std::string(kind) == "head";
   const std::string dir = QV_PLUGIN_DIR;
+  const auto flag = [&args](const char* name) {
+    const auto at = std::find(args.begin(), args.end(), name);
+    if (at == args.end()) return false;
+    args.erase(at);
+    return true;
+  };
+  FILE* errors = quietModule(flag("--verbose"));
   if (!(head ? RegisterObjHead() : RegisterObjEyeball())) {
-    std::fprintf(stderr, "paramSweep: registering the plug-in failed: %s\n", hostplugins::LastError().c_str());
+    std::fprintf(errors, "paramSweep: registering the plug-in failed: %s\n", hostplugins::LastError().c_str());
     return 1;
   }
   BaseDocument* doc = BaseDocument::Alloc();
   BaseObject* op = BaseObject::Alloc(head ? ID_OHEAD : ID_OEYEBALL);
   if (!doc || !op) return 1;
   doc->InsertObject(op, nullptr, nullptr);
-  // --records N [SEED [DESCRIPTION]] may draw from another description file's limits.
-  const Bool records = argc > 3 && std::string(argv[2]) == "--records";
-  const Bool together = argc > 3 && std::string(argv[2]) == "--together";
+  const std::string mode = args.empty() ? "" : args[0];
+  const auto arg = [&args](size_t k) { return k < args.size() ? args[k] : std::string(); };
+  // --records and --half-records N [SEED [DESCRIPTION]], --reach [DESCRIPTION] may read another
+  // description file's limits.
+  const Bool records = (mode == "--records" || mode == "--half-records") && args.size() > 1;
+  const std::string other = records ? arg(3) : mode == "--reach" ? arg(1) : "";
   const std::vector<DescribedParam> params = ReadDescribedParams(
-      records && argc > 5 ? std::string(argv[5]) : dir + "/res/description/" + (head ? "Ohead.res" : "Oeyeball.res"));
+      !other.empty() ? other : dir + "/res/description/" + (head ? "Ohead.res" : "Oeyeball.res"));
   Sweeper sweeper(op, !head, head);
   if (!sweeper.TakeReference()) {
-    std::fprintf(stderr, "paramSweep: the defaults build nothing\n");
+    std::fprintf(errors, "paramSweep: the defaults build nothing\n");
     BaseDocument::Free(doc);
     return 1;
   }
   const auto start = std::chrono::steady_clock::now();
-  const RecordJudge judge = [&sweeper](const std::vector<RecordValue>& r) { return sweeper.TryRecord(r); };
   std::vector<DescribedParam> numbers;
   for (const DescribedParam& p : params)
-    if (wanted(p.id, 2, argv)) numbers.push_back(p);
+    if (wanted(p.id, {})) numbers.push_back(p);
+  int rc = 0;
   if (records) {
-    const std::uint64_t seed = argc > 4 ? std::strtoull(argv[4], nullptr, 0) : 1;
-    PrintRecordShare(JudgeRecords(numbers, std::atoi(argv[3]), seed, judge), seed);
-    BaseDocument::Free(doc);
-    return 0;
-  }
-  if (together) {
-    const auto alone = ReadSweepLimits(argv[3]);
-    if (alone.empty()) {
-      std::fprintf(stderr, "paramSweep: %s holds no LIMIT lines\n", argv[3]);
-      BaseDocument::Free(doc);
-      return 1;
-    }
-    std::map<std::string, Float> defaults;
-    for (const DescribedParam& p : numbers) defaults[ParamLabel(p)] = sweeper.DefaultOf(p);
-    NarrowTogether(numbers, alone, defaults, argc > 4 ? std::strtod(argv[4], nullptr) : 0.025, judge);
-    PrintRecordShare(JudgeRecords(numbers, 1000, 1, judge), 1);
-    BaseDocument::Free(doc);
-    return 0;
-  }
-  if (argc > 2 && std::string(argv[2]) == "--limits") {
+    const RecordJudge judge = [&sweeper](const std::vector<RecordValue>& r) { return sweeper.TryRecord(r); };
+    const auto defaultOf = [&sweeper](const DescribedParam& p) { return sweeper.DefaultOf(p); };
+    const std::uint64_t seed = args.size() > 2 ? std::strtoull(args[2].c_str(), nullptr, 0) : 1;
+    const RecordDraw draw = mode == "--records" ? kAnywhere : kHalfWay;
+    PrintRecordShare(JudgeRecords(numbers, std::atoi(args[1].c_str()), seed, draw, defaultOf, judge), seed, draw);
+  } else if (mode == "--reach") {
+    printReach(sweeper, numbers);
+  } else if (mode == "--limits") {
     Int32 failed = 0;
     for (const DescribedParam& p : params)
       if ((p.min || p.max) && !sweeper.CheckLimits(p)) ++failed;
     std::printf("%d entries with a limit that does not build a sound mesh\n", failed);
-    BaseDocument::Free(doc);
-    return failed == 0 ? 0 : 1;
+    rc = failed == 0 ? 0 : 1;
+  } else {
+    for (const DescribedParam& p : params)
+      if (wanted(p.id, args)) sweeper.Sweep(p);
+    std::printf("swept %zu entries in %.1f s\n", params.size(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  for (const DescribedParam& p : params)
-    if (wanted(p.id, argc, argv)) sweeper.Sweep(p);
-  std::printf("swept %zu entries in %.1f s\n", params.size(),
-              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   BaseDocument::Free(doc);
-  return 0;
+  return rc;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string kind = argc > 1 ? argv[1] : "";
   if (kind != "head" && kind != "eyeball") {
-    std::fprintf(stderr, "usage: paramSweep head|eyeball [--limits | --records N [SEED [DESCRIPTION]] | --together SWEEP [TARGET] | id...]\n");
+    std::fprintf(stderr,
+                 "usage: paramSweep head|eyeball [--verbose] [--limits | --records N [SEED [DESCRIPTION]] | "
+                 "--half-records N [SEED [DESCRIPTION]] | --reach [DESCRIPTION] | id...]\n");
     return 2;
   }
   hostplugins::Clear();
@@ -347,7 +440,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "paramSweep: the module's resources were not found in %s\n", QV_PLUGIN_DIR);
     return 1;
   }
-  const int rc = sweepObject(kind.c_str(), argc, argv);
+  const int rc = sweepObject(kind.c_str(), std::vector<std::string>(argv + 2, argv + argc));
   hostplugins::Clear();
   ModuleResource().Free();
   return rc;

@@ -6,8 +6,8 @@
 #include <map>
 #include <random>
 
-RecordShare JudgeRecords(const std::vector<DescribedParam>& params, Int32 records, std::uint64_t seed,
-                         const RecordJudge& judge) {
+RecordShare JudgeRecords(const std::vector<DescribedParam>& params, Int32 records, std::uint64_t seed, RecordDraw draw,
+                         const std::function<Float(const DescribedParam&)>& defaultOf, const RecordJudge& judge) {
   std::vector<const DescribedParam*> drawable;
   for (const DescribedParam& p : params)
     if (HasRange(p)) drawable.push_back(&p);
@@ -16,15 +16,17 @@ RecordShare JudgeRecords(const std::vector<DescribedParam>& params, Int32 record
   RecordShare share;
   share.records = records;
   for (Int32 r = 0; r < records; ++r) {
-    const size_t count = 1 + static_cast<size_t>(unit(engine) * 20.0);
+    const size_t count = 1 + static_cast<size_t>(unit(engine) * draw.most);
     std::vector<const DescribedParam*> chosen = drawable;
     std::shuffle(chosen.begin(), chosen.end(), engine);
     chosen.resize(std::min(count, chosen.size()));
     std::vector<RecordValue> record;
     for (const DescribedParam* p : chosen) {
-      const Float min = *p->min, max = *p->max;
+      const Float def = defaultOf(*p);
+      const auto toward = [&](Float limit) { return draw.reach == 1.0 ? limit : def + draw.reach * (limit - def); };
+      const Float min = toward(*p->min), max = toward(*p->max);
       Float v = min + (max - min) * unit(engine);
-      if (p->type == "LONG") v = std::floor(min + (max - min + 1.0) * unit(engine));
+      if (p->type == "LONG") v = std::floor(std::ceil(min) + (std::floor(max) - std::ceil(min) + 1.0) * unit(engine));
       record.emplace_back(p, std::min(v, max));
     }
     const std::string why = judge(record);
@@ -45,7 +47,7 @@ RecordShare JudgeRecords(const std::vector<DescribedParam>& params, Int32 record
   return share;
 }
 
-void PrintRecordShare(const RecordShare& share, std::uint64_t seed) {
+void PrintRecordShare(const RecordShare& share, std::uint64_t seed, RecordDraw draw) {
   std::map<std::string, Int32> byNumber, byGroup;
   for (const UnsoundRecord& u : share.unsound) {
     std::string group, values;
@@ -62,8 +64,10 @@ void PrintRecordShare(const RecordShare& share, std::uint64_t seed) {
                 values.c_str());
   }
   const Int32 unsound = static_cast<Int32>(share.unsound.size());
-  std::printf("%d of %d records unsound (%.1f %%), %d refused by the build's check, seed %llu\n", unsound,
-              share.records, 100.0 * unsound / share.records, share.refused, static_cast<unsigned long long>(seed));
+  std::printf("%d of %d records of 1 to %d numbers, each up to %g of the way to a limit, unsound (%.1f %%), %d refused "
+              "by the build's check, seed %llu\n",
+              unsound, share.records, draw.most, draw.reach, 100.0 * unsound / share.records, share.refused,
+              static_cast<unsigned long long>(seed));
   const auto ranked = [](const std::map<std::string, Int32>& counts, const char* what) {
     std::vector<std::pair<Int32, std::string>> list;
     for (const auto& [name, n] : counts) list.emplace_back(n, name);
