@@ -19,11 +19,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <unistd.h>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "describedParams.h"
 #include "host/host.h"
@@ -169,11 +170,7 @@ class Sweeper {
   // Builds with every value of the record set, the rest as they are, and judges the mesh against
   // the baseline of its whole numbers.
   std::string TryRecord(const std::vector<RecordValue>& record) {
-    BaseContainer* bc = op_->GetDataInstance();
-    const BaseContainer saved = *bc;
-    for (const auto& [p, v] : record) set(*p, bc->GetData(p->id), v);
-    BaseObject* result = build();
-    *bc = saved;
+    BaseObject* result = buildWith(record);
     auto* poly = dynamic_cast<PolygonObject*>(result);
     std::string why = !result ? "refused" : "not a polygon";
     if (poly) {
@@ -186,11 +183,7 @@ class Sweeper {
 
   // The points of the build with every value of the record set; empty when nothing is built.
   std::vector<Vector> PointsOf(const std::vector<RecordValue>& record) {
-    BaseContainer* bc = op_->GetDataInstance();
-    const BaseContainer saved = *bc;
-    for (const auto& [p, v] : record) set(*p, bc->GetData(p->id), v);
-    BaseObject* result = build();
-    *bc = saved;
+    BaseObject* result = buildWith(record);
     std::vector<Vector> points;
     if (auto* poly = dynamic_cast<PolygonObject*>(result))
       points.assign(poly->GetPointR(), poly->GetPointR() + poly->GetPointCount());
@@ -202,6 +195,16 @@ class Sweeper {
   BaseObject* build() {
     HierarchyHelp hh;
     return static_cast<ObjectData*>(op_->GetNodeData())->GetVirtualObjects(op_, &hh);
+  }
+
+  // Builds with every value of the record set, the rest as they are; the caller owns the answer.
+  BaseObject* buildWith(const std::vector<RecordValue>& record) {
+    BaseContainer* bc = op_->GetDataInstance();
+    const BaseContainer saved = *bc;
+    for (const auto& [p, v] : record) set(*p, bc->GetData(p->id), v);
+    BaseObject* result = build();
+    *bc = saved;
+    return result;
   }
 
   MeshKind kind() const { return halfOnly_ ? MeshKind::HeadHalf : MeshKind::Eyeball; }
@@ -220,11 +223,7 @@ class Sweeper {
     if (counts.empty()) return &ref_;
     const auto known = baselines_.find(key);
     if (known != baselines_.end()) return known->second ? &*known->second : nullptr;
-    BaseContainer* bc = op_->GetDataInstance();
-    const BaseContainer saved = *bc;
-    for (const auto& [p, v] : counts) set(*p, bc->GetData(p->id), v);
-    BaseObject* result = build();
-    *bc = saved;
+    BaseObject* result = buildWith(counts);
     std::optional<ReferenceMesh>& slot = baselines_[key];
     if (auto* poly = dynamic_cast<PolygonObject*>(result)) slot = ::TakeReference(poly, kind());
     BaseObject::Free(result);
