@@ -13,6 +13,8 @@
 // paramSweep head|eyeball --reach [DESCRIPTION]: for each number, the largest distance a point moves
 // between the meshes at its two limits, and how many numbers reach less than a quarter unit.
 // The module's own console lines (a refusal names the rule it breaks) are shown only with --verbose.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -24,26 +26,29 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "describedParams.h"
 #include "host/host.h"
 #include "objEyeball.h"
 #include "objHead.h"
 #include "pluginIds.h"
-#include "resourceStrings.h"
 #include "recordShare.h"
+#include "resourceStrings.h"
 #include "roundedLimit.h"
 #include "sampleGrid.h"
 #include "support/meshSoundness.h"
 
 namespace {
+// The limits keep room inside the judge: a head at the judge's very edge has an edge bent nearly 45
+// degrees more than the default's, and renders with a notch, ledge or gash there. Each edge of a
+// limit is where no edge bends more than this.
+constexpr Float kLimitCrease = 35.0;
+
 // Parameters that do not shape the mesh.
 constexpr Int32 kUnswept[] = {1563};  // the head's spline-editor size
 
 struct Outcome {
   Bool sound;
-  std::string why;              // "refused" or the mesh's faults
+  std::string why;             // "refused" or the mesh's faults
   std::vector<Vector> points;  // the mesh's points, empty when refused
 };
 
@@ -63,9 +68,8 @@ class Sweeper {
     }
     ref_ = ::TakeReference(poly, kind());
     const std::string own = Unsoundness(poly, ref_, false);
-    std::printf("default: %d points, %d polygons, %d pairs of crossing faces%s%s\n", ref_.pointCount,
-                ref_.polygonCount, ref_.crossings,
-                own.empty() ? "" : "; faults of the default itself: ", own.c_str());
+    std::printf("default: %d points, %d polygons, %d pairs of crossing faces%s%s\n", ref_.pointCount, ref_.polygonCount,
+                ref_.crossings, own.empty() ? "" : "; faults of the default itself: ", own.c_str());
     BaseObject::Free(result);
     return true;
   }
@@ -107,12 +111,12 @@ class Sweeper {
     while (lo > 0 && outcomes[static_cast<size_t>(lo - 1)].sound) --lo;
     while (hi + 1 < n && outcomes[static_cast<size_t>(hi + 1)].sound) ++hi;
     const auto sound = [](const Outcome& o) { return o.sound; };
-    const Float edgeLo = lo > 0 ? narrow(p, saved, samples[static_cast<size_t>(lo)],
-                                         samples[static_cast<size_t>(lo - 1)], sound)
-                                : samples[static_cast<size_t>(lo)];
-    const Float edgeHi = hi + 1 < n ? narrow(p, saved, samples[static_cast<size_t>(hi)],
-                                             samples[static_cast<size_t>(hi + 1)], sound)
-                                    : samples[static_cast<size_t>(hi)];
+    const Float edgeLo =
+        lo > 0 ? narrow(p, saved, samples[static_cast<size_t>(lo)], samples[static_cast<size_t>(lo - 1)], sound)
+               : samples[static_cast<size_t>(lo)];
+    const Float edgeHi =
+        hi + 1 < n ? narrow(p, saved, samples[static_cast<size_t>(hi)], samples[static_cast<size_t>(hi + 1)], sound)
+                   : samples[static_cast<size_t>(hi)];
     // Where the build clamps the value, the mesh stops changing: the limit is where it stops.
     const std::vector<Vector>& own = outcomes[static_cast<size_t>(at)].points;
     Bool shapes = false;
@@ -163,6 +167,9 @@ class Sweeper {
                 std::isnan(clampLo) && std::isnan(clampHi) ? "" : " clamped", shapes ? "" : " no-effect");
     std::fflush(stdout);
   }
+
+  // From now on, one number alone is judged with the room the limits keep (kLimitCrease).
+  void KeepRoom() { crease_ = kLimitCrease; }
 
   // The value the object holds now, which is its default between builds.
   Float DefaultOf(const DescribedParam& p) { return valueOf(p, op_->GetDataInstance()->GetData(p.id)); }
@@ -261,7 +268,7 @@ class Sweeper {
       // A whole number alone is its own baseline: it chooses the columns, the rest is the default's.
       std::optional<ReferenceMesh> own;
       if (poly && p.type == "LONG") own = ::TakeReference(poly, kind());
-      o.why = poly ? Unsoundness(poly, own ? *own : ref_, countsFollowSizes_) : "not a polygon object";
+      o.why = poly ? Unsoundness(poly, own ? *own : ref_, countsFollowSizes_, crease_) : "not a polygon object";
       if (poly) o.points.assign(poly->GetPointR(), poly->GetPointR() + poly->GetPointCount());
       o.sound = o.why.empty();
     }
@@ -309,6 +316,7 @@ class Sweeper {
   Bool countsFollowSizes_;
   Bool halfOnly_;
   ReferenceMesh ref_;
+  Float crease_ = kCreaseGrowth;
   std::map<std::string, std::optional<ReferenceMesh>> baselines_;
 };
 
@@ -387,8 +395,8 @@ int sweepObject(const char* kind, std::vector<std::string> args) {
   // description file's limits.
   const Bool records = (mode == "--records" || mode == "--half-records") && args.size() > 1;
   const std::string other = records ? arg(3) : mode == "--reach" ? arg(1) : "";
-  const std::vector<DescribedParam> params = ReadDescribedParams(
-      !other.empty() ? other : dir + "/res/description/" + (head ? "Ohead.res" : "Oeyeball.res"));
+  const std::vector<DescribedParam> params =
+      ReadDescribedParams(!other.empty() ? other : dir + "/res/description/" + (head ? "Ohead.res" : "Oeyeball.res"));
   Sweeper sweeper(op, !head, head);
   if (!sweeper.TakeReference()) {
     std::fprintf(errors, "paramSweep: the defaults build nothing\n");
@@ -415,6 +423,7 @@ int sweepObject(const char* kind, std::vector<std::string> args) {
     std::printf("%d entries with a limit that does not build a sound mesh\n", failed);
     rc = failed == 0 ? 0 : 1;
   } else {
+    sweeper.KeepRoom();
     for (const DescribedParam& p : params)
       if (wanted(p.id, args)) sweeper.Sweep(p);
     std::printf("swept %zu entries in %.1f s\n", params.size(),

@@ -60,14 +60,14 @@ void PrintRecordShare(const RecordShare& share, std::uint64_t seed, RecordDraw d
     }
     ++byGroup[group];
     // The values as the description holds them (radians for an angle).
-    std::printf("unsound record %d (%s): needs %s; values %s\n", u.index, u.why.c_str(), group.c_str(),
-                values.c_str());
+    std::printf("unsound record %d (%s): needs %s; values %s\n", u.index, u.why.c_str(), group.c_str(), values.c_str());
   }
   const Int32 unsound = static_cast<Int32>(share.unsound.size());
-  std::printf("%d of %d records of 1 to %d numbers, each up to %g of the way to a limit, unsound (%.1f %%), %d refused "
-              "by the build's check, seed %llu\n",
-              unsound, share.records, draw.most, draw.reach, 100.0 * unsound / share.records, share.refused,
-              static_cast<unsigned long long>(seed));
+  std::printf(
+      "%d of %d records of 1 to %d numbers, each up to %g of the way to a limit, unsound (%.1f %%), %d refused "
+      "by the build's check, seed %llu\n",
+      unsound, share.records, draw.most, draw.reach, 100.0 * unsound / share.records, share.refused,
+      static_cast<unsigned long long>(seed));
   const auto ranked = [](const std::map<std::string, Int32>& counts, const char* what) {
     std::vector<std::pair<Int32, std::string>> list;
     for (const auto& [name, n] : counts) list.emplace_back(n, name);

@@ -29,7 +29,7 @@ std::vector<Float> SampleValues(const DescribedParam& p, Float def) {
 std::vector<Float> EvenlyBetween(const DescribedParam& p, Float min, Float max) {
   std::vector<Float> out;
   const Bool counts = p.type == "LONG" && max - min <= 100.0;
-  const Int32 n = counts ? static_cast<Int32>(max - min) : 40;
+  const Int32 n = counts ? static_cast<Int32>(max - min) : 400;
   for (Int32 k = 0; k <= n; ++k) {
     const Float v = min + (max - min) * k / n;
     out.push_back(p.type == "LONG" ? std::round(v) : v);

@@ -8,5 +8,6 @@
 std::vector<Float> SampleValues(const DescribedParam& p, Float def);
 
 // Values spread evenly from min to max, both included, that check a range: every count where there
-// are at most 101 of them, else 41 values.
+// are at most 101 of them, else 401 values: a pair of faces may pass through each other over a
+// window of a hundredth of the range only.
 std::vector<Float> EvenlyBetween(const DescribedParam& p, Float min, Float max);

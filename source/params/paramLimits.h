@@ -1,14 +1,14 @@
 #pragma once
 // The limits of the head's parameters, by description id, in the values the object shows (full
 // sizes, angles in radians). The description writes them as MIN and MAX, so the host refuses a
-// value outside them. devtools/paramSweep found them: first the interval around the default in
-// which every value tried, with every other parameter at its default, builds a head that the mesh
-// judge of tests/support finds sound (no face turned, no more crossing faces or folded edges than
-// the default head, its half at x >= 0, its size within half and twice the default's), its edges
-// found by bisection and rounded toward the default; then narrowed where random records of values
-// each within them built unsound heads together, until about one record in forty does. A parameter
-// the build clamps has the range in which it takes effect; one that does not shape the head has a
-// plausible range around its default. Every number has both limits; a VECTOR's parts have their own.
+// value outside them. devtools/paramSweep found them, one number at a time: the interval around the
+// default in which every value tried, with every other parameter at its default, builds a head that
+// the mesh judge of tests/support finds sound (no edge creased more than 45 degrees beyond the
+// default head's, no face turned, no more crossing faces than the default head, its half at x >= 0,
+// its size within half and twice the default's), its edges found by bisection and rounded toward the
+// default. A parameter the build clamps has the range in which it takes effect; one that does not
+// shape the head, or a side where no value tried broke, has a plausible range around its default.
+// Every number has both limits; a VECTOR's parts have their own.
 #include <limits>
 #include <span>
 

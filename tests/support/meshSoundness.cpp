@@ -69,7 +69,7 @@ ReferenceMesh TakeReference(const PolygonObject* op, MeshKind kind) {
   return ref;
 }
 
-std::string Unsoundness(const PolygonObject* op, const ReferenceMesh& ref, Bool countsMayChange) {
+std::string Unsoundness(const PolygonObject* op, const ReferenceMesh& ref, Bool countsMayChange, Float creaseGrowth) {
   const Vector* pts = op->GetPointR();
   Int32 nonFinite = 0;
   for (Int32 i = 0; i < op->GetPointCount(); ++i)
@@ -107,7 +107,7 @@ std::string Unsoundness(const PolygonObject* op, const ReferenceMesh& ref, Bool 
   };
   if (!sameCounts && !countsMayChange) add(1, "count change");
   if (sameCounts) {
-    const BendGrowth grown = GrowthOver(EdgeBends(op), ref.bends, kCreaseGrowth);
+    const BendGrowth grown = GrowthOver(EdgeBends(op), ref.bends, creaseGrowth);
     if (grown.over > 0) {
       char text[96];
       std::snprintf(text, sizeof text, "%d edges creased (up to %.0f degrees more than the baseline)", grown.over,

@@ -37,7 +37,9 @@ ReferenceMesh TakeReference(const PolygonObject* op, MeshKind kind);
 // "" when op is sound, else the kinds of fault found and how often. Without the same counts as the
 // reference the mesh is unsound unless countsMayChange (a count parameter, or any parameter of an
 // object whose grids follow its sizes); the normals cannot be compared then.
-std::string Unsoundness(const PolygonObject* op, const ReferenceMesh& ref, Bool countsMayChange);
+// creaseGrowth, when given, holds the edges to a stricter bend than the judge's.
+std::string Unsoundness(const PolygonObject* op, const ReferenceMesh& ref, Bool countsMayChange,
+                        Float creaseGrowth = kCreaseGrowth);
 
 // "" when no point lies beyond the middle plane, else how many lie at x < 0 and how far: the head is
 // built as its half at x >= 0 (its middle-plane points at exactly 0) and mirrored, so a point at

@@ -38,7 +38,7 @@ TEST(ParameterRefusal, Eyeball) {
       {"eyeball --set 1000=1000000",
        "parameter OEYEBALL_RING_SEGMENTS (1000) cannot take '1000000': above the maximum; allowed 3..1000"},
       {"eyeball --set OEYEBALL_PUPIL_DEPTH=nan",
-       "parameter OEYEBALL_PUPIL_DEPTH (1009) cannot take 'nan': not a finite number; allowed -2.57..0.05"},
+       "parameter OEYEBALL_PUPIL_DEPTH (1009) cannot take 'nan': not a finite number; allowed -0.492..0"},
       {"eyeball --set 1002=inf", "OEYEBALL_DIAMETER (1002) cannot take 'inf': not a finite number; allowed 0.01..1000"},
       {"eyeball --set 1002=-inf", "OEYEBALL_DIAMETER (1002) cannot take '-inf': not a finite number"},
       {"eyeball --set 1002=0", "OEYEBALL_DIAMETER (1002) cannot take '0': below the minimum"},
@@ -66,20 +66,20 @@ TEST(ParameterRefusal, Head) {
       {"head --set 1553=1649", "OHEAD_STAGE_LIST2 (1553) cannot take '1649': not one of its items"},
       {"head --set cmDefDblEyelidBegin=7",
        "cmDefDblEyelidBegin (1087) cannot take '7': above the maximum; allowed 0..6"},
-      {"head --set 1088=1", "cmdefDblEyelidEnd (1088) cannot take '1': below the minimum; allowed 2..8"},
+      {"head --set 1088=1", "cmdefDblEyelidEnd (1088) cannot take '1': below the minimum; allowed 2..9"},
       {"head --set OHEAD_HEAD_SIZE=14,nan,20",
        "OHEAD_HEAD_SIZE (1000) cannot take '14,nan,20': its y is not a finite number"},
       {"head --stage-limit 0 --set 1087=0 --set 1088=8 --set OHEAD_STAGE_LIST1=1601", ""},
       {"head --stage-limit 0 --set 1087=6 --set 1088=8 --set OHEAD_STAGE_LIST1=1601", ""},
-      {"head --set cmDefSubAngle1=26",
-       "cmDefSubAngle1 (1003) cannot take '26': above the maximum; allowed 23.7..24.7 degrees"},
-      {"head --stage-limit 0 --set cmDefSubAngle1=23.7 --set 1003=24.7", ""},
+      {"head --set cmDefSubAngle1=30",
+       "cmDefSubAngle1 (1003) cannot take '30': above the maximum; allowed 19.1..28.8 degrees"},
+      {"head --stage-limit 0 --set cmDefSubAngle1=19.1 --set 1003=28.8", ""},
       // A vector's parts each keep to their own range.
       {"head --set OHEAD_HEAD_SIZE=30,21,20",
-       "OHEAD_HEAD_SIZE (1000) cannot take '30,21,20': its x is above the maximum; allowed 13.9..14.25, 18.6..24.3, "
-       "19.7..20.9"},
-      {"head --set OHEAD_HEAD_SIZE=14.2,24.4,20", "its y is above the maximum"},
-      {"head --stage-limit 0 --set OHEAD_HEAD_SIZE=13.9,24.3,19.7", ""},
+       "OHEAD_HEAD_SIZE (1000) cannot take '30,21,20': its x is above the maximum; allowed 13.1..16, 17.1..27.5, "
+       "18.1..25.5"},
+      {"head --set OHEAD_HEAD_SIZE=14.2,27.6,20", "its y is above the maximum"},
+      {"head --stage-limit 0 --set OHEAD_HEAD_SIZE=13.1,27.5,18.1", ""},
   });
 }
 
@@ -159,12 +159,12 @@ TEST(ParameterRefusal, EchoedValuesStayOnOneLineAndBlanksAroundNumbersAreRefused
        "OEYEBALL_DIAMETER (1002) cannot take ' 3': a blank before or after a number; allowed 0.01..1000"},
       {"eyeball --set '1002=3 '", "OEYEBALL_DIAMETER (1002) cannot take '3 ': a blank before or after a number"},
       {"head --set 'OHEAD_HEAD_SIZE=14, 20,20'",
-       "OHEAD_HEAD_SIZE (1000) cannot take '14, 20,20': a blank before or after a number; allowed x,y,z in 13.9..14.25, 18.6..24.3, 19.7..20.9"},
+       "OHEAD_HEAD_SIZE (1000) cannot take '14, 20,20': a blank before or after a number; allowed x,y,z in 13.1..16, 17.1..27.5, 18.1..25.5"},
       {"head --set ' 1000=14,20,20'", "no parameter ' 1000'"},
       {"head --set 'cmL_DefNeck= 12'",
-       "parameter cmL_DefNeck (1483) cannot take ' 12': a blank before or after a number; allowed 3.21..15.6"},
+       "parameter cmL_DefNeck (1483) cannot take ' 12': a blank before or after a number; allowed 2.67..22.3"},
       {"head --set OHEAD_HEAD_SIZE=14,20",
-       "OHEAD_HEAD_SIZE (1000) cannot take '14,20': not three numbers x,y,z; allowed x,y,z in 13.9..14.25, 18.6..24.3, 19.7..20.9"},
+       "OHEAD_HEAD_SIZE (1000) cannot take '14,20': not three numbers x,y,z; allowed x,y,z in 13.1..16, 17.1..27.5, 18.1..25.5"},
       // A curve's knots as a number's digits.
       {"head --set \"1441=$(printf '0,0;0.5,0;1,0\\033[2J')\"",
        "parameter cmDefSHV7AXC_ (1441) cannot take '0,0;0.5,0;1,0\\x1b[2J': not knots; allowed 4 knots"},
@@ -188,8 +188,8 @@ TEST(ParameterRefusal, ExtremesThatBuiltUnsoundMeshesAreRefused) {
       {"rig --set OHEADBLD_GAZE_TARGET=0,1e300,200", "OHEADBLD_GAZE_TARGET (1000) cannot take '0,1e300,200'"},
       {"head --set OHEAD_HEAD_SIZE=14.2,40,20", "OHEAD_HEAD_SIZE (1000) cannot take '14.2,40,20'"},
       // At the new limits the same parameters build.
-      {"head --set cmW_DefNoseTip=2.48", ""},
-      {"head --set cmH_DefLwrLipTopTip4=0.153", ""},
+      {"head --set cmW_DefNoseTip=2", ""},
+      {"head --set cmH_DefLwrLipTopTip4=0.138", ""},
       {"eyeball --set OEYEBALL_DIAMETER=1000", ""},
   });
 }

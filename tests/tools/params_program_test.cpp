@@ -44,7 +44,7 @@ TEST(ParamsProgram, ListsEveryParameterWithDefaultAndLimits) {
   } rows[] = {
       {"eyeball", "1000", {"OEYEBALL_RING_SEGMENTS", "LONG", "count", "72", "3..1000"}},
       {"eyeball", "1002", {"OEYEBALL_DIAMETER", "REAL", "length", "2.8", "0.01..1000"}},
-      {"eyeball", "1009", {"OEYEBALL_PUPIL_DEPTH", "REAL", "length", "-0.06", "-2.57..0.05"}},
+      {"eyeball", "1009", {"OEYEBALL_PUPIL_DEPTH", "REAL", "length", "-0.06", "-0.492..0"}},
       // Angles are shown in degrees, their limits too.
       {"eyeball", "1003", {"OEYEBALL_SCLERA_LAT_STEP", "REAL", "degree", "5", "0.1..90 degrees"}},
       {"eyeball", "1015", {"OEYEBALL_PUPIL_LAT_STEP", "REAL", "degree", "5", "0.1..89 degrees"}},
@@ -53,8 +53,8 @@ TEST(ParamsProgram, ListsEveryParameterWithDefaultAndLimits) {
        {"OEYEBALL_PUPIL_FADE_EXPONENT", "CYCLE", "-", "1201",
         "one of 1199 Step, 1200 Linear, 1201 Quadratic, 1202 Cubic, 1203 Quartic"}},
       {"eyeball", "1022", {"OEYEBALL_FIX", "BUTTON", "-", "-", "-"}},
-      {"head", "1000", {"OHEAD_HEAD_SIZE", "VECTOR", "length", "14.2,21,20", "13.9..14.25, 18.6..24.3, 19.7..20.9"}},
-      {"head", "1003", {"cmDefSubAngle1", "REAL", "degree", "24", "23.7..24.7 degrees"}},
+      {"head", "1000", {"OHEAD_HEAD_SIZE", "VECTOR", "length", "14.2,21,20", "13.1..16, 17.1..27.5, 18.1..25.5"}},
+      {"head", "1003", {"cmDefSubAngle1", "REAL", "degree", "24", "19.1..28.8 degrees"}},
       // A curve shows its knots as --set takes them: x,y and the two tangents of each knot.
       {"head",
        "1014",
@@ -110,9 +110,9 @@ TEST(ParamsProgram, JsonHasTypedDefaultsLimitsAndItems) {
   EXPECT_TRUE(
       Contains(head.output, "\"default\":[[0,0,0,0,0.1,0],[0.25,-0.3,-0.1,0,0.1,0],[1,0,-0.1,0,0,0]]},{\"id\":1015,"))
       << head.output;
-  EXPECT_TRUE(Contains(head.output, "\"unit\":\"degree\",\"default\":24,\"min\":23.7,\"max\":24.7}")) << head.output;
+  EXPECT_TRUE(Contains(head.output, "\"unit\":\"degree\",\"default\":24,\"min\":19.1,\"max\":28.8}")) << head.output;
   // A vector's parts each with their own.
-  EXPECT_TRUE(Contains(head.output, "\"default\":[14.2,21,20],\"min\":[13.9,18.6,19.7],\"max\":[14.25,24.3,20.9]}"))
+  EXPECT_TRUE(Contains(head.output, "\"default\":[14.2,21,20],\"min\":[13.1,17.1,18.1],\"max\":[16,27.5,25.5]}"))
       << head.output;
 }
 

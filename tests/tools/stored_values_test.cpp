@@ -71,7 +71,7 @@ TEST(StoredValues, ExplanationBlamesTheParameterThatStopsTheBuild) {
       {{{1000, Int32(2)}},
        "parameters outside their limits:\n  OEYEBALL_RING_SEGMENTS (1000) = 2: below the minimum; allowed 3..1000"},
       {{{1009, Float(std::nan(""))}, {1010, Int32(-5)}},
-       "parameters outside their limits:\n  OEYEBALL_PUPIL_DEPTH (1009) = nan: not a finite number; allowed -2.57..0.05\n"
+       "parameters outside their limits:\n  OEYEBALL_PUPIL_DEPTH (1009) = nan: not a finite number; allowed -0.492..0\n"
        "  OEYEBALL_PUPIL_FADE_ROWS (1010) = -5: below the minimum; allowed 0..1000"},
       {{{1002, Float(1.0)}}, "inconsistent"},
   };

@@ -122,9 +122,8 @@ TEST(EyeballLimits, LatitudeStepsBelowTheMinimumAreRefused) {
   }
 }
 
-// The eyeball's pupil depth: its description limits keep the iris rings from folding over each
-// other, and both limits build the iris sound (a raised pupil turns the iris inside out beyond
-// them, a sunk one past the eye's size).
+// The eyeball's pupil depth: its description limits keep the pupil's rim from creasing against the
+// iris, and both limits build the iris sound.
 TEST(EyeballLimits, PupilDepthLimitsBuildASoundIris) {
   DescriptionTemplate description;
   std::string error;
@@ -137,8 +136,8 @@ TEST(EyeballLimits, PupilDepthLimitsBuildASoundIris) {
       limits[0] = e.settings.GetFloat(DESC_MIN);
       limits[1] = e.settings.GetFloat(DESC_MAX);
     }
-  EXPECT_EQ(limits[0], -2.57);
-  EXPECT_EQ(limits[1], 0.05);
+  EXPECT_EQ(limits[0], -0.492);
+  EXPECT_EQ(limits[1], 0.0);
   ReferenceMesh reference;
   // Builds at depth; the first build (the default depth) becomes the reference.
   Bool first = true;
@@ -157,8 +156,8 @@ TEST(EyeballLimits, PupilDepthLimitsBuildASoundIris) {
   defaults.SetDefaults();
   ASSERT_EQ(build(defaults.pupilDepth), "");
   for (const Float depth : limits) EXPECT_EQ(build(depth), "") << depth;
-  // Beyond either limit the iris folds or passes through the pupil's cup.
-  EXPECT_NE(build(0.06), "");
-  EXPECT_NE(build(-3.0), "");
+  // Beyond either limit the pupil's rim creases against the iris.
+  EXPECT_NE(build(0.03), "");
+  EXPECT_NE(build(-1.0), "");
 }
 }  // namespace

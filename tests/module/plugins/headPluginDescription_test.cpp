@@ -107,7 +107,7 @@ TEST_F(HeadDescription, ButtonsRigLinkAndEditorSize) {
 // columns the builder numbers 0 to 17; the other integer fields carry no range.
 TEST_F(HeadDescription, DoubleEyelidColumnsStayOnTheEyeSurroundRings) {
   // Within the surround rings' columns 0..17, where each builds a sound head with the other's default.
-  for (const auto& [id, min, max] : {std::tuple{1087, "0", "6"}, std::tuple{1088, "2", "8"}}) {
+  for (const auto& [id, min, max] : {std::tuple{1087, "0", "6"}, std::tuple{1088, "2", "9"}}) {
     const DescriptionEntry* e = find(id);
     ASSERT_NE(e, nullptr) << id;
     EXPECT_EQ(attribute(*e, "MIN"), min) << id;
@@ -190,18 +190,18 @@ TEST_F(HeadDescription, CarriesTheLimitsTable) {
       EXPECT_NE(attribute(e, "MAX"), "") << e.id;
       EXPECT_TRUE(FindParamLimit(e.id) || FindPartLimit(e.id, 0) || e.type.Str() == "LONG") << e.id;
     }
-  // A few rows as a user reads them: the skull's first exponent, its first ring angle (23.7 to 24.7
-  // degrees), the mouth width, the eyeball's depth and the head size's parts.
+  // A few rows as a user reads them: the skull's first exponent, its first ring angle (19.1 to 28.8
+  // degrees), the lips' width, the eyeball's depth and the head size's parts.
   struct Row {
     Int32 id;
     const char* min;
     const char* max;
     const char* unit;
-  } rows[] = {{1005, "0.16", "1.76", "RATIO"},
-              {1003, "0.41364303272265607", "0.4310963252425994", "DEGREE"},
-              {1282, "4.29", "5.63", "LENGTH"},
-              {1045, "0.688", "0.727", "LENGTH"},
-              {1000, "13.9,18.6,19.7", "14.25,24.3,20.9", "LENGTH"}};
+  } rows[] = {{1005, "0.1", "1.94", "RATIO"},
+              {1003, "0.33335788713091696", "0.5026548245743669", "DEGREE"},
+              {1282, "3.7", "5.9", "LENGTH"},
+              {1045, "0.578", "0.802", "LENGTH"},
+              {1000, "13.1,17.1,18.1", "16,27.5,25.5", "LENGTH"}};
   for (const Row& r : rows) {
     const DescriptionEntry* e = find(r.id);
     ASSERT_NE(e, nullptr) << r.id;
