@@ -90,8 +90,8 @@ PolygonObject* MakeGrid() {
 }
 
 // What the floor formats: the transformed coordinates in the file's frame (z negated), and per
-// group its line and its faces' one-based corners in the file's (reversed) order (the grid's groups
-// are runs of rows, so they stand in polygon order).
+// group its line and its faces' one-based corners in the file's order, the first kept and the rest
+// reversed (the grid's groups are runs of rows, so they stand in polygon order).
 struct FloorPlan {
   std::vector<Float> coords;
   std::vector<std::string> groupLines;
@@ -110,7 +110,7 @@ FloorPlan MakePlan(const PolygonObject& op, const Matrix& world) {
     const Int32 r = i / (kSide - 1);
     const size_t g = r < kSide / 2 - 10 ? 0 : r < kSide / 2 + 10 ? 1 : 2;
     const CPolygon& q = op.GetPolygonR()[i];
-    plan.groupCorners[g].insert(plan.groupCorners[g].end(), {q.d + 1, q.c + 1, q.b + 1, q.a + 1});
+    plan.groupCorners[g].insert(plan.groupCorners[g].end(), {q.a + 1, q.d + 1, q.c + 1, q.b + 1});
   }
   return plan;
 }

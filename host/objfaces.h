@@ -60,18 +60,22 @@ class ObjectFaces {
       if (k > 0 && members_[k - 1].record == members_[k].record) f(members_[k].polygon);
   }
 
-  // Calls f for the face's corners in the file's order: the polygon's or the n-gon outline's own
-  // order reversed (the file's frame is mirrored in z, see objwriter.h).
+  // Calls f for the face's corners in the file's order: the polygon's or the n-gon outline's first
+  // corner, then the others in reverse order (the file's frame is mirrored in z, see objwriter.h).
   template <typename F>
   void ForCorners(const Face& face, F&& f) const {
     if (face.record < 0) {
       const CPolygon& p = polygons_[face.polygon];
-      for (Int32 k = hostmesh::CornerCount(p); k-- > 0;) f(p[k]);
+      f(p[0]);
+      for (Int32 k = hostmesh::CornerCount(p); --k > 0;) f(p[k]);
       return;
     }
     const std::vector<UInt32>& edges = op_.GetNgonBase()->Records()[static_cast<size_t>(face.record)].edges;
-    for (auto e = edges.rbegin(); e != edges.rend(); ++e)
-      f(hostmesh::SideStart(polygons_[Pgon::EdgePolygon(*e)], Pgon::EdgeSide(*e)));
+    const auto start = [this](UInt32 e) {
+      return hostmesh::SideStart(polygons_[Pgon::EdgePolygon(e)], Pgon::EdgeSide(e));
+    };
+    f(start(edges.front()));
+    for (auto e = edges.rbegin(); e + 1 != edges.rend(); ++e) f(start(*e));
   }
 
  private:

@@ -69,17 +69,16 @@ void PutFace(const ObjectFaces& faces, const ObjectFaces::Face& face, Int64 base
     const Int32 n = hostmesh::CornerCount(p);
     char* at = out.Room(2 + 4 * (ObjText::kNumberRoom + 1));
     *at = 'f';
-    // The corners reversed: d c b a, a triangle's c b a (its d is its c; the fourth, a again, is not
-    // kept). Each way builds its own copy of them: with one copy before the branch GCC keeps it in
-    // memory and the fast way loses its registers (1.5% more instructions).
+    // The first corner kept, the rest reversed: a d c b, a triangle's a c b (its d is its c; the
+    // fourth, b again, is not kept). A reader's fan from the first corner then cuts a bent quad along
+    // the host's diagonal a-c. Each way builds its own copy of them: with one copy before the branch
+    // GCC keeps it in memory and the fast way loses its registers (1.5% more instructions).
     const bool quad = n == 4;
     if (fastCorners) {
-      const Int64 corners[4] = {first + (quad ? p.d : p.c), first + (quad ? p.c : p.b), first + (quad ? p.b : p.a),
-                                first + p.a};
+      const Int64 corners[4] = {first + p.a, first + p.d, first + (quad ? p.c : p.b), first + p.b};
       at = ObjText::SpacedCorners(at + 1, corners, n);
     } else {
-      const Int64 corners[4] = {first + (quad ? p.d : p.c), first + (quad ? p.c : p.b), first + (quad ? p.b : p.a),
-                                first + p.a};
+      const Int64 corners[4] = {first + p.a, first + p.d, first + (quad ? p.c : p.b), first + p.b};
       at = ObjText::SpacedIndices(at + 1, corners, n);
     }
     *at++ = '\n';

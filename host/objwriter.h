@@ -3,9 +3,10 @@
 //
 // Frame: OBJ's right-handed one, y up, the front (the host's -z) toward +z. A file of any entries
 // starts with a comment line saying so (kWavefrontObjFrameLine); each point is transformed by the
-// entry's world matrix and then has its z negated (a zero is written "0"), and each face's corners
-// are written in reverse order, so that a face's normal still points out of the mesh. Nothing else
-// of the host's convention changes.
+// entry's world matrix and then has its z negated (a zero is written "0"), and each face keeps its
+// first corner and has the others in reverse order (a b c d is written a d c b), so that a face's
+// normal still points out of the mesh and a reader's fan of triangles from the first corner is the
+// host's (a bent quad split along a-c). Nothing else of the host's convention changes.
 //
 // File layout: one "o" per entry, with every point of the object in index order (vertex k + 1 of
 // the object is its point k, indices counting on across the file), written with 17 significant

@@ -12,6 +12,7 @@
 
 #include "host/host.h"
 #include "host/objtext.h"
+#include "support/fanTriangles.h"
 #include "support/fileText.h"
 #include "support/meshFixture.h"
 #include "support/testFolder.h"
@@ -81,9 +82,9 @@ SelectionTag* AddSelectionTag(PolygonObject* op, const char* name, const std::ve
 }
 }  // namespace
 
-// Written and read back: exact world coordinates in the file's frame (z negated, corners reversed),
-// n-gons as one face, hidden polygons left out, groups from the selection tags, vertex indices
-// counting on across objects.
+// Written and read back: exact world coordinates in the file's frame (z negated; each face's first
+// corner kept, the rest reversed), n-gons as one face, hidden polygons left out, groups from the
+// selection tags, vertex indices counting on across objects.
 TEST(WavefrontObj, RoundTrip) {
   const std::vector<Vector> headPoints = {{0.1, 1.0 / 3.0, -2.5e10}, {1e-300, 123456.789, -0.0},
                                           {2.0 / 7.0, -1e-17, 5.5},  {3, 4, 5},
@@ -113,15 +114,16 @@ TEST(WavefrontObj, RoundTrip) {
   for (size_t i = 0; i < headPoints.size(); ++i) EXPECT_EQ(file.vertices[i], InFileFrame(world * headPoints[i])) << i;
   for (int i = 0; i < 4; ++i) EXPECT_EQ(file.vertices[6 + static_cast<size_t>(i)], Vector(i, 0, 0));
   const std::vector<ObjFace> expected = {
-      {"Head_part", {4, 3, 5, 2, 1}},  // the pentagon along its outline 0, 1, 4, 2, 3, reversed
-      {"Head_part", {5, 3, 6}},        // the hidden (3, 2, 5) is left out
-      {"Iris", {9, 8, 7}},   {"Iris Pupil_Core", {10, 9, 7}}, {"default", {10, 7, 8}},
+      {"Head_part", {1, 4, 3, 5, 2}},  // the pentagon along its outline 0, 1, 4, 2, 3, turned
+      {"Head_part", {6, 5, 3}},        // the hidden (3, 2, 5) is left out
+      {"Iris", {7, 9, 8}},   {"Iris Pupil_Core", {7, 10, 9}}, {"default", {8, 10, 7}},
   };
   EXPECT_EQ(file.faces, expected);
 }
 
 // The file in OBJ's right-handed frame, as text: the frame line first, then the host's points with z
-// negated (a zero written "0" whatever its sign) and each face's corners reversed; x and y as they are.
+// negated (a zero written "0" whatever its sign) and each face's first corner kept, the rest reversed;
+// x and y as they are.
 TEST(WavefrontObj, TheFileIsInTheRightHandedFrame) {
   PolygonObjectPtr op = MakeMesh({{1, 2, 0}, {-0.5, 0, -0.0}, {0, -3, -4}, {2, 1, 0.25}}, {{0, 1, 2, 3}, {0, 2, 1}});
   const TestFolder folder("objwriter");
@@ -133,8 +135,34 @@ TEST(WavefrontObj, TheFileIsInTheRightHandedFrame) {
                                     "v -0.5 0 0\n"
                                     "v 0 -3 4\n"
                                     "v 2 1 -0.25\n"
-                                    "f 4 3 2 1\n"
-                                    "f 2 3 1\n");
+                                    "f 1 4 3 2\n"
+                                    "f 1 2 3\n");
+}
+
+// A reader cuts each face into a fan of triangles from its first corner: read back so, the file holds
+// the host's triangles, each turned over. A bent quad shows it: cut along the other diagonal it has
+// another shape. Besides it a triangle, and a pentagon (an n-gon of a quad and a triangle) that the
+// host cuts as a fan from its outline's first corner.
+TEST(WavefrontObj, AReadersTrianglesAreTheHosts) {
+  PolygonObjectPtr op =
+      MakeMesh({{0, 0, 0}, {1, 0, 0}, {1, 1, 0.6}, {0, 1, 0}, {2, 0, 0}, {3, 0, 0}, {3, 1, 0}, {2, 1, 0}, {4, 0.5, 0}},
+               {{0, 1, 2, 3}, {1, 4, 2}, {4, 5, 6, 7}, {6, 5, 8}});
+  SelectPolygons(op.get(), {2, 3});
+  ASSERT_TRUE(RunCommand(op.get(), MCOMMAND_MELT, MODELINGCOMMANDMODE::POLYGONSELECTION));
+  ASSERT_EQ(NgonOutline(op.get(), 0), (std::vector<Int32>{4, 5, 8, 6, 7}));
+  const std::vector<std::vector<Int32>> hostTriangles = {{0, 1, 2}, {0, 2, 3},              // the bent quad
+                                                         {1, 4, 2},                         // the triangle
+                                                         {4, 5, 8}, {4, 8, 6}, {4, 6, 7}};  // the pentagon
+  const TestFolder folder("objwriter");
+  const std::string path = (folder.path() / "fans.obj").string();
+  ASSERT_TRUE(WriteWavefrontObj({{op.get(), Matrix(), "Fans"}}, Filename(path.c_str())));
+  std::vector<std::vector<Int32>> faces;
+  for (ObjFace face : Read(path).faces) {
+    for (int& v : face.vertices) --v;
+    faces.push_back(face.vertices);
+  }
+  ASSERT_EQ(faces.size(), 3u);
+  EXPECT_EQ(FanTriangles(faces, false), FanTriangles(hostTriangles, true));
 }
 
 // Among several objects each one's faces come under a group of its own, one without selection tags
@@ -253,10 +281,10 @@ TEST(WavefrontObj, LargeFileWithInterleavedGroups) {
   std::vector<ObjFace> expected;
   for (const std::string& group : order)
     for (int i = 0; i < static_cast<int>(names.size()); ++i)
-      if (names[static_cast<size_t>(i)] == group) expected.push_back({group, {i + 3, i + 2, i + 1}});
+      if (names[static_cast<size_t>(i)] == group) expected.push_back({group, {i + 1, i + 3, i + 2}});
   const int base = kPoints;
-  expected.push_back({"Rim", {base + 4, base + 3, base + 5, base + 2, base + 1}});
-  expected.push_back({"default", {base + 6, base + 3, base + 4}});
+  expected.push_back({"Rim", {base + 1, base + 4, base + 3, base + 5, base + 2}});
+  expected.push_back({"default", {base + 4, base + 6, base + 3}});
   EXPECT_EQ(file.faces, expected);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -14,7 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include "host/host.h"
+#include "host/shownobjects.h"
+#include "support/crossingFaces.h"
+#include "support/fanTriangles.h"
 #include "support/hostProgram.h"
+#include "tools/hostSession.h"
+#include "tools/pluginScene.h"
 
 namespace {
 struct Point {
@@ -288,4 +295,44 @@ TEST(RigSceneObj, TheEyesLookAtTheGazeTarget) {
   EXPECT_NEAR(rc.z - rc.x / r.x * r.z, crossing, 1e-6);
   EXPECT_GT(crossing, 60.0);
   EXPECT_LT(crossing, 60.0 + lc.z + 0.1);
+}
+
+// Read as a reader cuts its faces, a fan of triangles from each face's first corner, every file holds
+// the triangles of what the host shows, each turned over: no bent quad is cut along the other
+// diagonal. The same scene built here gives the host's side: a polygon a b c d cut as a-b-c and
+// a-c-d, an n-gon as a fan from its outline's first corner.
+TEST(RigSceneObj, AReaderCutsEveryFaceAsTheHostDoes) {
+  HostSession session;
+  std::string error;
+  ASSERT_TRUE(session.Start(QV_MODULE_PATH, &error)) << error;
+  const struct {
+    const char* command;
+    const char* description;
+  } cases[] = {{"head", "Ohead"}, {"eyeball", "Oeyeball"}, {"rig", "OheadBld"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const ObjProgramRun run = RunHostProgramWritingObj(c.command);
+    ASSERT_EQ(run.run.exitCode, 0) << run.run.output;
+    const std::vector<ObjObject> objects = readObj(run.obj);
+
+    PluginScene scene;
+    ASSERT_TRUE(scene.Create(c.description, &error)) << error;
+    RunExecutionPass(scene.Document());
+    RunGeneratePass(scene.Document());
+    ExecutePasses(scene.Document());
+    const ShownObjects shown(scene.Document());
+    ASSERT_TRUE(shown.Complete());
+    ASSERT_EQ(objects.size(), shown.Entries().size());
+    for (size_t k = 0; k < objects.size(); ++k) {
+      SCOPED_TRACE(objects[k].name);
+      const PolygonObject* mesh = shown.Entries()[k].mesh;
+      ASSERT_EQ(objects[k].points.size(), static_cast<size_t>(mesh->GetPointCount()));
+      const std::vector<IndexTriangle> file = FanTriangles(objects[k].faces, false);
+      const std::vector<IndexTriangle> host = FanTriangles(ShownFaces(mesh), true);
+      std::vector<IndexTriangle> fileOnly;
+      std::set_difference(file.begin(), file.end(), host.begin(), host.end(), std::back_inserter(fileOnly));
+      EXPECT_EQ(file.size(), host.size());
+      EXPECT_TRUE(fileOnly.empty()) << fileOnly.size() << " of the file's triangles are not the host's";
+    }
+  }
 }
