@@ -176,14 +176,14 @@ constexpr ParamLimit kLimits[] = {
     {1297, 0.01, 7.89},  // cmW_DefUprLipMdPt3
     {1298, 0.01, 6.19},  // cmW_DefUprLipMdPt4
     {1299, 0.359, 8.25},  // cmW_DefUprLipMdPt5
-    {1300, 0.104, 1.54},  // cmW_DefUprLipInPt1
+    {1300, 0.104, 1.5},  // cmW_DefUprLipInPt1
     {1301, 0.1, 1.61},  // cmW_DefUprLipInPt2
     {1302, 0.37, 2.88},  // cmW_DefUprLipInPt3
     {1303, 0.04, 3.4},  // cmW_DefUprLipInPt4
     {1304, 0.55, 4.45},  // cmW_DefUprLipInPt5
     {1305, 0.337, 0.494},  // cmTD_DefUprLipBtm1
     {1306, 0.17, 0.477},  // cmTD_DefUprLipBtm2
-    {1307, 0.177, 0.436},  // cmTD_DefUprLipBtm3
+    {1307, 0.177, 0.351},  // cmTD_DefUprLipBtm3
     {1308, 0.029, 0.266},  // cmTD_DefUprLipBtm4
     {1309, 0.101, 0.617},  // cmTD_DefUprLipBtm5
     {1310, -0.179, 0.682},  // cmTD_DefUprLipBtm6
@@ -212,7 +212,7 @@ constexpr ParamLimit kLimits[] = {
     {1342, 0.51, 4.49},  // cmW_DefLwrLipInPt2
     {1343, 0.337, 2.77},  // cmW_DefLwrLipInPt3
     {1344, 0.001, 2.77},  // cmW_DefLwrLipInPt4
-    {1345, 0.415, 6.22},  // cmW_DefLwrLipInPt5
+    {1345, 0.415, 3.07},  // cmW_DefLwrLipInPt5
     {1346, 0.01, 3.14},  // cmW_DefLwrLipMdPt1
     {1347, 0.01, 3.14},  // cmW_DefLwrLipMdPt2
     {1348, 0.01, 3.04},  // cmW_DefLwrLipMdPt3
@@ -229,7 +229,7 @@ constexpr ParamLimit kLimits[] = {
     {1359, 0.05, 4.0},  // cmW_DefLwrLipArdPt4
     {1360, 0.05, 4.0},  // cmW_DefLwrLipArdPt5
     {1370, 0.01, 10.3},  // cmW_DefOral
-    {1371, 0.2, 3.91},  // cmH_DefOralUpr
+    {1371, 0.25, 3.91},  // cmH_DefOralUpr
     {1372, -3.01, -0.29},  // cmH_DefOralLwr
     {1373, -11.6, -2.89},  // cmD_DefOral
     {1374, Degrees(3.2), Degrees(37.4)},  // cmH_OralAgl
@@ -292,7 +292,7 @@ constexpr ParamLimit kLimits[] = {
     {1492, -0.57, 3.03},  // cmD_DefUprThroat
     {1493, 0.003, 1.03},  // cmW_DefUprThroatIn
     {1494, 0.456, 0.531},  // cmW_DefUprThroatOu
-    {1495, 0.01, 6.37},  // cmW_DefLwrThroat
+    {1495, 0.01, 6.33},  // cmW_DefLwrThroat
     {1496, -2.45, 4.39},  // cmD_DefLwrThroat
     {1497, 0.001, 0.999},  // cmW_DefLwrThroatIn
     {1498, 0.32, 0.481},  // cmW_DefLwrThroatOu
