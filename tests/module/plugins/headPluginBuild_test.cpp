@@ -391,7 +391,8 @@ TEST_F(HeadBuild, ExportOfANonFiniteValueNamesItAndWritesNothing) {
 TEST_F(HeadBuild, ExportWithTheCurveTableFullSaysSoAndWritesNothing) {
   const fs::path folder = exportFolder();
   {
-    std::vector<SplineDataDC> others(static_cast<size_t>(SplineDataEx::kSlotCount));
+    // One handle more than the table has slots: the last finds it full.
+    std::vector<SplineDataDC> others(static_cast<size_t>(SplineDataEx::kSlotCount) + 1);
     const Vector point(0.0, 0.0, 0.0);
     const UInt32 refusedBefore = SplineDataEx::RefusedOnThisThread();
     for (SplineDataDC& h : others)
