@@ -2,9 +2,8 @@
 // How a sub-command reports that it failed: one line on standard error, and the exit code.
 #include <string>
 
-// value in single quotes, as a refusal echoes what the user typed: a line feed, a tab or another
-// control character, and a backslash, are written as escapes (\n, \t, \x1b, \\), so the refusal
-// stays one line and shows what was typed.
+// value in single quotes, as a refusal echoes what the user typed, escaped as EscapedText escapes
+// it (\n, \t, \x1b, \\, \xe2\x80\xae...), so the refusal stays one line and shows what was typed.
 std::string Quoted(const std::string& value);
 
 // Prints "quorventa-host: COMMAND: reason"; answers exitCode.

@@ -10,6 +10,7 @@
 #include "commandOptions.h"
 #include "commandScene.h"
 #include "commands.h"
+#include "escapedText.h"
 #include "parameterText.h"
 #include "userActions.h"
 
@@ -18,6 +19,18 @@ const char* const kUsage = "usage: quorventa-host [--module FILE] export [--set 
 
 // The module's string of a successful export.
 constexpr Int32 kExportDoneString = 10015;
+
+std::string escapedLines(const std::string& text) {
+  std::string out;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find('\n', start);
+    out += EscapedText(std::string_view(text).substr(start, end == std::string::npos ? end : end - start));
+    if (end == std::string::npos) return out;
+    out += '\n';
+    start = end + 1;
+  }
+}
 }  // namespace
 
 int RunExport(HostSession&, const std::vector<std::string>& args) {
@@ -32,7 +45,9 @@ int RunExport(HostSession&, const std::vector<std::string>& args) {
 
   const auto dialogs = PressButton(scene.Object(), button->id);
   if (dialogs.empty()) return CommandFailed("export", "the head showed no message", kExitModuleFailed);
-  for (const auto& d : dialogs) std::printf("%s\n", d.text.c_str());
+  // A failure names the folder or file beside the module, whose path the user typed: each line is
+  // escaped, the lines kept.
+  for (const auto& d : dialogs) std::printf("%s\n", escapedLines(d.text.Str()).c_str());
 
   GeResource strings;
   const Filename folder = GeGetPluginPath();
@@ -43,6 +58,6 @@ int RunExport(HostSession&, const std::vector<std::string>& args) {
   const std::filesystem::path written = (folder + Filename("defaultParams")).GetSystemPath();
   std::error_code ec;
   const std::filesystem::path shown = std::filesystem::weakly_canonical(written, ec);
-  std::printf("folder: %s\n", (ec ? written.lexically_normal() : shown).c_str());
+  std::printf("folder: %s\n", EscapedText((ec ? written.lexically_normal() : shown).string()).c_str());
   return kExitOk;
 }

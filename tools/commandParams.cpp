@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "commandErrors.h"
+#include "commandObjects.h"
 #include "commandOptions.h"
 #include "commandScene.h"
 #include "commands.h"
@@ -26,13 +27,6 @@ namespace {
 const char* const kUsage =
     "usage: quorventa-host params OBJECT [--json]\n"
     "  OBJECT: eyeball, head or rig\n";
-
-// Objects whose parameters the command lists, by the name the user gives.
-struct ParamsTarget {
-  const char* name;
-  const char* description;
-};
-const ParamsTarget kTargets[] = {{"eyeball", "Oeyeball"}, {"head", "Ohead"}, {"rig", "OheadBld"}};
 
 bool hasLimits(const DescriptionEntry& e) {
   const std::string& type = e.type.Str();
@@ -200,9 +194,7 @@ int RunParams(HostSession&, const std::vector<std::string>& args) {
   if (!ParseCommandOptions(args, {{"--json", &json}}, &words, &reason)) return UsageError(kUsage, reason);
   if (words.size() != 1)
     return UsageError(kUsage, words.empty() ? "params needs an object" : "unexpected " + Quoted(words[1]));
-  const ParamsTarget* target = nullptr;
-  for (const ParamsTarget& t : kTargets)
-    if (words[0] == t.name) target = &t;
+  const CommandObject* target = FindCommandObject(words[0]);
   if (!target) return UsageError(kUsage, "unknown object " + Quoted(words[0]));
   PluginScene scene;
   const int setUp = SetUpCommandScene(scene, "params", target->description, {}, SetBy::kValue);

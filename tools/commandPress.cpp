@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commandErrors.h"
+#include "commandObjects.h"
 #include "commandOptions.h"
 #include "commandScene.h"
 #include "commands.h"
@@ -19,14 +20,6 @@ namespace {
 const char* const kUsage =
     "usage: quorventa-host press OBJECT BUTTON [--answer yes|no] [--set ID=VALUE]... [--json]\n"
     "  OBJECT: eyeball, head or rig; BUTTON: the button's id or symbol\n";
-
-// Objects the command can press buttons on, by the name the user gives.
-struct PressTarget {
-  const char* name;
-  const char* description;
-  bool evaluateFirst;  // evaluated before the press; its scene changes are shown
-};
-const PressTarget kTargets[] = {{"eyeball", "Oeyeball", false}, {"head", "Ohead", false}, {"rig", "OheadBld", true}};
 
 struct PressArgs {
   std::string object;
@@ -159,9 +152,7 @@ int RunPress(HostSession&, const std::vector<std::string>& args) {
   PressArgs a;
   std::string reason;
   if (!parseArgs(args, &reason, a)) return UsageError(kUsage, reason);
-  const PressTarget* target = nullptr;
-  for (const PressTarget& t : kTargets)
-    if (a.object == t.name) target = &t;
+  const CommandObject* target = FindCommandObject(a.object);
   if (!target) {
     CommandFailed("press", "unknown object " + Quoted(a.object), kExitUsage);
     return UsageError(kUsage);
@@ -169,12 +160,15 @@ int RunPress(HostSession&, const std::vector<std::string>& args) {
   PluginScene scene;
   const int setUp = SetUpCommandScene(scene, "press", target->description, a.assignments, SetBy::kValue);
   if (setUp != kExitOk) return setUp;
+  // A rig makes its members when evaluated: it is evaluated before the press, and the command shows
+  // what the button changed in the scene.
+  const bool evaluateFirst = std::string(target->name) == "rig";
   const DescriptionEntry* button = FindParameter(scene.Parameters(), a.button);
   if (!button || button->type.Str() != "BUTTON")
     return CommandFailed("press", Quoted(a.button) + " is no button of " + a.object, kExitUsage);
   // The document is the one the user works in; buttons that act on the view find it active.
   SetActiveDocument(scene.Document());
-  if (target->evaluateFirst) ExecutePasses(scene.Document());
+  if (evaluateFirst) ExecutePasses(scene.Document());
   if (!IsEnabled(scene.Object(), button->id))
     return CommandFailed("press", button->symbol.Str() + " is disabled", kExitUsage);
 
@@ -185,7 +179,7 @@ int RunPress(HostSession&, const std::vector<std::string>& args) {
   const auto dialogs = PressButton(scene.Object(), button->id);
   const auto changes = changedParameters(scene.Parameters(), before, *bc);
   const auto sceneChanges = CompareScenes(sceneBefore, CaptureScene(scene.Document()));
-  const std::vector<SceneChange>* shownScene = target->evaluateFirst ? &sceneChanges : nullptr;
+  const std::vector<SceneChange>* shownScene = evaluateFirst ? &sceneChanges : nullptr;
 
   if (a.json)
     printJson(a.object, *button, dialogs, changes, shownScene);

@@ -91,7 +91,7 @@ void printListing(const SceneState& scene) {
   for (size_t i = 0; i < scene.objects.size(); ++i) {
     const ObjectState& s = scene.objects[i];
     if (s.parent >= 0) depth[i] = depth[static_cast<size_t>(s.parent)] + 1;
-    std::printf("%*s%s \"%s\" at %s turned %s", depth[i] * 2, "", s.typeName.c_str(), s.name.c_str(),
+    std::printf("%*s%s \"%s\" at %s turned %s degrees", depth[i] * 2, "", s.typeName.c_str(), s.name.c_str(),
                 VectorText(s.position).c_str(), VectorText(s.rotation).c_str());
     for (const TagState& t : s.tags) std::printf(" [%s]", t.typeName.c_str());
     if (s.generator) {

@@ -1,6 +1,7 @@
 #include "commandScene.h"
 
 #include "commandErrors.h"
+#include "commandObjects.h"
 #include "hostSession.h"
 #include "parameterText.h"
 #include "userActions.h"
@@ -10,8 +11,8 @@ int SetUpCommandScene(PluginScene& scene, const char* command, const char* descr
   std::string error;
   if (!scene.Create(description, &error)) return CommandFailed(command, error, kExitModuleFailed);
   BaseObject* op = scene.Object();
-  const bool set = setBy == SetBy::kUser
-                       ? SetAsUser(op, scene.Parameters(), assignments, &error)
-                       : ApplyAssignments(scene.Parameters(), *op->GetDataInstance(), assignments, &error);
+  const bool set = setBy == SetBy::kUser ? SetAsUser(op, scene.Parameters(), assignments, &error)
+                                         : ApplyAssignments(scene.Parameters(), CommandObjectName(op->GetType()),
+                                                            *op->GetDataInstance(), assignments, &error);
   return set ? kExitOk : CommandFailed(command, error, kExitUsage);
 }

@@ -1,7 +1,6 @@
 #include "curveKnots.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "numberText.h"
 
@@ -20,27 +19,26 @@ std::vector<std::string> split(const std::string& text, char separator) {
   }
 }
 
-bool parseNumber(const std::string& s, Float& out) {
-  if (s.empty() || HasSurroundingBlank(s)) return false;
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return *end == '\0';
-}
-
 std::vector<Float> numbersOf(const CurveKnot& k) {
   if (!k.hasTangents) return {k.x, k.y};
   return {k.x, k.y, k.leftX, k.leftY, k.rightX, k.rightY};
 }
 }  // namespace
 
-bool ParseCurveKnots(const std::string& text, std::vector<CurveKnot>& out) {
+bool ParseCurveKnots(const std::string& text, std::vector<CurveKnot>& out, std::string* problem) {
   out.clear();
+  auto refuse = [problem, &out](const std::string& why) {
+    if (problem) *problem = "knot " + std::to_string(out.size() + 1) + " " + why;
+    return false;
+  };
   for (const std::string& knotText : split(text, ';')) {
     const std::vector<std::string> fields = split(knotText, ',');
-    if (fields.size() != 2 && fields.size() != 6) return false;
+    if (fields.size() != 2 && fields.size() != 6) return refuse("is not x,y or x,y,lx,ly,rx,ry");
     Float n[6] = {};
-    for (size_t i = 0; i < fields.size(); ++i)
-      if (!parseNumber(fields[i], n[i])) return false;
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (HasSurroundingBlank(fields[i])) return refuse("holds a blank before or after a number");
+      if (!ReadTypedNumber(fields[i], n[i])) return refuse("holds something that is not a number");
+    }
     out.push_back({n[0], n[1], fields.size() == 6, n[2], n[3], n[4], n[5]});
   }
   return true;

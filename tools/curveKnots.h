@@ -17,9 +17,11 @@ struct CurveKnot {
   Float leftX = 0.0, leftY = 0.0, rightX = 0.0, rightY = 0.0;  // relative to the knot
 };
 
-// The knots of text; false when it is not knots of two or six numbers each (the numbers may be
-// anything strtod reads, so that CurveKnotsProblem can name a non-finite one).
-bool ParseCurveKnots(const std::string& text, std::vector<CurveKnot>& out);
+// The knots of text; false when it is not knots of two or six numbers each, with why in *problem
+// (may be null), naming the knot counted from 1: "knot 2 is not x,y or x,y,lx,ly,rx,ry". The
+// numbers are read as ReadTypedNumber reads them ("nan" and "inf" included, so that
+// CurveKnotsProblem can name a non-finite one).
+bool ParseCurveKnots(const std::string& text, std::vector<CurveKnot>& out, std::string* problem = nullptr);
 
 // Why knots cannot replace a curve that holds count knots ("" when they can): a number that is not
 // finite, x not rising from knot to knot, or another number of knots. Knots are counted from 1.

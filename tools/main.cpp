@@ -5,6 +5,7 @@
 
 #include "commandErrors.h"
 #include "commands.h"
+#include "escapedText.h"
 
 namespace {
 using Runner = int (*)(HostSession&, const std::vector<std::string>&);
@@ -128,7 +129,8 @@ int main(int argc, char** argv) {
   HostSession session;
   std::string error;
   if (!session.Start(modulePath, &error)) {
-    std::fprintf(stderr, "quorventa-host: %s\n", error.c_str());
+    // The reason names the module's path, or a file beside it, as typed.
+    std::fprintf(stderr, "quorventa-host: %s\n", EscapedText(error).c_str());
     return kExitModuleFailed;
   }
   return c->run(session, rest);

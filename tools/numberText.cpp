@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 
 std::string NumberText(Float v) {
   char buffer[32];
@@ -14,4 +15,14 @@ std::string VectorText(const Vector& v) { return NumberText(v.x) + "," + NumberT
 bool HasSurroundingBlank(const std::string& text) {
   return !text.empty() && (std::isspace(static_cast<unsigned char>(text.front())) != 0 ||
                            std::isspace(static_cast<unsigned char>(text.back())) != 0);
+}
+
+bool ReadTypedNumber(const std::string& text, Float& out) {
+  if (text.empty() || HasSurroundingBlank(text)) return false;
+  const size_t digits = text[0] == '+' || text[0] == '-' ? 1 : 0;
+  if (text.size() > digits + 1 && text[digits] == '0' && (text[digits + 1] == 'x' || text[digits + 1] == 'X'))
+    return false;
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return *end == '\0';
 }

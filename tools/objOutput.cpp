@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "commandErrors.h"
+#include "escapedText.h"
 #include "hostSession.h"
 
 namespace {
@@ -70,6 +71,7 @@ bool WriteObjFile(const char* command, const std::vector<WavefrontObjEntry>& ent
     // unlink, not remove: only the partial file is ours to delete.
     ::unlink(partial.c_str());
   }
-  CommandFailed(command, "cannot write " + file + ": " + reason.Str(), kExitModuleFailed);
+  // The reason may name the file (or its partial file) too: the whole line is escaped.
+  CommandFailed(command, EscapedText("cannot write " + file + ": " + reason.Str()), kExitModuleFailed);
   return false;
 }

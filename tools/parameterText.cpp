@@ -22,21 +22,12 @@ bool parseInt32(const std::string& s, Int32& out) {
   return true;
 }
 
-// Any number strtod reads, "nan" and "inf" included: the limit check refuses those with a reason
-// that names them.
-bool parseFloat(const std::string& s, Float& out) {
-  if (s.empty() || HasSurroundingBlank(s)) return false;
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return *end == '\0';
-}
-
 bool parseVector(const std::string& s, Vector& out) {
   const size_t a = s.find(',');
   const size_t b = a == std::string::npos ? a : s.find(',', a + 1);
   if (b == std::string::npos || s.find(',', b + 1) != std::string::npos) return false;
-  return parseFloat(s.substr(0, a), out.x) && parseFloat(s.substr(a + 1, b - a - 1), out.y) &&
-         parseFloat(s.substr(b + 1), out.z);
+  return ReadTypedNumber(s.substr(0, a), out.x) && ReadTypedNumber(s.substr(a + 1, b - a - 1), out.y) &&
+         ReadTypedNumber(s.substr(b + 1), out.z);
 }
 
 // Why the numbers of a value cannot be the entry's value ("" when they can): one number, or a
@@ -100,7 +91,8 @@ bool applyCurve(const DescriptionEntry& e, BaseContainer& bc, const std::string&
   }
   const Int32 count = current->GetKnotCount();
   std::vector<CurveKnot> knots;
-  const std::string problem = ParseCurveKnots(value, knots) ? CurveKnotsProblem(knots, count) : "not knots";
+  std::string problem;
+  if (ParseCurveKnots(value, knots, &problem)) problem = CurveKnotsProblem(knots, count);
   if (!problem.empty()) {
     *error = refusal(e, value, problem, std::to_string(count) + " knots rising in x, each x,y or x,y,lx,ly,rx,ry");
     return false;
@@ -123,8 +115,8 @@ const DescriptionEntry* FindParameter(const Description& description, const std:
   return nullptr;
 }
 
-bool ApplyAssignment(const Description& description, BaseContainer& bc, const std::string& assignment,
-                     std::string* error) {
+bool ApplyAssignment(const Description& description, const char* object, BaseContainer& bc,
+                     const std::string& assignment, std::string* error) {
   const size_t eq = assignment.find('=');
   if (eq == std::string::npos) {
     *error = Quoted(assignment) + " is not ID=VALUE";
@@ -134,7 +126,8 @@ bool ApplyAssignment(const Description& description, BaseContainer& bc, const st
   const std::string value = assignment.substr(eq + 1);
   const DescriptionEntry* e = FindParameter(description, id);
   if (!e) {
-    *error = "no parameter " + Quoted(id);
+    *error = "no parameter " + Quoted(id) +
+             (object ? std::string(" (see `quorventa-host params ") + object + "` for the ids and symbols)" : "");
     return false;
   }
   const std::string& type = e->type.Str();
@@ -156,7 +149,7 @@ bool ApplyAssignment(const Description& description, BaseContainer& bc, const st
     bc.SetInt32(e->id, v);
   } else if (type == "REAL") {
     Float v = 0.0;
-    if (!parseFloat(value, v)) return refuse(unreadable(value, "not a number"), AllowedValues(*e));
+    if (!ReadTypedNumber(value, v)) return refuse(unreadable(value, "not a number"), AllowedValues(*e));
     v = StoredNumber(*e, v);
     if (outside({v})) return false;
     bc.SetFloat(e->id, v);
@@ -182,10 +175,10 @@ bool ApplyAssignment(const Description& description, BaseContainer& bc, const st
   return true;
 }
 
-bool ApplyAssignments(const Description& description, BaseContainer& bc, const std::vector<std::string>& assignments,
-                      std::string* error) {
+bool ApplyAssignments(const Description& description, const char* object, BaseContainer& bc,
+                      const std::vector<std::string>& assignments, std::string* error) {
   for (const std::string& s : assignments)
-    if (!ApplyAssignment(description, bc, s, error)) return false;
+    if (!ApplyAssignment(description, object, bc, s, error)) return false;
   return true;
 }
 

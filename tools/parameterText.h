@@ -16,12 +16,14 @@ const DescriptionEntry* FindParameter(const Description& description, const std:
 // editor does, a number that is not finite or lies outside the description's MIN..MAX (each component
 // of a vector), a choice that is not one of its items, and knots that are not finite, do not rise in x
 // or are not as many as the curve's. False with a one-line reason, for a value "parameter SYMBOL (id)
-// cannot take 'VALUE': problem; allowed ..." with the value's control characters escaped.
-bool ApplyAssignment(const Description& description, BaseContainer& bc, const std::string& assignment,
-                     std::string* error);
+// cannot take 'VALUE': problem; allowed ..." with the value escaped (EscapedText). An id the
+// description lacks is refused with a pointer to `quorventa-host params OBJECT`, object being the
+// name the user gives the object (null: no pointer).
+bool ApplyAssignment(const Description& description, const char* object, BaseContainer& bc,
+                     const std::string& assignment, std::string* error);
 // ApplyAssignment for each in order; stops at the first refused one.
-bool ApplyAssignments(const Description& description, BaseContainer& bc, const std::vector<std::string>& assignments,
-                      std::string* error);
+bool ApplyAssignments(const Description& description, const char* object, BaseContainer& bc,
+                      const std::vector<std::string>& assignments, std::string* error);
 
 // A container value as text: numbers in the shortest form that reads back exactly, vectors as x,y,z, links by the
 // linked node's name ("-" when unset).

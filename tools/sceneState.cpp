@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "host/degrees.h"
 #include "host/generate.h"
 #include "host/pointobject.h"
 #include "numberText.h"
@@ -54,6 +55,11 @@ void writeTags(JsonWriter& w, const std::vector<TagState>& tags) {
   w.EndArray();
 }
 
+// Heading, pitch and bank in degrees, each the shortest that converts back to the radians held.
+Vector degreesOf(const Vector& radians) {
+  return Vector(RadiansToDegrees(radians.x), RadiansToDegrees(radians.y), RadiansToDegrees(radians.z));
+}
+
 void writeVector(JsonWriter& w, const Vector& v) {
   w.BeginArray();
   w.Number(v.x);
@@ -76,7 +82,7 @@ SceneState CaptureScene(const BaseDocument* doc) {
     const auto parent = index.find(op->GetUp());
     s.parent = parent == index.end() ? -1 : parent->second;
     s.position = op->GetRelPos();
-    s.rotation = op->GetRelRot();
+    s.rotation = degreesOf(op->GetRelRot());
     s.tags = tagsOf(op);
     s.generator = IsGenerator(op);
     if (const auto* poly = dynamic_cast<const PolygonObject*>(op->GetCache())) {
@@ -90,7 +96,7 @@ SceneState CaptureScene(const BaseDocument* doc) {
   if (const BaseObject* camera = view ? view->GetEditorCamera() : nullptr) {
     scene.hasCamera = true;
     scene.cameraPosition = camera->GetRelPos();
-    scene.cameraRotation = camera->GetRelRot();
+    scene.cameraRotation = degreesOf(camera->GetRelRot());
   }
   return scene;
 }
@@ -106,12 +112,13 @@ std::vector<SceneChange> CompareScenes(const SceneState& before, const SceneStat
     const ObjectState& a = before.objects[i];
     const ObjectState& b = after.objects[i];
     compare(b.Label(), "position", VectorText(a.position), VectorText(b.position));
-    compare(b.Label(), "rotation", VectorText(a.rotation), VectorText(b.rotation));
+    compare(b.Label(), "rotation in degrees", VectorText(a.rotation), VectorText(b.rotation));
     compare(b.Label(), "tags", tagsText(a.tags), tagsText(b.tags));
   }
   if (before.hasCamera && after.hasCamera) {
     compare("editor camera", "position", VectorText(before.cameraPosition), VectorText(after.cameraPosition));
-    compare("editor camera", "rotation", VectorText(before.cameraRotation), VectorText(after.cameraRotation));
+    compare("editor camera", "rotation in degrees", VectorText(before.cameraRotation),
+            VectorText(after.cameraRotation));
   }
   return out;
 }

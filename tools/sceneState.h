@@ -29,7 +29,7 @@ struct ObjectState {
   std::string name;
   int parent = -1;  // index in the scene list, -1 at the top level
   Vector position;  // relative to the parent
-  Vector rotation;  // heading, pitch, bank relative to the parent
+  Vector rotation;  // heading, pitch, bank relative to the parent, in degrees as a person reads them
   std::vector<TagState> tags;
   bool generator = false;
   GeneratedState generated;  // generators only
@@ -42,7 +42,7 @@ struct SceneState {
   std::vector<ObjectState> objects;  // depth first, parents before children
   bool hasCamera = false;
   Vector cameraPosition;
-  Vector cameraRotation;
+  Vector cameraRotation;  // in degrees, as rotation
 };
 
 // The scene of doc and the editor camera of the active document's view.

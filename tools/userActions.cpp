@@ -1,5 +1,6 @@
 #include "userActions.h"
 
+#include "commandObjects.h"
 #include "parameterText.h"
 
 bool IsEnabled(BaseObject* op, Int32 id) {
@@ -16,8 +17,9 @@ void AnnounceUserChange(BaseObject* op, Int32 id) {
 
 bool SetAsUser(BaseObject* op, const Description& description, const std::vector<std::string>& assignments,
                std::string* error) {
+  const char* object = CommandObjectName(op->GetType());
   for (const std::string& s : assignments) {
-    if (!ApplyAssignment(description, *op->GetDataInstance(), s, error)) return false;
+    if (!ApplyAssignment(description, object, *op->GetDataInstance(), s, error)) return false;
     AnnounceUserChange(op, FindParameter(description, s.substr(0, s.find('=')))->id);
   }
   return true;

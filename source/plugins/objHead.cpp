@@ -12,6 +12,7 @@
 #include "middlePlane.h"
 #include "pluginAlloc.h"
 #include "pluginIds.h"
+#include "refusalOnce.h"
 #include "resourceStrings.h"
 #include "stageLists.h"
 
@@ -86,6 +87,8 @@ void writeSplineGuiSettings(BaseContainer& settings, UInt32 size) {
   }
 }
 }  // namespace
+
+ObjHeadData::~ObjHeadData() { ForgetRefusal(this); }
 
 NodeData* ObjHeadData::Alloc() { return AllocPluginData<ObjHeadData>(__FILE__, __LINE__); }
 
@@ -229,8 +232,17 @@ void ObjHeadData::ResetEyeSurround(GeListNode* node) {
 
 void ObjHeadData::ExportDefaults(GeListNode* node) {
   if (!ReadyForButton(node, "OHEAD_EXPORT_DEFAULTS")) return;
+  const UInt32 refusedBefore = SplineDataEx::RefusedOnThisThread();
   HeadParamSet record(0);
   ReadParams(node, record);
+  // A curve that finds the table full is read without knots, which the export cannot write: the
+  // user is told that, not that a curve is missing.
+  if (SplineDataEx::RefusedOnThisThread() != refusedBefore) {
+    const std::string details = "the curve table is full: " + curveSlotsHeld() + ". Nothing was written.";
+    MessageDialog(GeLoadString(IDS_EXPORT_FAILED) + String("\n" + details));
+    GeConsoleOut(String("Quorventa: " + GeLoadString(IDS_EXPORT_FAILED).Str() + " " + details));
+    return;
+  }
   if (!record.Validate(false, nullptr)) {
     MessageDialog(GeLoadString(IDS_PARAMS_INVALID));
     return;
@@ -260,10 +272,11 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
     if (holdsCurves) ReadHeadParams(*dataOf(op), record, curveStock_);
     const UInt32 readAtDirty = dataOf(op)->GetDirty();
     const Bool curvesRead = holdsCurves && SplineDataEx::RefusedOnThisThread() == refusedBefore;
-    // A record that breaks a rule is not built; the console tells the user which rule and what mends it.
+    // A record that breaks a rule is not built; the console tells the user which rule and what mends
+    // it, once while the head stays refused (a rig evaluates it on every pass).
     std::string refusal;
     if (curvesRead) refusal = HeadRefusal(record);
-    if (!refusal.empty()) GeConsoleOut(String("Quorventa: the head is not built: " + refusal + "."));
+    if (!refusal.empty()) SayRefusalOnce(this, "Quorventa: the head is not built: " + refusal + ".");
     if (curvesRead && DecidingStageListHoldsAnItem(*dataOf(op)) && refusal.empty()) {
       HeadObject builder(poly, record);
       Bool built = builder.Build();
@@ -271,19 +284,19 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
       if (const MiddlePlaneCrossing beyond = PointsBeyondMiddlePlane(*poly); built && beyond.count > 0) {
         char least[32];
         std::snprintf(least, sizeof least, "%.6g", beyond.least);
-        GeConsoleOut(String("Quorventa: the head is not built: " + std::to_string(beyond.count) +
-                            " points of its half lie beyond the middle plane (x down to " + least +
-                            "), where values that each lie within their limits meet: change the last values set "
-                            "back toward their defaults (OHEAD_FIX does not mend this)."));
+        SayRefusalOnce(this, "Quorventa: the head is not built: " + std::to_string(beyond.count) +
+                                 " points of its half lie beyond the middle plane (x down to " + least +
+                                 "), where values that each lie within their limits meet: change the last values "
+                                 "set back toward their defaults (OHEAD_FIX does not mend this).");
         built = false;
       }
       // Values that pass every rule can still meet in a stage that cannot go on with them together;
       // a stage whose temporary curves found no slot is told below instead.
       if (!built && builder.failedStage >= 0 && SplineDataEx::RefusedOnThisThread() == refusedBefore)
-        GeConsoleOut(String("Quorventa: the head is not built: its build stops at stage " +
-                            std::to_string(builder.failedStage) +
-                            ", where values that each lie within their limits do not go together: change the "
-                            "last values set back toward their defaults (OHEAD_FIX does not mend this)."));
+        SayRefusalOnce(this, "Quorventa: the head is not built: its build stops at stage " +
+                                 std::to_string(builder.failedStage) +
+                                 ", where values that each lie within their limits do not go together: change the "
+                                 "last values set back toward their defaults (OHEAD_FIX does not mend this).");
       if (built) {
         lastEffectiveVCEyeSktOu = builder.paramSet.general.effectiveVCEyeSktOu;
         // Without the builder's own phong tag the result carries the generator's, if it has one.
@@ -310,6 +323,7 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
     BaseObject::Free(failed);
     return nullptr;
   }
+  ForgetRefusal(this);
   return poly;
 }
 

@@ -10,6 +10,8 @@ class ObjHeadData : public ObjectData {
   static constexpr UInt32 kDefaultSplineGuiSize = 180;
 
   static NodeData* Alloc();
+  // Forgets the refusal it said, so that another head may say the same line.
+  ~ObjHeadData() override;
 
   // Sets splineGuiSize to 180, then writes the defaults with the stage lists at none.
   Bool Init(GeListNode* node) override;

@@ -27,7 +27,7 @@ TEST(BoundsProgram, EveryGeneratedObjectShowsItsBox) {
       // The rig's eyes sit in the head's sockets, boxes in world space, mirrored.
       {"rig", "[phong]: 4899 points, 5040 polygons, 0 n-gons, box 1.5001921653748946,"},
       {"rig", "[phong]: 4899 points, 5040 polygons, 0 n-gons, box -4.699807834625106,"},
-      {"rig", "Ohead \"Head\" at 0,0,0 turned 0,0,0 [phong]: 810 points, 775 polygons, 1 n-gons, box 0,"},
+      {"rig", "Ohead \"Head\" at 0,0,0 turned 0,0,0 degrees [phong]: 810 points, 775 polygons, 1 n-gons, box 0,"},
       {"rig --json",
        "\"generated\":{\"points\":810,\"polygons\":775,\"ngons\":1,\"hiddenPoints\":0,\"hiddenPolygons\":0,\"box\":{"
        "\"min\":[0,"},

@@ -260,3 +260,60 @@ TEST(HostProgram, ObjOutputReplacesTheEarlierFileWhenComplete) {
     }
   }
 }
+
+// A path comes back in a message as the user typed it but escaped, so that it cannot act on the
+// terminal: a module that cannot be loaded, an OBJ file that cannot be written, and the export's
+// folder beside a module whose path holds controls, a right-to-left override and bytes that are no
+// UTF-8.
+TEST(HostProgram, PathsInMessagesAreEscaped) {
+  const TestFolder folder("host_program");
+  const std::string at = folder.path().string() + "/";
+  // A folder's name as the shell's printf writes it, and as a message shows it.
+  const std::string typed = at + "a\\033[2J\\302\\233\\342\\200\\256b";
+  const std::string shown = at + "a\\x1b[2J\\xc2\\x9b\\xe2\\x80\\xaeb";
+  // Runs the program with $D the folder named name; output as the streams give it.
+  auto run = [](const std::string& name, const std::string& args, const char* streams) {
+    return RunShellCommand("D=\"$(printf '" + name + "')\"; " + QV_HOST_PROGRAM + " " + args + " " + streams);
+  };
+  struct Case {
+    std::string name;  // the folder's name as printf takes it
+    std::string args;  // with $D for the folder
+    std::string message;
+  } cases[] = {
+      {typed + "\\377", "--module \"$D/Quorventa.xdl64\" info",
+       "quorventa-host: cannot load module: " + shown + "\\xff/Quorventa.xdl64 cannot be opened"},
+      {typed + "\\nc", "--module \"$D/Quorventa.xdl64\" info",
+       "quorventa-host: cannot load module: " + shown + "\\nc/Quorventa.xdl64 cannot be opened"},
+      {typed, "head --stage-limit 0 --obj \"$D/x.obj\"",
+       "quorventa-host: head: cannot write " + shown + "/x.obj: cannot open " + shown + "/x.obj"},
+      {typed + "\\t", "rig --obj \"$D/x.obj\"", "quorventa-host: rig: cannot write " + shown + "\\t/x.obj: "},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun r = run(c.name, c.args, "2>&1");
+    EXPECT_EQ(r.exitCode, 1) << c.args << ": " << r.output;
+    // The program's own line, escaped whole.
+    size_t at = std::string::npos;
+    if (r.output.rfind(c.message, 0) == 0)
+      at = 0;
+    else if (const size_t n = r.output.find("\n" + c.message); n != std::string::npos)
+      at = n + 1;
+    ASSERT_NE(at, std::string::npos) << c.args << ": " << r.output;
+    const std::string line = r.output.substr(at, r.output.find('\n', at) - at);
+    EXPECT_EQ(line.find_first_of("\033\t\377"), std::string::npos) << line;
+  }
+
+  // The export names the folder beside the module, written and failed alike.
+  const fs::path moduleFolder = RunShellCommand("printf '" + typed + "'").output;
+  fs::copy(QV_PLUGIN_DIR, moduleFolder, fs::copy_options::recursive);
+  const std::string args = "--module \"$D/Quorventa.xdl64\" export";
+  const ProgramRun done = run(typed, args, "2>/dev/null");
+  EXPECT_EQ(done.exitCode, 0) << done.output;
+  EXPECT_TRUE(Contains(done.output, "folder: " + shown + "/defaultParams\n")) << done.output;
+  fs::remove_all(moduleFolder / "defaultParams");
+  WriteFileText(moduleFolder / "defaultParams", "in the way");
+  const ProgramRun failed = run(typed, args, "2>/dev/null");
+  EXPECT_EQ(failed.exitCode, 1) << failed.output;
+  EXPECT_TRUE(Contains(failed.output, "Writing the header files failed.\n" + shown + "/defaultParams: "))
+      << failed.output;
+  for (const ProgramRun* r : {&done, &failed}) EXPECT_EQ(r->output.find('\033'), std::string::npos) << r->output;
+}

@@ -97,10 +97,14 @@ TEST(ParameterRefusal, Curves) {
       {"0,0.35;0.33,0.35;0.33,0.3;1,0.2", "the x of knot 3 is not above the x of knot 2"},
       {"0,0.35;0.5,0.35;1,0.2", "3 knots given"},
       {"0,0.35;0.2,0.35;0.4,0.35;0.6,0.3;1,0.2", "5 knots given"},
-      {"0,0.35;0.33;0.66,0.35;1,0.2", "not knots"},
-      {"0,0.35;0.33,0.35,0,0;0.66,0.35;1,0.2", "not knots"},
-      {"0,0.35;0.33,0.35;0.66,0.35;1,0.2;", "not knots"},
-      {"", "not knots"},
+      // A knot that cannot be read is named, counted from 1.
+      {"0,0.35;0.33;0.66,0.35;1,0.2", "knot 2 is not x,y or x,y,lx,ly,rx,ry"},
+      {"0,0.35;0.33,0.35,0,0;0.66,0.35;1,0.2", "knot 2 is not x,y or x,y,lx,ly,rx,ry"},
+      {"0,0.35;0.33,0.35;0.66,0.35;1,0.2;", "knot 5 is not x,y or x,y,lx,ly,rx,ry"},
+      {"", "knot 1 is not x,y or x,y,lx,ly,rx,ry"},
+      {"0,0.35;0.33,0.35;0.66,abc;1,0.2", "knot 3 holds something that is not a number"},
+      {"0,0.35;0.33,0.35;0.66,0.35;1,0.2,0,0,0,", "knot 4 holds something that is not a number"},
+      {"0,0.35;0.33,0.35;0.66, 0.35;1,0.2", "knot 3 holds a blank before or after a number"},
       {"0,0.35;0.33,0.35;0.66,0.35;1,0.2", ""},
       {"0,0.35,0,0,0.1,0;0.33,0.5;0.66,0.35;1,0.2,-0.1,0.1,0,0", ""},
   };
@@ -159,17 +163,29 @@ TEST(ParameterRefusal, EchoedValuesStayOnOneLineAndBlanksAroundNumbersAreRefused
        "OEYEBALL_DIAMETER (1002) cannot take ' 3': a blank before or after a number; allowed 0.01..1000"},
       {"eyeball --set '1002=3 '", "OEYEBALL_DIAMETER (1002) cannot take '3 ': a blank before or after a number"},
       {"head --set 'OHEAD_HEAD_SIZE=14, 20,20'",
-       "OHEAD_HEAD_SIZE (1000) cannot take '14, 20,20': a blank before or after a number; allowed x,y,z in 13.1..16, 17.1..27.5, 18.1..25.5"},
+       "OHEAD_HEAD_SIZE (1000) cannot take '14, 20,20': a blank before or after a number; allowed x,y,z in "
+       "13.1..16, 17.1..27.5, 18.1..25.5"},
       {"head --set ' 1000=14,20,20'", "no parameter ' 1000'"},
       {"head --set 'cmL_DefNeck= 12'",
        "parameter cmL_DefNeck (1483) cannot take ' 12': a blank before or after a number; allowed 2.67..22.3"},
       {"head --set OHEAD_HEAD_SIZE=14,20",
-       "OHEAD_HEAD_SIZE (1000) cannot take '14,20': not three numbers x,y,z; allowed x,y,z in 13.1..16, 17.1..27.5, 18.1..25.5"},
+       "OHEAD_HEAD_SIZE (1000) cannot take '14,20': not three numbers x,y,z; allowed x,y,z in 13.1..16, 17.1..27.5, "
+       "18.1..25.5"},
       // A curve's knots as a number's digits.
       {"head --set \"1441=$(printf '0,0;0.5,0;1,0\\033[2J')\"",
-       "parameter cmDefSHV7AXC_ (1441) cannot take '0,0;0.5,0;1,0\\x1b[2J': not knots; allowed 4 knots"},
+       "parameter cmDefSHV7AXC_ (1441) cannot take '0,0;0.5,0;1,0\\x1b[2J': knot 3 holds something that is not a "
+       "number; allowed 4 knots"},
       {"head --set \"1441=$(printf '0,0;0.5,0\\n;1,0')\"",
-       "cmDefSHV7AXC_ (1441) cannot take '0,0;0.5,0\\n;1,0': not knots"},
+       "cmDefSHV7AXC_ (1441) cannot take '0,0;0.5,0\\n;1,0': knot 2 holds a blank before or after a number"},
+      // C1 controls, the marks that turn text around, and bytes that are no UTF-8 are escaped as their
+      // bytes; other characters beyond ASCII are kept.
+      {"eyeball --set \"1002=$(printf '1\\342\\200\\2562')\"",
+       "OEYEBALL_DIAMETER (1002) cannot take '1\\xe2\\x80\\xae2': not a number"},
+      {"eyeball --set \"$(printf '\\302\\2332J\\342\\201\\246x')=1\"", "no parameter '\\xc2\\x9b2J\\xe2\\x81\\xa6x'"},
+      {"eyeball --set \"1002=$(printf '3\\377\\303')\"",
+       "OEYEBALL_DIAMETER (1002) cannot take '3\\xff\\xc3': not a number"},
+      {"eyeball --set \"1002=$(printf '3\\303\\251')\"",
+       "OEYEBALL_DIAMETER (1002) cannot take '3\303\251': not a number"},
       {"eyeball --set 1000=3 --set 1002=3", ""},
   });
 }
@@ -191,5 +207,48 @@ TEST(ParameterRefusal, ExtremesThatBuiltUnsoundMeshesAreRefused) {
       {"head --set cmW_DefNoseTip=2", ""},
       {"head --set cmH_DefLwrLipTopTip4=0.138", ""},
       {"eyeball --set OEYEBALL_DIAMETER=1000", ""},
+  });
+}
+
+// Numbers are decimal: a hexadecimal one (which the C library reads too) is refused as any other
+// text that is not a number, wherever a number is typed. Non-finite numbers keep their own refusal.
+TEST(ParameterRefusal, HexadecimalNumbersAreRefused) {
+  expectRefusals({
+      {"head --set cmL_DefNeck=0x5",
+       "parameter cmL_DefNeck (1483) cannot take '0x5': not a number; allowed 3.21..15.6"},
+      {"head --set cmL_DefNeck=0XA", "cmL_DefNeck (1483) cannot take '0XA': not a number"},
+      {"head --set cmL_DefNeck=-0x5", "cmL_DefNeck (1483) cannot take '-0x5': not a number"},
+      {"head --set cmL_DefNeck=+0x1p3", "cmL_DefNeck (1483) cannot take '+0x1p3': not a number"},
+      {"eyeball --set OEYEBALL_SCLERA_LAT_STEP=0x1p3",
+       "OEYEBALL_SCLERA_LAT_STEP (1003) cannot take '0x1p3': not a number; allowed 0.1..90 degrees"},
+      {"eyeball --set 1000=0x10", "OEYEBALL_RING_SEGMENTS (1000) cannot take '0x10': not a whole number"},
+      {"head --set OHEAD_HEAD_SIZE=14,0x14,20", "OHEAD_HEAD_SIZE (1000) cannot take '14,0x14,20': not three numbers"},
+      {"head --set '1441=0,0.35;0x0.5,0.35;0.66,0.35;1,0.2'",
+       "cmDefSHV7AXC_ (1441) cannot take '0,0.35;0x0.5,0.35;0.66,0.35;1,0.2': knot 2 holds something that is not a "
+       "number"},
+      {"eyeball --set 1002=infinity", "OEYEBALL_DIAMETER (1002) cannot take 'infinity': not a finite number"},
+      {"eyeball --set 1002=-NAN", "OEYEBALL_DIAMETER (1002) cannot take '-NAN': not a finite number"},
+      // Decimal forms stay as they were.
+      {"head --stage-limit 0 --set cmL_DefNeck=1.2e1 --set OHEAD_HEAD_SIZE=+14,20,.2e2", ""},
+      {"head --stage-limit 0 --set '1441=0,0.35;0.33,0.35;0.66,0.35;1e0,0.2'", ""},
+  });
+  // The stage limit is a whole decimal number too.
+  for (const char* limit : {"0x5", "0X1", "5.0"}) {
+    const ProgramRun r = RunHostProgram(std::string("head --stage-limit ") + limit);
+    EXPECT_EQ(r.exitCode, 2) << limit << ": " << r.output;
+    EXPECT_TRUE(Contains(r.output, std::string("--stage-limit cannot take '") + limit + "'")) << r.output;
+  }
+}
+
+// A parameter the object does not have is refused with the command that lists the ones it has.
+TEST(ParameterRefusal, AnUnknownParameterPointsToTheObjectsList) {
+  expectRefusals({
+      {"head --set bogus=1", "head: no parameter 'bogus' (see `quorventa-host params head` for the ids and symbols)"},
+      {"eyeball --set 9999=1", "eyeball: no parameter '9999' (see `quorventa-host params eyeball`"},
+      {"rig --set bogus=1", "rig: no parameter 'bogus' (see `quorventa-host params rig`"},
+      {"rig --head-set bogus=1", "rig: head: no parameter 'bogus' (see `quorventa-host params head`"},
+      {"rig --eye-set bogus=1", "rig: eye at +x: no parameter 'bogus' (see `quorventa-host params eyeball`"},
+      {"press rig OHEADBLD_FRAME_HEAD --set bogus=1", "press: no parameter 'bogus' (see `quorventa-host params rig`"},
+      {"export --set bogus=1", "export: no parameter 'bogus' (see `quorventa-host params head`"},
   });
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/degrees.h"
 #include "support/fileText.h"
 #include "support/hostProgram.h"
 
@@ -62,12 +63,21 @@ TEST(RigProgram, TheSceneOfANewRigWithItsHeadAndEyesInPlace) {
 }
 
 TEST(RigProgram, SettingsReachTheRigTheHeadAndBothEyes) {
-  // The gaze target turns the eyes.
+  // The gaze target turns the eyes: heading and pitch shown in degrees, in the listing and in JSON,
+  // each the shortest that converts back to the radians the eye holds.
+  const std::string heading = number(RadiansToDegrees(kHalfPi - std::atan2(100.0, -3.1)));
+  const std::string pitch = number(RadiansToDegrees(std::atan2(100.0, 2.0999999999999996)));
   const ProgramRun gaze = RunHostProgramStdout("rig --json --set OHEADBLD_GAZE_TARGET=0,0,100");
   ASSERT_EQ(gaze.exitCode, 0) << gaze.output;
-  const std::string turn = "\"rotation\":[" + number(kHalfPi - std::atan2(100.0, -3.1)) + "," +
-                           number(std::atan2(100.0, 2.0999999999999996)) + ",0]";
+  const std::string turn = "\"rotation\":[" + heading + "," + pitch + ",0]";
   EXPECT_TRUE(Contains(entryOf(gaze.output, "Eye Left"), turn)) << turn << " in " << gaze.output;
+  const ProgramRun listed = RunHostProgramStdout("rig --set OHEADBLD_GAZE_TARGET=0,0,100");
+  ASSERT_EQ(listed.exitCode, 0) << listed.output;
+  const size_t eye = listed.output.find("Oeyeball \"Eye Left\" at ");
+  ASSERT_NE(eye, std::string::npos) << listed.output;
+  const std::string eyeLine = listed.output.substr(eye, listed.output.find('\n', eye) - eye);
+  EXPECT_TRUE(Contains(eyeLine, " turned " + heading + "," + pitch + ",0 degrees [")) << eyeLine;
+  EXPECT_GT(std::abs(std::stod(heading)), 1.0) << "degrees, not radians";
 
   // The eyes are the same as an eyeball of the rig's size with the same settings.
   const ProgramRun eyes = RunHostProgramStdout("rig --json --eye-set OEYEBALL_RING_SEGMENTS=36");
@@ -114,14 +124,24 @@ TEST(RigProgram, RefusesWhatAUserCannotSet) {
   for (const char* args : bad) EXPECT_EQ(RunHostProgram(args).exitCode, 2) << args;
 }
 
-// Both eyes refuse the same record on every pass: the console says it once.
-TEST(RigProgram, ARefusalInTheEyesIsWrittenOnce) {
-  const ProgramRun r = RunHostProgram("rig --eye-set OEYEBALL_PUPIL_DIAMETER=1.2");
-  EXPECT_EQ(r.exitCode, 1) << r.output;
-  const std::string line =
-      "Quorventa: the eyeball is not built: OEYEBALL_PUPIL_DIAMETER (\"Pupil Diameter\") 1.2 must be at most "
-      "0.9 times OEYEBALL_IRIS_DIAMETER (\"Iris Diameter\") 1.28";
-  const size_t first = r.output.find(line);
-  EXPECT_NE(first, std::string::npos) << r.output;
-  EXPECT_EQ(r.output.find(line, first + 1), std::string::npos) << "said more than once:\n" << r.output;
+// Both eyes refuse the same record on every pass, the head its own on every pass: the console says
+// each once.
+TEST(RigProgram, ARefusalIsWrittenOnce) {
+  const struct {
+    const char* args;
+    const char* line;
+  } cases[] = {
+      {"rig --eye-set OEYEBALL_PUPIL_DIAMETER=1.2",
+       "Quorventa: the eyeball is not built: OEYEBALL_PUPIL_DIAMETER (\"Pupil Diameter\") 1.2 must be at most "
+       "0.9 times OEYEBALL_IRIS_DIAMETER (\"Iris Diameter\") 1.28"},
+      {"rig --head-set cmDefDblEyelidBegin=6 --head-set cmdefDblEyelidEnd=7",
+       "Quorventa: the head is not built: the double eyelid runs from cmDefDblEyelidBegin"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun r = RunHostProgram(c.args);
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    const size_t first = r.output.find(c.line);
+    EXPECT_NE(first, std::string::npos) << c.args << ": " << r.output;
+    EXPECT_EQ(r.output.find(c.line, first + 1), std::string::npos) << "said more than once:\n" << r.output;
+  }
 }

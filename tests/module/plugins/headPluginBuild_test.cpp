@@ -13,6 +13,7 @@
 #include "headParamMapping.h"
 #include "headPluginFixture.h"
 #include "host/generate.h"
+#include "splineDataEx.h"
 #include "stageLists.h"
 #include "support/fileText.h"
 #include "support/meshCheck.h"
@@ -383,4 +384,30 @@ TEST_F(HeadBuild, ExportOfANonFiniteValueNamesItAndWritesNothing) {
   EXPECT_EQ(lastMessage(), GeLoadString(IDS_EXPORT_FAILED).Str() +
                                "\ncmDefTempleRto = inf is not a finite number; nothing was written.");
   EXPECT_FALSE(fs::exists(folder / "defaultParams"));
+}
+
+// With every curve slot held by other builds the record is read without its curves: the export
+// names the full table rather than a missing curve, writes nothing, and succeeds once slots are free.
+TEST_F(HeadBuild, ExportWithTheCurveTableFullSaysSoAndWritesNothing) {
+  const fs::path folder = exportFolder();
+  {
+    // One handle more than the table has slots: the last finds it full.
+    std::vector<SplineDataDC> others(static_cast<size_t>(SplineDataEx::kSlotCount) + 1);
+    const Vector point(0.0, 0.0, 0.0);
+    const UInt32 refusedBefore = SplineDataEx::RefusedOnThisThread();
+    for (SplineDataDC& h : others)
+      if (!h.SetFromPoints(1, &point, false)) break;
+    ASSERT_NE(SplineDataEx::RefusedOnThisThread(), refusedBefore) << "the table is full";
+    testing::internal::CaptureStderr();
+    press(OHEAD_EXPORT_DEFAULTS);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string message = GeLoadString(IDS_EXPORT_FAILED).Str() + "\nthe curve table is full: all " +
+                                std::to_string(SplineDataEx::kSlotCount) +
+                                " curve slots are held by builds running at the same time. Nothing was written.";
+    EXPECT_EQ(lastMessage(), message);
+    EXPECT_NE(said.find("the curve table is full"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(folder / "defaultParams"));
+  }
+  press(OHEAD_EXPORT_DEFAULTS);
+  EXPECT_EQ(lastMessage(), GeLoadString(IDS_EXPORT_DONE).Str());
 }
