@@ -215,7 +215,7 @@ TEST(ParameterRefusal, ExtremesThatBuiltUnsoundMeshesAreRefused) {
 TEST(ParameterRefusal, HexadecimalNumbersAreRefused) {
   expectRefusals({
       {"head --set cmL_DefNeck=0x5",
-       "parameter cmL_DefNeck (1483) cannot take '0x5': not a number; allowed 3.21..15.6"},
+       "parameter cmL_DefNeck (1483) cannot take '0x5': not a number; allowed 2.67..22.3"},
       {"head --set cmL_DefNeck=0XA", "cmL_DefNeck (1483) cannot take '0XA': not a number"},
       {"head --set cmL_DefNeck=-0x5", "cmL_DefNeck (1483) cannot take '-0x5': not a number"},
       {"head --set cmL_DefNeck=+0x1p3", "cmL_DefNeck (1483) cannot take '+0x1p3': not a number"},
