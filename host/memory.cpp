@@ -59,7 +59,8 @@ struct Registry {
   std::array<SeenFile, size_t{1} << kRecentBits> recent{};
   Int calls = 0;
   Int failAt = 0;  // 0: no injection
-  std::string failFrom;  // the end of the file name whose allocations fail; empty: none
+  // The end of the file name whose allocations fail; empty: none.
+  std::string failFrom;
 
   Registry() { live.prev = live.next = &live; }
   void Chain(BlockRecord* h) {

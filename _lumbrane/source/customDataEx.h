@@ -140,7 +140,9 @@ class CustomDataEx {
   static constexpr Int32 ChunkStart(Int32 k) { return static_cast<Int32>(Int{N} * ((Int{1} << k) - 1)); }
   static constexpr Int32 ChunkSlots(Int32 k) { return static_cast<Int32>(Int{N} << k); }
   // The chunk that holds slot s (s >= 0).
-  static constexpr Int32 ChunkOf(Int32 s) { return static_cast<Int32>(std::bit_width(static_cast<UInt32>(s / N + 1))) - 1; }
+  static constexpr Int32 ChunkOf(Int32 s) {
+    return static_cast<Int32>(std::bit_width(static_cast<UInt32>(s / N + 1))) - 1;
+  }
   // How many chunks the table may have: all their slots have Int32 indices.
   static constexpr Int32 MaxChunks() {
     Int32 k = 1;

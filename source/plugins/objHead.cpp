@@ -64,7 +64,8 @@ BaseContainer* dataOf(GeListNode* node) { return static_cast<BaseList2D*>(node)-
 
 // Why a curve could not be had: every slot of the table is held, and the host gave no memory to grow it.
 std::string curveSlotsHeld() {
-  return "all " + std::to_string(SplineDataEx::SlotCount()) + " curve slots are held by builds running at the same time";
+  return "all " + std::to_string(SplineDataEx::SlotCount()) +
+         " curve slots are held by builds running at the same time";
 }
 
 void writeSplineGuiSettings(BaseContainer& settings, UInt32 size) {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "curveSlotsTest.h"
-#include "support/fullCurveTable.h"
 #include "host/memory.h"
 #include "host/pointobject.h"
 #include "objectEx.h"
 #include "splineDataEx.h"
+#include "support/fullCurveTable.h"
 
 namespace {
 

@@ -48,7 +48,7 @@ TEST_F(SlotTable, GrowsByChunksThatKeepEverySlotsIndexAndCount) {
   EXPECT_EQ(SmallTable::UseCount(28), 0u) << "outside the table";
 
   struct Step {
-    Int32 from, to;  // the slots given back, [from, to)
+    Int32 from, to;   // the slots given back, [from, to)
     Int32 slotCount;  // the table afterwards
   };
   const Step steps[] = {{12, 28, 28}, {4, 12, 12}, {1, 4, 12}, {0, 1, 4}};
