@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -58,6 +59,8 @@ struct Registry {
   std::array<SeenFile, size_t{1} << kRecentBits> recent{};
   Int calls = 0;
   Int failAt = 0;  // 0: no injection
+  // The end of the file name whose allocations fail; empty: none.
+  std::string failFrom;
 
   Registry() { live.prev = live.next = &live; }
   void Chain(BlockRecord* h) {
@@ -128,14 +131,16 @@ void* Keep(Registry& r, BlockRecord* h, Int size, const char* file, Int line) {
   return BlockOf(h);
 }
 
-// Counts one allocation request; true when it is the one to fail.
-bool countAndCheckFailure(Registry& r) {
+// Counts one allocation request; true when it is the one to fail, or comes from the failing file.
+bool countAndCheckFailure(Registry& r, const char* file) {
   ++r.calls;
   if (r.failAt != 0 && r.calls == r.failAt) {
     r.failAt = 0;
     return true;
   }
-  return false;
+  if (r.failFrom.empty() || !file) return false;
+  const std::string_view name(file);
+  return name.size() >= r.failFrom.size() && name.substr(name.size() - r.failFrom.size()) == r.failFrom;
 }
 }  // namespace
 
@@ -150,7 +155,7 @@ void* SystemInterface::Alloc(Int size, const char* file, Int line) {
   if (h) PrefaultHeapGrowth();  // the block's new pages made present at once
   {
     std::lock_guard guard(r.lock);
-    if (!countAndCheckFailure(r) && h) return Keep(r, h, size, file, line);
+    if (!countAndCheckFailure(r, file) && h) return Keep(r, h, size, file, line);
   }
   std::free(h);
   return nullptr;
@@ -170,7 +175,7 @@ void* SystemInterface::Realloc(void* p, Int size, const char* file, Int line) {
   void* kept = nullptr;
   {
     std::lock_guard guard(r.lock);
-    if (size < 0 || countAndCheckFailure(r)) return nullptr;
+    if (size < 0 || countAndCheckFailure(r, file)) return nullptr;
     const size_t bytes = SystemBytes(size);
     if (bytes == 0) return nullptr;
     BlockRecord* h = RecordOf(p);
@@ -217,6 +222,12 @@ void FailAllocationAfter(Int n) {
   std::lock_guard guard(r.lock);
   r.calls = 0;
   r.failAt = n < 0 ? 0 : n;
+}
+
+void FailAllocationsFrom(const char* file) {
+  Registry& r = registry();
+  std::lock_guard guard(r.lock);
+  r.failFrom = file ? file : "";
 }
 
 Int AllocationCalls() {

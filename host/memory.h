@@ -32,6 +32,9 @@ HOST_API Int LiveCount();
 HOST_API std::vector<LiveBlock> LiveBlocks();
 // Makes the n-th allocation from now (1 = the next) fail; 0 switches injection off.
 HOST_API void FailAllocationAfter(Int n);
+// Makes every allocation asked for from a source file whose name ends with file fail, until called
+// with null; the n-th allocation of FailAllocationAfter is counted as before.
+HOST_API void FailAllocationsFrom(const char* file);
 // Allocations asked for since the last FailAllocationAfter / ResetCounter.
 HOST_API Int AllocationCalls();
 HOST_API void ResetCounter();

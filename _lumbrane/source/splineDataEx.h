@@ -24,13 +24,13 @@ struct CurveDefineText {
   Int32 length = 0;
 };
 
-// The size of the curve use-count table. A head build holds its record's curves (252 slots) and a
-// few temporary ones, and a rig that reads the head's record during the build may hold as many
-// again: the table holds eight such builds at once, for a host that evaluates generators on
-// several threads.
-constexpr Int32 kCurveSlotCount = 4096;
+// The slots of the curve use-count table's first chunk, which is always there. A head build holds its
+// record's curves (252 slots) and a few temporary ones, and a rig that reads the head's record during
+// the build may hold as many again: eight such builds fit before the table grows, for a host that
+// evaluates generators on several threads.
+constexpr Int32 kCurveFirstChunkSlots = 4096;
 
-class SplineDataEx : public CustomDataEx<SplineData, kCurveSlotCount> {
+class SplineDataEx : public CustomDataEx<SplineData, kCurveFirstChunkSlots> {
  public:
   SplineDataEx() = default;
   SplineDataEx(const SplineDataEx&) = default;

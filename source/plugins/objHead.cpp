@@ -63,9 +63,10 @@ std::string exportFailureDetails(const HeaderExportReport& report) {
 
 BaseContainer* dataOf(GeListNode* node) { return static_cast<BaseList2D*>(node)->GetDataInstance(); }
 
-// Why a curve could not be had.
+// Why a curve could not be had: every slot of the table is held, and the host gave no memory to grow it.
 std::string curveSlotsHeld() {
-  return "all " + std::to_string(SplineDataEx::kSlotCount) + " curve slots are held by builds running at the same time";
+  return "all " + std::to_string(SplineDataEx::SlotCount()) +
+         " curve slots are held by builds running at the same time";
 }
 
 void writeSplineGuiSettings(BaseContainer& settings, UInt32 size) {
@@ -316,9 +317,7 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
   }  // the builder and the record end here, before their object may be freed
   if (!ok) {
     if (SplineDataEx::RefusedOnThisThread() != refusedBefore)
-      GeConsoleOut(String("Quorventa: " + op->GetName().Str() + " was not built: all " +
-                          std::to_string(SplineDataEx::kSlotCount) +
-                          " curve slots are held by builds running at the same time."));
+      GeConsoleOut(String("Quorventa: " + op->GetName().Str() + " was not built: " + curveSlotsHeld() + "."));
     BaseObject* failed = poly;
     BaseObject::Free(failed);
     return nullptr;

@@ -94,6 +94,25 @@ TEST(Memory, FailureInjectionHitsTheNthCallOnly) {
   EXPECT_EQ(hostmem::LiveCount(), 0);
 }
 
+// Allocations from the named file fail, those of other files and resizes from elsewhere go on, until
+// switched off.
+TEST(Memory, FailureFromAFileHitsOnlyThatFilesAllocations) {
+  hostmem::FailAllocationsFrom("scene_test.cpp");
+  void* mine = SystemInterface::Alloc(8, __FILE__, __LINE__);
+  void* grown = SystemInterface::Realloc(nullptr, 8, __FILE__, __LINE__);
+  void* other = SystemInterface::Alloc(8, "elsewhere/other.cpp", 1);
+  void* near = SystemInterface::Alloc(8, "scene_test.cpp.h", 1);  // the name must end with it
+  EXPECT_EQ(mine, nullptr);
+  EXPECT_EQ(grown, nullptr);
+  EXPECT_NE(other, nullptr);
+  EXPECT_NE(near, nullptr);
+  hostmem::FailAllocationsFrom(nullptr);
+  void* later = SystemInterface::Alloc(8, __FILE__, __LINE__);
+  EXPECT_NE(later, nullptr);
+  for (void* p : {other, near, later}) SystemInterface::Free(p);
+  EXPECT_EQ(hostmem::LiveCount(), 0);
+}
+
 // Threads that allocate, resize and free at once leave the counts exact: every call counted and
 // every block unchained again.
 TEST(Memory, ThreadsAllocatingAtOnceKeepTheCountsExact) {

@@ -14,6 +14,7 @@
 #include "host/pointobject.h"
 #include "objectEx.h"
 #include "splineDataEx.h"
+#include "support/fullCurveTable.h"
 
 namespace {
 
@@ -563,23 +564,20 @@ TEST_F(SmoothRing, AFailedListOrCurveMovesNothingAndReleasesTheCurves) {
     ExpectPoints(All(), before, 0.0);
   }
 
-  // Only two curve slots left: the third curve cannot be had.
+  // Only two curve slots left and no memory to grow the table: the third curve cannot be had.
   MakeRing();
   const Points before = All();
-  std::vector<std::unique_ptr<SplineDataEx>> taken;
-  const Vector knot(0, 0, 0);
-  for (;;) {
-    auto h = std::make_unique<SplineDataEx>();
-    if (!h->SetFromPoints(1, &knot, false)) break;
-    taken.push_back(std::move(h));
+  {
+    const FullCurveTable others(2);
+    std::vector<Int32> freed;
+    for (Int32 s = 0; s < SplineDataEx::SlotCount(); ++s)
+      if (SplineDataEx::UseCount(s) == 0) freed.push_back(s);
+    ASSERT_EQ(freed.size(), 2u);
+    EXPECT_FALSE(Smooth(0));
+    ExpectPoints(All(), before, 0.0);
+    EXPECT_EQ(SplineDataEx::UseCount(freed[0]), 0u);
+    EXPECT_EQ(SplineDataEx::UseCount(freed[1]), 0u);
   }
-  const Int32 freed[2] = {taken[10]->GetSlot(), taken[20]->GetSlot()};
-  taken[10].reset();
-  taken[20].reset();
-  EXPECT_FALSE(Smooth(0));
-  ExpectPoints(All(), before, 0.0);
-  EXPECT_EQ(SplineDataEx::UseCount(freed[0]), 0u);
-  EXPECT_EQ(SplineDataEx::UseCount(freed[1]), 0u);
 }
 
 // Chords of 5: arc positions 0, 5, 10, 15, 20. The keys 0, 2, 4 lie on one line at even spacing, so

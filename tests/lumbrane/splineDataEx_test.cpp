@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -14,7 +15,7 @@
 #include "host/memory.h"
 
 namespace {
-constexpr Int32 kSlots = SplineDataEx::kSlotCount;
+constexpr Int32 kSlots = SplineDataEx::kFirstChunkSlots;
 
 const Vector2d kPos[3] = {{0.0, 0.0}, {0.5, 0.25}, {1.0, 0.0}};
 const Vector2d kLeft[3] = {{0.0, 0.0}, {-0.1, 0.0}, {-0.1, 0.0}};
@@ -24,18 +25,27 @@ Bool Fill(SplineDataEx& h) { return h.SetFromKnots3(kPos, kLeft, kRight); }
 
 using CurveHandle = CurveSlotsTest;
 
-TEST_F(CurveHandle, FillTakesTheLowestFreeSlotAndAFullTableLeavesTheHandleEmpty) {
+// The table's first chunk taken, a fill that finds no memory for the next chunk is refused in every
+// form and counted for the thread; freed slots are taken again lowest first, and then the table grows.
+TEST_F(CurveHandle, FillTakesTheLowestFreeSlotAndATableThatCannotGrowLeavesTheHandleEmpty) {
   std::vector<std::unique_ptr<SplineDataEx>> all;
   for (Int32 i = 0; i < kSlots; ++i) {
     all.push_back(std::make_unique<SplineDataEx>());
     ASSERT_TRUE(Fill(*all.back()));
     ASSERT_EQ(all.back()->GetSlot(), i);
   }
+  const UInt32 refusedBefore = SplineDataEx::RefusedOnThisThread();
   SplineDataEx extra;
-  EXPECT_FALSE(Fill(extra));
   const Vector point(1, 2, 0);
-  EXPECT_FALSE(extra.SetFromPoints(1, &point, false));
-  EXPECT_FALSE(extra.AssignFrom(all[0]->GetData()));
+  const std::function<Bool()> fills[] = {[&] { return Fill(extra); },
+                                         [&] { return extra.SetFromPoints(1, &point, false); },
+                                         [&] { return extra.AssignFrom(all[0]->GetData()); }};
+  for (const std::function<Bool()>& fill : fills) {
+    hostmem::FailAllocationAfter(1);  // the chunk the table would grow by
+    EXPECT_FALSE(fill());
+  }
+  EXPECT_EQ(SplineDataEx::RefusedOnThisThread(), refusedBefore + 3);
+  EXPECT_EQ(SplineDataEx::SlotCount(), kSlots);
   EXPECT_EQ(extra.GetData(), nullptr);
   EXPECT_EQ(extra.GetSlot(), -1);
   EXPECT_EQ(extra.EvalY(0.5), 0.0) << "a handle without a curve is the flat curve";
@@ -46,6 +56,12 @@ TEST_F(CurveHandle, FillTakesTheLowestFreeSlotAndAFullTableLeavesTheHandleEmpty)
   ASSERT_TRUE(Fill(extra));
   EXPECT_EQ(extra.GetSlot(), 137);
   EXPECT_DOUBLE_EQ(extra.EvalY(0.5), 0.25);
+  SplineDataEx next, beyond;
+  ASSERT_TRUE(Fill(next));
+  EXPECT_EQ(next.GetSlot(), 300);
+  ASSERT_TRUE(Fill(beyond));
+  EXPECT_EQ(beyond.GetSlot(), kSlots) << "the first slot of the grown table";
+  EXPECT_EQ(SplineDataEx::RefusedOnThisThread(), refusedBefore + 3);
 }
 
 TEST_F(CurveHandle, FailedCurveAllocationGivesTheSlotBack) {

@@ -12,6 +12,7 @@ class LeakCheckedTest : public ::testing::Test {
   void TearDown() override {
     hostfiles::ClearFailures();
     hostmem::FailAllocationAfter(0);
+    hostmem::FailAllocationsFrom(nullptr);
     EXPECT_EQ(hostmem::LiveCount(), live_) << "host blocks leaked";
   }
 

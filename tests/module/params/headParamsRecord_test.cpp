@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "headParamSet.h"
+#include "support/fullCurveTable.h"
 #include "support/leakCheckedTest.h"
 
 namespace {
@@ -154,12 +155,11 @@ TEST_F(HeadParamSetTest, CopyingEmptySlotsChangesNoCount) {
   for (const SplineDataDC* c : TabledCurves(copy)) EXPECT_EQ(c->GetSlot(), -1);
 }
 
-// With every use-count slot taken, the defaults leave the curves empty and the record is
-// otherwise complete.
+// With every use-count slot taken and no memory to grow the table, the defaults leave the curves empty
+// and the record is otherwise complete.
 TEST_F(HeadParamSetTest, AFullUseCountTableLeavesTheCurvesEmpty) {
-  std::vector<SplineDataDC> held(SplineDataEx::kSlotCount);
+  const FullCurveTable held;
   const Vector2d pos[3] = {{0, 0}, {0.5, 0}, {1, 0}}, tan[3] = {};
-  for (SplineDataDC& h : held) h.SetFromKnots3(pos, tan, tan);
   SplineDataDC extra;
   ASSERT_FALSE(extra.SetFromKnots3(pos, tan, tan));
   HeadParamSet r(1);

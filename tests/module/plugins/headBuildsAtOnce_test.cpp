@@ -1,9 +1,11 @@
 // Heads built at the same moment, as by a host that evaluates generators on several threads: the
-// shared curve table holds eight head builds with their rigs, every build gives the same mesh, and a
-// build that finds the table full says so on the host console instead of failing without a word. A
-// head made while the table is full builds nothing until it has taken its curves, then the same head.
+// shared curve table's first chunk holds eight head builds with their rigs, the table grows for more,
+// every build gives the same mesh, and a build that finds the table full (no memory to grow it) says
+// so on the host console instead of failing without a word. A head made while the table is full
+// builds nothing until it has taken its curves, then the same head.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <latch>
 #include <memory>
 #include <optional>
@@ -13,6 +15,7 @@
 
 #include "headParamMapping.h"
 #include "headRigFixture.h"
+#include "support/fullCurveTable.h"
 #include "support/meshCheck.h"
 #include "support/meshFixture.h"
 
@@ -58,17 +61,9 @@ class OwnRig {
   BaseObject* head_ = nullptr;
 };
 
-// Takes count curve slots until it goes away, as other builds would.
-std::vector<SplineDataDC> HoldSlots(Int32 count) {
-  std::vector<SplineDataDC> held(static_cast<size_t>(count));
-  const Vector point(0.0, 0.0, 0.0);
-  for (SplineDataDC& h : held) EXPECT_TRUE(h.SetFromPoints(1, &point, false));
-  return held;
-}
-
 Int32 SlotsInUse() {
   Int32 used = 0;
-  for (Int32 s = 0; s < SplineDataEx::kSlotCount; ++s) used += SplineDataEx::UseCount(s) > 0 ? 1 : 0;
+  for (Int32 s = 0; s < SplineDataEx::SlotCount(); ++s) used += SplineDataEx::UseCount(s) > 0 ? 1 : 0;
   return used;
 }
 
@@ -101,12 +96,13 @@ TEST_F(HeadBuildsAtOnce, EightThreadsBuildTheSameHeadWithTheirRigs) {
   EXPECT_EQ(SlotsInUse(), 0) << "every build gave its curves back";
 }
 
-// One eighth of the table is enough for a head build with its rig, so eight fit at once.
+// One eighth of the table's first chunk is enough for a head build with its rig, so eight fit at once
+// before the table grows.
 TEST_F(HeadBuildsAtOnce, AnEighthOfTheCurveTableHoldsAHeadBuildWithItsRig) {
   const OwnRig rig;
   const std::optional<MeshSnapshot> expected = rig.BuildHead();
   ASSERT_TRUE(expected.has_value());
-  const std::vector<SplineDataDC> others = HoldSlots(SplineDataEx::kSlotCount - SplineDataEx::kSlotCount / 8);
+  const FullCurveTable others(SplineDataEx::kFirstChunkSlots / 8);
   const std::optional<MeshSnapshot> crowded = rig.BuildHead();
   ASSERT_TRUE(crowded.has_value());
   EXPECT_TRUE(*crowded == *expected);
@@ -114,12 +110,12 @@ TEST_F(HeadBuildsAtOnce, AnEighthOfTheCurveTableHoldsAHeadBuildWithItsRig) {
 
 TEST_F(HeadBuildsAtOnce, ABuildThatFindsTheCurveTableFullSaysSoOnTheConsole) {
   const OwnRig rig;
-  const std::string message = "Quorventa: Head was not built: all " + std::to_string(SplineDataEx::kSlotCount) +
+  const std::string message = "Quorventa: Head was not built: all " + std::to_string(SplineDataEx::SlotCount()) +
                               " curve slots are held by builds running at the same time.\n";
   // Too few slots for the record it reads, and for the temporary curves of the build after a
   // complete read: both are refused in words, neither builds with curves left flat.
   for (const Int32 free : {10, 252}) {
-    std::optional<std::vector<SplineDataDC>> others(HoldSlots(SplineDataEx::kSlotCount - free));
+    std::optional<FullCurveTable> others(std::in_place, free);
     ::testing::internal::CaptureStderr();
     const std::optional<MeshSnapshot> refused = rig.BuildHead();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), message) << free << " free slots";
@@ -146,7 +142,7 @@ TEST_F(HeadBuildsAtOnce, AHeadMadeWhileTheCurveTableIsFullBuildsOnlyOnceItHasIts
     const HeadParamSet defaults(1);
     defaultCurves = SlotsInUse();
   }
-  const std::string slots = "all " + std::to_string(SplineDataEx::kSlotCount) + " curve slots are held";
+  const std::string slots = "all " + std::to_string(SplineDataEx::SlotCount()) + " curve slots are held";
   struct Case {
     const char* label;
     bool withRig;
@@ -160,7 +156,7 @@ TEST_F(HeadBuildsAtOnce, AHeadMadeWhileTheCurveTableIsFullBuildsOnlyOnceItHasIts
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    std::optional<std::vector<SplineDataDC>> others(HoldSlots(SplineDataEx::kSlotCount - c.free));
+    std::optional<FullCurveTable> others(std::in_place, c.free);
     ::testing::internal::CaptureStderr();
     const OwnRig made(c.withRig);
     made.Head()->SetName(String("Head"));  // as the rig names its head
@@ -179,10 +175,11 @@ TEST_F(HeadBuildsAtOnce, AHeadMadeWhileTheCurveTableIsFullBuildsOnlyOnceItHasIts
   EXPECT_EQ(SlotsInUse(), 0);
 }
 
-// Many threads making and building heads at once find the table full now and then: a build gives
-// the normal head or nothing (and says why), and each head builds the normal head afterwards.
-TEST_F(HeadBuildsAtOnce, ThirtyTwoThreadsMakingHeadsBuildTheNormalHeadOrNothing) {
-  constexpr int kCrowd = 32;
+// Sixty-four threads making and building heads and rigs at once, as a host rendering on every core
+// would: the curve table grows past its first chunk, every build gives the normal head and none says a
+// word, each head builds the normal head again afterwards, and the table gives its chunks back.
+TEST_F(HeadBuildsAtOnce, SixtyFourThreadsMakingHeadsAndRigsAllBuildTheNormalHead) {
+  constexpr int kCrowd = 64;
   std::optional<MeshSnapshot> expected;
   {
     const OwnRig normal;
@@ -191,33 +188,38 @@ TEST_F(HeadBuildsAtOnce, ThirtyTwoThreadsMakingHeadsBuildTheNormalHeadOrNothing)
   ASSERT_TRUE(expected.has_value());
   std::vector<std::unique_ptr<OwnRig>> rigs(kCrowd);
   std::vector<std::optional<MeshSnapshot>> built(kCrowd);
+  std::vector<Int32> tableSeen(kCrowd);
   std::latch ready(kCrowd);
   std::vector<std::thread> threads;
   ::testing::internal::CaptureStderr();
   for (int t = 0; t < kCrowd; ++t) {
     threads.emplace_back([&, t] {
+      const auto i = static_cast<size_t>(t);
       ready.arrive_and_wait();  // the heads are made and built together
-      rigs[static_cast<size_t>(t)] = std::make_unique<OwnRig>(t % 2 == 0);
-      built[static_cast<size_t>(t)] = rigs[static_cast<size_t>(t)]->BuildHead();
+      rigs[i] = std::make_unique<OwnRig>(t % 2 == 0);
+      built[i] = rigs[i]->BuildHead();
+      tableSeen[i] = SplineDataEx::SlotCount();
     });
   }
   for (std::thread& t : threads) t.join();
-  const std::string said = ::testing::internal::GetCapturedStderr();
-  size_t failed = 0;
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   for (int t = 0; t < kCrowd; ++t) {
     const std::optional<MeshSnapshot>& b = built[static_cast<size_t>(t)];
-    if (!b) ++failed;
-    EXPECT_TRUE(!b || *b == *expected) << "thread " << t << " built another head";
+    ASSERT_TRUE(b.has_value()) << "thread " << t << " built no head";
+    EXPECT_TRUE(b->points == expected->points) << "thread " << t << " built other points";
+    EXPECT_TRUE(b->polygons == expected->polygons) << "thread " << t << " built other polygons";
+    EXPECT_TRUE(*b == *expected) << "thread " << t << " built another head";
   }
-  size_t refusals = 0;
-  for (size_t at = said.find("was not built"); at != std::string::npos; at = said.find("was not built", at + 1))
-    ++refusals;
-  EXPECT_EQ(refusals, failed) << "every build that gave nothing said so:\n" << said;
+  EXPECT_GT(*std::max_element(tableSeen.begin(), tableSeen.end()), SplineDataEx::kFirstChunkSlots)
+      << "the builds never needed more than the first chunk";
   for (int t = 0; t < kCrowd; ++t) {
     const std::optional<MeshSnapshot> again = rigs[static_cast<size_t>(t)]->BuildHead();
     ASSERT_TRUE(again.has_value()) << "thread " << t << "'s head";
     EXPECT_TRUE(*again == *expected) << "thread " << t << "'s head built another head later";
   }
+  rigs.clear();
+  EXPECT_EQ(SlotsInUse(), 0) << "every build gave its curves back";
+  EXPECT_EQ(SplineDataEx::SlotCount(), SplineDataEx::kFirstChunkSlots) << "the grown chunks given back";
 }
 
 // The buttons that read the whole record wait for the curves too: while the table stays full they
@@ -231,7 +233,7 @@ TEST_F(HeadBuildsAtOnce, ButtonsOfAHeadWithoutItsCurvesWaitForThem) {
   hostdialogs::SetDefaultAnswer(true);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::optional<std::vector<SplineDataDC>> others(HoldSlots(SplineDataEx::kSlotCount));
+    std::optional<FullCurveTable> others(std::in_place);
     ::testing::internal::CaptureStderr();
     const OwnRig made(false);
     BaseObject* head = made.Head();

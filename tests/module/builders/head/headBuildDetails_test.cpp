@@ -14,6 +14,7 @@
 #include "headBuildFixture.h"
 #include "headObject.h"
 #include "scalarMaps.h"
+#include "support/fullCurveTable.h"
 #include "support/leakCheckedTest.h"
 #include "support/meshCheck.h"
 #include "support/meshFixture.h"
@@ -24,8 +25,7 @@ constexpr Int32 kLastStage = 104;
 enum Grid : Int32 { M0 = 0, M3 = 3, M4 = 4, M5 = 5, M6 = 6, M7 = 7, M11 = 11, M13 = 13 };
 
 // What a build left: the mesh, the check of it, the grids and lines, and the eye measures. The
-// builder is gone by then: each builder's record holds its own curve slots, and the slot table has
-// room for one record and the temporary curves of the smoothing stages, not for two records.
+// builder is gone by then, and with it the curve slots its record held.
 struct Built {
   Bool ok = false;
   std::vector<Vector> points;
@@ -278,11 +278,9 @@ TEST_F(HeadBuildDetailsTest, NoCurveSlotForTheSmoothingFailsTheBuildAtStage90) {
   Int32 recordSlots = 0;
   {
     const HeadParamSet probe(1);
-    for (Int32 s = 0; s < SplineDataEx::kSlotCount; ++s) recordSlots += SplineDataEx::UseCount(s) > 0 ? 1 : 0;
+    for (Int32 s = 0; s < SplineDataEx::SlotCount(); ++s) recordSlots += SplineDataEx::UseCount(s) > 0 ? 1 : 0;
   }
-  std::vector<SplineDataDC> others(static_cast<size_t>(SplineDataEx::kSlotCount - recordSlots));
-  const Vector origin(0.0, 0.0, 0.0);
-  for (SplineDataDC& h : others) ASSERT_TRUE(h.SetFromPoints(1, &origin, false));
+  const FullCurveTable others(recordSlots);
   const Built before = Build(89);
   ASSERT_TRUE(before.ok);
   const Built b = Build(90);

@@ -67,7 +67,7 @@ Vector EyeCentre(const HeadParamSet& p) {
 }
 Int32 CurveSlotsInUse() {
   Int32 used = 0;
-  for (Int32 s = 0; s < SplineDataEx::kSlotCount; ++s) used += SplineDataEx::UseCount(s) > 0;
+  for (Int32 s = 0; s < SplineDataEx::SlotCount(); ++s) used += SplineDataEx::UseCount(s) > 0;
   return used;
 }
 
