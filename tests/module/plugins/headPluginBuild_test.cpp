@@ -12,6 +12,7 @@
 #include "goldenFiles.h"
 #include "headParamMapping.h"
 #include "headPluginFixture.h"
+#include "support/fullCurveTable.h"
 #include "host/generate.h"
 #include "splineDataEx.h"
 #include "stageLists.h"
@@ -391,18 +392,13 @@ TEST_F(HeadBuild, ExportOfANonFiniteValueNamesItAndWritesNothing) {
 TEST_F(HeadBuild, ExportWithTheCurveTableFullSaysSoAndWritesNothing) {
   const fs::path folder = exportFolder();
   {
-    // One handle more than the table has slots: the last finds it full.
-    std::vector<SplineDataDC> others(static_cast<size_t>(SplineDataEx::kSlotCount) + 1);
-    const Vector point(0.0, 0.0, 0.0);
-    const UInt32 refusedBefore = SplineDataEx::RefusedOnThisThread();
-    for (SplineDataDC& h : others)
-      if (!h.SetFromPoints(1, &point, false)) break;
-    ASSERT_NE(SplineDataEx::RefusedOnThisThread(), refusedBefore) << "the table is full";
+    // Every slot held, and no memory for the table to grow by.
+    FullCurveTable full;
     testing::internal::CaptureStderr();
     press(OHEAD_EXPORT_DEFAULTS);
     const std::string said = testing::internal::GetCapturedStderr();
     const std::string message = GeLoadString(IDS_EXPORT_FAILED).Str() + "\nthe curve table is full: all " +
-                                std::to_string(SplineDataEx::kSlotCount) +
+                                std::to_string(SplineDataEx::SlotCount()) +
                                 " curve slots are held by builds running at the same time. Nothing was written.";
     EXPECT_EQ(lastMessage(), message);
     EXPECT_NE(said.find("the curve table is full"), std::string::npos) << said;
