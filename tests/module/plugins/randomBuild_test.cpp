@@ -427,12 +427,13 @@ TEST_P(RandomRigs, StayFiniteAndPlaceTheEyesOfABuiltHead) {
 INSTANTIATE_TEST_SUITE_P(Shard, RandomRigs, testing::Range(0, kRigShards));
 
 namespace {
-// The watchdog's own runs: a default eyeball built under a given limit, with a check of the test's
-// that takes a given time after the build.
+// The watchdog's own runs: an eyeball built under a given limit, with a check of the test's that
+// takes a given time after the build.
 class WatchedBuilds : public RandomBuild {};
 
 struct WatchCase {
   const char* what;
+  Int32 ringSegments;  // with as many iris rows; 0 keeps the defaults (about 5,000 polygons)
   double limitSeconds;
   double checkSeconds;
   bool hang;
@@ -443,19 +444,24 @@ struct WatchCase {
 // counting as a hang, and a build that outlasts the limit still ends the program as one.
 TEST_F(WatchedBuilds, TimeTheBuildAndNotTheChecksAfterIt) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::vector<RandomParam> params = paramsOf(ID_OEYEBALL);
   const WatchCase cases[] = {
-      {"a slow check after a quick build", 2.0, 3.0, false},
-      {"a build longer than the limit", 0.001, 0.0, true},
+      {"a slow check after a quick build", 0, 2.0, 3.0, false},
+      {"a build longer than the limit", 500, 0.001, 0.0, true},
   };
   for (const WatchCase& c : cases) {
     SCOPED_TRACE(c.what);
+    RandomRecord record;
+    for (const RandomParam& p : params)
+      if (c.ringSegments > 0 && (p.symbol == "OEYEBALL_RING_SEGMENTS" || p.symbol == "OEYEBALL_IRIS_ROWS"))
+        record.values.push_back({&p, GeData(c.ringSegments), "near"});
     EXPECT_EXIT(
         {
           watchdog_ = std::make_unique<BuildWatchdog>(c.limitSeconds);
           watched_ = c.what;
           extraCheck_ = [&] { std::this_thread::sleep_for(std::chrono::duration<double>(c.checkSeconds)); };
           bool built = false;
-          const std::string verdict = buildObject(ID_OEYEBALL, RandomRecord(), &built);
+          const std::string verdict = buildObject(ID_OEYEBALL, record, &built);
           std::fprintf(stderr, "%s\n", verdict.c_str());
           std::_Exit(built && verdict.empty() ? 0 : 1);
         },
