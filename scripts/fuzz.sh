@@ -2,9 +2,9 @@
 # Long randomized runs: builds the test configuration (AddressSanitizer + UndefinedBehaviorSanitizer)
 # and builds RUNS random parameter records through the real plug-ins, split evenly over the eyeball,
 # the head and the head rig, in chunks run side by side. A build that takes longer than
-# QV_RANDOM_BUILD_SECONDS (default 60) counts as a hang, and so does a chunk that outlives its time
-# limit. Exits non-zero on any failure; the logs of failing chunks are printed and kept in
-# build/fuzz/<seed>/.
+# QV_RANDOM_BUILD_SECONDS (default 60) counts as a hang (the checks after it are not timed), and so
+# does a chunk that outlives its time limit. Exits non-zero on any failure; the logs of failing
+# chunks are printed and kept in build/fuzz/<seed>/.
 #
 #   scripts/fuzz.sh RUNS [SEED]
 #   QV_FUZZ_JOBS (default 4) chunks at a time, QV_FUZZ_CHUNK (default 250) runs per chunk.

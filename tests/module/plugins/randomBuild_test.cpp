@@ -7,22 +7,26 @@
 // and its eyes: every object of the scene stays finite, and a head that was built has its eyes
 // placed and sized. A failing run is shown with its seed and index, its record, and a reduced record
 // that fails too. Builds of records within the limits are also judged by the mesh judge the limits
-// were chosen by (tests/support/meshSoundness.h); how many it finds unsound is printed.
+// were chosen by (tests/support/meshSoundness.h); how many it finds unsound is printed, and how
+// many were too large to judge.
 //
 // The records come from a fixed seed; QV_RANDOM_SEED, QV_RANDOM_RUNS (runs per object, split over
 // its shards) and QV_RANDOM_FIRST (the first run's index) change them for long runs
 // (scripts/fuzz.sh), and QV_RANDOM_BUILD_SECONDS the time one build may take before it counts as a
-// hang.
+// hang (the checks of what it made are not timed).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -45,6 +49,9 @@ constexpr std::uint64_t kRigSalt = 3;
 constexpr int kFailuresShown = 10;
 // Builds a failing run's reduction may take.
 constexpr int kReductionBudget = 120;
+// Meshes larger than this are not judged: its crossing-face test grows faster than the mesh (an
+// eyeball of 540,000 polygons took it minutes), and the defaults hold about 5,000 at most.
+constexpr Int32 kJudgedPolygons = 100000;
 
 std::uint64_t fromEnvironment(const char* name, std::uint64_t preset) {
   const char* text = std::getenv(name);
@@ -184,6 +191,20 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
  protected:
   RandomBuild() : PluginObjectTest(RegisterRigPlugins, ID_OHEADBLD, "Unused Rig") {}
 
+  // Runs the host's build under the watchdog, naming the run watched_ names. Only the build is
+  // timed: the checks of what it made run after, so a slow check of a huge mesh is no hang.
+  void watched(const std::function<void()>& build) {
+    if (watchdog_) watchdog_->Start(watched_);
+    build();
+    if (watchdog_) watchdog_->Stop();
+  }
+
+  std::unique_ptr<BuildWatchdog> watchdog_;
+  std::string watched_;
+  // A test's own check, run after each build of one object with the others.
+  std::function<void()> extraCheck_;
+  int unjudged_ = 0;  // builds within the limits too large for the judge
+
   // The numeric parameters of a type's description with a new object's values.
   static std::vector<RandomParam> paramsOf(Int32 type) {
     Description description;
@@ -208,11 +229,13 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
       doc_->InsertObject(op, nullptr, nullptr);
       record.ApplyTo(*op->GetDataInstance());
       const std::map<Int32, GeData> before = op->GetDataInstance()->Entries();
-      const BaseObject* result = GenerateObject(op);
+      const BaseObject* result = nullptr;
+      watched([&] { result = GenerateObject(op); });
       *built = result != nullptr;
       verdict = result ? meshVerdict(result, type, strictPositions({record}), &folded_, &beyond_) : std::string();
       if (verdict.empty() && result && strictPositions({record})) judge(result, type, record);
       if (verdict.empty()) verdict = containerDifference(before, *op->GetDataInstance());
+      if (extraCheck_) extraCheck_();
       op->Remove();
       BaseObject::Free(op);
     }
@@ -238,7 +261,7 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
     // As a user adds a rig to a scene: the rig's settings are in place when the first execution
     // makes the members, their settings follow, then the scene is evaluated and evaluated again.
     records[0].ApplyTo(*rig->GetDataInstance());
-    RunExecutionPass(doc);
+    watched([&] { RunExecutionPass(doc); });
     const BaseContainer& links = *rig->GetDataInstance();
     BaseObject* head = links.GetObjectLink(OHEADBLD_LINK_HEAD, doc);
     BaseObject* eyes[] = {links.GetObjectLink(OHEADBLD_LINK_EYE_NEG, doc),
@@ -249,8 +272,10 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
       records[1].ApplyTo(*head->GetDataInstance());
       for (BaseObject* eye : eyes) records[2].ApplyTo(*eye->GetDataInstance());
       const std::map<Int32, GeData> headBefore = head->GetDataInstance()->Entries();
-      RunGeneratePass(doc);
-      ExecutePasses(doc);
+      watched([&] {
+        RunGeneratePass(doc);
+        ExecutePasses(doc);
+      });
       *built = head->GetCache() != nullptr;
       for (const BaseObject* op : doc->CollectObjects()) {
         if (!matrixFinite(op->GetMg())) verdict = "\"" + op->GetName().Str() + "\" is placed at a non-finite matrix";
@@ -290,7 +315,7 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
     const int shard = GetParam();
     const std::uint64_t first = s.first + s.runs * static_cast<std::uint64_t>(shard) / shards;
     const std::uint64_t end = s.first + s.runs * static_cast<std::uint64_t>(shard + 1) / shards;
-    BuildWatchdog watchdog(s.buildSeconds);
+    watchdog_ = std::make_unique<BuildWatchdog>(s.buildSeconds);
     std::uint64_t builtCount = 0;
     int failures = 0;
     for (std::uint64_t run = first; run < end; ++run) {
@@ -299,13 +324,12 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
       for (const auto& p : params) records.push_back(DrawRecord(p, random));
       const std::string what = repeatHint(s, run) + "\n" + recordsText(records, names);
       bool built = false;
-      watchdog.Start(what);
+      watched_ = what;
       const std::string verdict = build(records, &built);
-      watchdog.Stop();
       builtCount += built ? 1 : 0;
       if (verdict.empty()) continue;
       if (++failures > kFailuresShown) continue;
-      watchdog.Start(what + "(while reducing it)");
+      watched_ = what + "(while reducing it)";
       const int foldedBefore = folded_;
       const int beyondBefore = beyond_;
       const Records smaller = reduced(
@@ -317,7 +341,6 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
           kReductionBudget);
       bool b = false;
       const std::string smallerVerdict = build(smaller, &b);
-      watchdog.Stop();
       folded_ = foldedBefore;
       beyond_ = beyondBefore;
       ADD_FAILURE() << verdict << "\n"
@@ -336,6 +359,9 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
     if (judged_ > 0)
       std::printf("%d of %d builds within the limits are unsound by the judge the limits were chosen by\n", unsound_,
                   judged_);
+    if (unjudged_ > 0)
+      std::printf("%d builds within the limits had more than %d polygons and were not judged\n", unjudged_,
+                  kJudgedPolygons);
     if (folded_ > 0) std::printf("%d builds outside the limits or stopped early folded a face\n", folded_);
     if (beyond_ > 0)
       std::printf("%d heads outside the limits or stopped early had points beyond the middle plane\n", beyond_);
@@ -347,6 +373,10 @@ class RandomBuild : public PluginObjectTest, public testing::WithParamInterface<
   // together, so the unsound ones are counted, not failed.
   void judge(const BaseObject* result, Int32 type, const RandomRecord& record) {
     const auto* poly = dynamic_cast<const PolygonObject*>(result);
+    if (poly && poly->GetPolygonCount() > kJudgedPolygons) {
+      ++unjudged_;
+      return;
+    }
     if (!poly || (type != ID_OHEAD && type != ID_OEYEBALL)) return;
     RandomRecord counts;
     std::string key = std::to_string(type);
@@ -404,3 +434,46 @@ TEST_P(RandomRigs, StayFiniteAndPlaceTheEyesOfABuiltHead) {
            [this](const Records& r, bool* built) { return buildRig(r, built); });
 }
 INSTANTIATE_TEST_SUITE_P(Shard, RandomRigs, testing::Range(0, kRigShards));
+
+namespace {
+// The watchdog's own runs: an eyeball built under a given limit, with a check of the test's that
+// takes a given time after the build.
+class WatchedBuilds : public RandomBuild {};
+
+struct WatchCase {
+  const char* what;
+  Int32 ringSegments;  // with as many iris rows; 0 keeps the defaults (about 5,000 polygons)
+  double limitSeconds;
+  double checkSeconds;
+  bool hang;
+};
+}  // namespace
+
+// The watchdog times the build alone: checks after it may take longer than a build may without
+// counting as a hang, and a build that outlasts the limit still ends the program as one.
+TEST_F(WatchedBuilds, TimeTheBuildAndNotTheChecksAfterIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::vector<RandomParam> params = paramsOf(ID_OEYEBALL);
+  const WatchCase cases[] = {
+      {"a slow check after a quick build", 0, 2.0, 3.0, false},
+      {"a build longer than the limit", 500, 0.001, 0.0, true},
+  };
+  for (const WatchCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    RandomRecord record;
+    for (const RandomParam& p : params)
+      if (c.ringSegments > 0 && (p.symbol == "OEYEBALL_RING_SEGMENTS" || p.symbol == "OEYEBALL_IRIS_ROWS"))
+        record.values.push_back({&p, GeData(c.ringSegments), "near"});
+    EXPECT_EXIT(
+        {
+          watchdog_ = std::make_unique<BuildWatchdog>(c.limitSeconds);
+          watched_ = c.what;
+          extraCheck_ = [&] { std::this_thread::sleep_for(std::chrono::duration<double>(c.checkSeconds)); };
+          bool built = false;
+          const std::string verdict = buildObject(ID_OEYEBALL, record, &built);
+          std::fprintf(stderr, "%s\n", verdict.c_str());
+          std::_Exit(built && verdict.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(c.hang ? 3 : 0), c.hang ? "A build ran longer than .*: a build longer" : "");
+  }
+}
