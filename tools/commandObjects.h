@@ -8,8 +8,10 @@
 struct CommandObject {
   const char* name;         // eyeball, head, rig
   const char* description;  // the plug-in's description name
+  bool makesMembers;        // makes its member objects when evaluated (the rig)
 };
-inline constexpr CommandObject kCommandObjects[] = {{"eyeball", "Oeyeball"}, {"head", "Ohead"}, {"rig", "OheadBld"}};
+inline constexpr CommandObject kCommandObjects[] = {
+    {"eyeball", "Oeyeball", false}, {"head", "Ohead", false}, {"rig", "OheadBld", true}};
 
 // The object the user names name; null for none of them.
 const CommandObject* FindCommandObject(const std::string& name);

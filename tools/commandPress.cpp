@@ -160,9 +160,9 @@ int RunPress(HostSession&, const std::vector<std::string>& args) {
   PluginScene scene;
   const int setUp = SetUpCommandScene(scene, "press", target->description, a.assignments, SetBy::kValue);
   if (setUp != kExitOk) return setUp;
-  // A rig makes its members when evaluated: it is evaluated before the press, and the command shows
-  // what the button changed in the scene.
-  const bool evaluateFirst = std::string(target->name) == "rig";
+  // An object that makes its members when evaluated is evaluated before the press, and the command
+  // shows what the button changed in the scene.
+  const bool evaluateFirst = target->makesMembers;
   const DescriptionEntry* button = FindParameter(scene.Parameters(), a.button);
   if (!button || button->type.Str() != "BUTTON")
     return CommandFailed("press", Quoted(a.button) + " is no button of " + a.object, kExitUsage);
