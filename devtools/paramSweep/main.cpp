@@ -443,8 +443,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   hostplugins::Clear();
-  hostfiles::SetPluginPath(Filename(String(QV_PLUGIN_DIR)));
-  if (!ModuleResource().Init(Filename(String(QV_PLUGIN_DIR)))) {
+  hostfiles::SetPluginPath(Filename::FromSystemPath(QV_PLUGIN_DIR));
+  if (!ModuleResource().Init(Filename::FromSystemPath(QV_PLUGIN_DIR))) {
     std::fprintf(stderr, "paramSweep: the module's resources were not found in %s\n", QV_PLUGIN_DIR);
     return 1;
   }

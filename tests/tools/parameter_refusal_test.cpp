@@ -182,6 +182,9 @@ TEST(ParameterRefusal, EchoedValuesStayOnOneLineAndBlanksAroundNumbersAreRefused
       {"eyeball --set \"1002=$(printf '1\\342\\200\\2562')\"",
        "OEYEBALL_DIAMETER (1002) cannot take '1\\xe2\\x80\\xae2': not a number"},
       {"eyeball --set \"$(printf '\\302\\2332J\\342\\201\\246x')=1\"", "no parameter '\\xc2\\x9b2J\\xe2\\x81\\xa6x'"},
+      // The separators some terminals break a line at, and the characters that show as nothing.
+      {"eyeball --set \"$(printf 'a\\342\\200\\250b\\342\\200\\251c\\342\\200\\213d\\357\\273\\277')=1\"",
+       "no parameter 'a\\xe2\\x80\\xa8b\\xe2\\x80\\xa9c\\xe2\\x80\\x8bd\\xef\\xbb\\xbf'"},
       {"eyeball --set \"1002=$(printf '3\\377\\303')\"",
        "OEYEBALL_DIAMETER (1002) cannot take '3\\xff\\xc3': not a number"},
       {"eyeball --set \"1002=$(printf '3\\303\\251')\"",
