@@ -249,6 +249,16 @@ TEST(ParameterRefusal, AnUnknownParameterPointsToTheObjectsList) {
       {"head --set bogus=1", "head: no parameter 'bogus' (see `quorventa-host params head` for the ids and symbols)"},
       {"eyeball --set 9999=1", "eyeball: no parameter '9999' (see `quorventa-host params eyeball`"},
       {"rig --set bogus=1", "rig: no parameter 'bogus' (see `quorventa-host params rig`"},
+      // An id of the rig's head or eyes says which option takes it; the first refused assignment is told.
+      {"rig --set cmL_DefNeck=12",
+       "rig: no parameter 'cmL_DefNeck' (see `quorventa-host params rig` for the ids and symbols); 'cmL_DefNeck' is "
+       "the head's: the head's parameters go through --head-set, the eyes' through --eye-set"},
+      {"rig --set OEYEBALL_IRIS_DIAMETER=1", "'OEYEBALL_IRIS_DIAMETER' is the eyes': the head's parameters go"},
+      {"rig --set 1011=1",
+       "rig: no parameter '1011' (see `quorventa-host params rig` for the ids and symbols); "
+       "'1011' is the head's and the eyes'"},
+      {"rig --set OHEADBLD_GAZE_TARGET=nan,0,0 --set cmL_DefNeck=12",
+       "rig: parameter OHEADBLD_GAZE_TARGET (1000) cannot take 'nan,0,0'"},
       {"rig --head-set bogus=1", "rig: head: no parameter 'bogus' (see `quorventa-host params head`"},
       {"rig --eye-set bogus=1", "rig: eye at +x: no parameter 'bogus' (see `quorventa-host params eyeball`"},
       {"press rig OHEADBLD_FRAME_HEAD --set bogus=1", "press: no parameter 'bogus' (see `quorventa-host params rig`"},
