@@ -24,7 +24,7 @@ class HOST_API Filename {
   std::string GetSystemPath() const;
   // The part before the last separator ("" when there is none).
   Filename GetDirectory() const;
-  // The part after the last separator.
+  // The part after the last separator, in the host's notation (a backslash of the name twice).
   String GetFileString() const;
   // Appends a child name with a separator.
   Filename operator+(const Filename& child) const;
