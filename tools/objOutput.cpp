@@ -28,7 +28,7 @@ struct OutputPlan {
 
 OutputPlan PlanOutput(const std::string& file) {
   OutputPlan plan;
-  struct stat st {};
+  struct stat st{};
   if (::lstat(file.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid() || ::access(file.c_str(), W_OK) != 0)
       return plan;
