@@ -31,9 +31,10 @@ Bool ModuleLoader::Open(const std::string& path, std::string* error) {
     Close();
     return false;
   }
+  // The folder as the host names it: a backslash in a folder's name stays part of that name.
   const auto slash = path.find_last_of('/');
-  folderText_ = slash == std::string::npos ? "." : path.substr(0, slash);
-  folder_ = Filename(String(folderText_));
+  folder_ = Filename::FromSystemPath(slash == std::string::npos ? "." : path.substr(0, slash));
+  folderText_ = folder_.GetString().Str();
   return true;
 }
 

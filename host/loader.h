@@ -39,7 +39,7 @@ class HOST_API ModuleLoader {
   void* handle_ = nullptr;
   ModuleEntry entry_ = nullptr;
   Filename folder_;
-  std::string folderText_;
+  std::string folderText_;  // folder_ as the module's init call is given it
   HostTable table_;
   bool started_ = false;
 };

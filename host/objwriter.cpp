@@ -1,9 +1,11 @@
 #include "host/objwriter.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -201,9 +203,12 @@ Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const File
   BaseFile* handle = BaseFile::Alloc();
   if (!handle) return fail("out of memory");
   const std::string path = file.GetSystemPath();
+  errno = 0;
   if (!handle->Open(file, FILEOPEN::WRITE)) {
+    const int error = errno;  // the system's reason, before anything else can change it
     BaseFile::Free(handle);
-    return fail("cannot open " + path + " for writing");
+    return fail("cannot open " + path + " for writing" +
+                (error != 0 ? ": " + std::generic_category().message(error) : std::string()));
   }
   std::vector<ObjectPlan> plans;
   plans.reserve(entries.size());

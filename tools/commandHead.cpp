@@ -34,13 +34,13 @@ struct HeadArgs {
   bool json = false;
 };
 
-// A stage number 0 to 112, as the user gives it.
-bool parseStageLimit(const std::string& v, int& out) {
+// A stage number 0 to 112, as the user gives it; "" when taken, else what is allowed.
+std::string parseStageLimit(const std::string& v, int& out) {
   char* end = nullptr;
   const long n = std::strtol(v.c_str(), &end, 10);
-  if (v.empty() || HasSurroundingBlank(v) || *end != '\0' || n < 0 || n > 112) return false;
+  if (v.empty() || HasSurroundingBlank(v) || *end != '\0' || n < 0 || n > 112) return "a whole number 0..112";
   out = static_cast<int>(n);
-  return true;
+  return "";
 }
 
 bool parseArgs(const std::vector<std::string>& args, std::string* error, HeadArgs& out) {

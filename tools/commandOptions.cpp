@@ -1,6 +1,7 @@
 #include "commandOptions.h"
 
 #include <set>
+
 #include "commandErrors.h"
 
 namespace {
@@ -42,8 +43,8 @@ bool ParseCommandOptions(const std::vector<std::string>& args, const std::vector
       **single = value;
     } else if (std::vector<std::string>* const* list = std::get_if<std::vector<std::string>*>(&option->target)) {
       (*list)->push_back(value);
-    } else if (!std::get<CommandOption::Check>(option->target)(value)) {
-      return refuse(a + " cannot take " + Quoted(value));
+    } else if (const std::string allowed = std::get<CommandOption::Check>(option->target)(value); !allowed.empty()) {
+      return refuse(a + " cannot take " + Quoted(value) + "; allowed " + allowed);
     }
   }
   return true;

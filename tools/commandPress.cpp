@@ -26,14 +26,16 @@ struct PressArgs {
   std::string button;
   std::vector<std::string> assignments;
   bool answer = false;
+  bool answerGiven = false;
   bool json = false;
 };
 
 bool parseArgs(const std::vector<std::string>& args, std::string* error, PressArgs& out) {
   const auto answer = [&out](const std::string& v) {
-    if (v != "yes" && v != "no") return false;
+    if (v != "yes" && v != "no") return std::string("yes or no");
     out.answer = v == "yes";
-    return true;
+    out.answerGiven = true;
+    return std::string();
   };
   std::vector<std::string> words;
   if (!ParseCommandOptions(args, {{"--answer", answer}, {"--set", &out.assignments}, {"--json", &out.json}}, &words,
@@ -130,6 +132,18 @@ void printJson(const std::string& object, const DescriptionEntry& button,
   std::printf("%s\n", w.Output().c_str());
 }
 
+// The object's buttons by their symbols, for a refusal: "its buttons are A, B and C".
+std::string buttonsOf(const Description& description) {
+  std::vector<std::string> symbols;
+  for (const DescriptionEntry& e : description.Entries())
+    if (e.type.Str() == "BUTTON") symbols.push_back(e.symbol.Str());
+  if (symbols.empty()) return "it has no buttons";
+  std::string text = symbols.size() == 1 ? "its button is " : "its buttons are ";
+  for (size_t i = 0; i < symbols.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == symbols.size() ? " and " : ", ") + symbols[i];
+  return text;
+}
+
 void printText(const std::vector<hostdialogs::Shown>& dialogs, const std::vector<Change>& changes,
                const std::vector<SceneChange>* sceneChanges) {
   for (const auto& d : dialogs) {
@@ -165,7 +179,8 @@ int RunPress(HostSession&, const std::vector<std::string>& args) {
   const bool evaluateFirst = target->makesMembers;
   const DescriptionEntry* button = FindParameter(scene.Parameters(), a.button);
   if (!button || button->type.Str() != "BUTTON")
-    return CommandFailed("press", Quoted(a.button) + " is no button of " + a.object, kExitUsage);
+    return CommandFailed(
+        "press", Quoted(a.button) + " is no button of " + a.object + "; " + buttonsOf(scene.Parameters()), kExitUsage);
   // The document is the one the user works in; buttons that act on the view find it active.
   SetActiveDocument(scene.Document());
   if (evaluateFirst) ExecutePasses(scene.Document());
@@ -185,5 +200,13 @@ int RunPress(HostSession&, const std::vector<std::string>& args) {
     printJson(a.object, *button, dialogs, changes, shownScene);
   else
     printText(dialogs, changes, shownScene);
+  // A question answered no for want of --answer: the user may not know how to answer it yes.
+  bool asked = false;
+  for (const auto& d : dialogs) asked = asked || d.question;
+  if (asked && !a.answerGiven) {
+    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "quorventa-host: press: without --answer a question is answered no; --answer yes answers it yes\n");
+  }
   return kExitOk;
 }

@@ -18,6 +18,7 @@
 #include "numberText.h"
 #include "objOutput.h"
 #include "parameterText.h"
+#include "rigMemberParameters.h"
 #include "rigWrittenParameters.h"
 #include "sceneState.h"
 #include "userActions.h"
@@ -123,6 +124,8 @@ int RunRig(HostSession&, const std::vector<std::string>& args) {
   RigArgs a;
   std::string reason;
   if (!parseArgs(args, &reason, a)) return UsageError(kUsage, reason);
+  if (const std::string misplaced = MisplacedRigParameter(a.rigAssignments); !misplaced.empty())
+    return CommandFailed("rig", misplaced, kExitUsage);
   PluginScene scene;
   const int setUp = SetUpCommandScene(scene, "rig", "OheadBld", a.rigAssignments, SetBy::kValue);
   if (setUp != kExitOk) return setUp;

@@ -10,8 +10,9 @@ struct NamedEscape {
 };
 constexpr NamedEscape kNamedEscapes[] = {{'\\', "\\\\"}, {'\n', "\\n"}, {'\t', "\\t"}, {'\r', "\\r"}};
 
-// Code points beyond ASCII that are escaped: controls, and the marks and embeddings that would turn
-// the rest of the line around on the screen.
+// Code points beyond ASCII that are escaped: controls, the marks and embeddings that would turn the
+// rest of the line around on the screen, the separators some terminals take for a line break, and
+// the characters that show as nothing.
 struct CodePointRange {
   std::uint32_t first;
   std::uint32_t last;
@@ -19,9 +20,12 @@ struct CodePointRange {
 constexpr CodePointRange kEscapedCodePoints[] = {
     {0x0080, 0x009f},  // C1 controls
     {0x061c, 0x061c},  // Arabic letter mark
+    {0x200b, 0x200b},  // zero width space
     {0x200e, 0x200f},  // left-to-right and right-to-left marks
+    {0x2028, 0x2029},  // line and paragraph separators
     {0x202a, 0x202e},  // embeddings, pop, overrides
     {0x2066, 0x2069},  // isolates, pop
+    {0xfeff, 0xfeff},  // zero width no-break space (byte order mark)
 };
 
 // The length of the valid UTF-8 character at the start of text (1 to 4) and its code point; 0 when

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <system_error>
 
 #include "commandErrors.h"
 #include "escapedText.h"
@@ -61,12 +62,15 @@ bool WriteObjFile(const char* command, const std::vector<WavefrontObjEntry>& ent
   String reason;
   const OutputPlan plan = PlanOutput(file);
   if (!plan.beside) {
-    if (WriteWavefrontObj(entries, Filename(String(file)), &reason)) return true;
+    if (WriteWavefrontObj(entries, Filename::FromSystemPath(file), &reason)) return true;
   } else {
     const std::string partial = file + kPartialSuffix;
-    if (WriteWavefrontObj(entries, Filename(String(partial)), &reason)) {
+    if (WriteWavefrontObj(entries, Filename::FromSystemPath(partial), &reason)) {
+      errno = 0;
       if (MoveIntoPlace(partial, file, plan)) return true;
-      reason = String("it could not be put in place of the earlier file");
+      const int error = errno;  // the failed rename's
+      reason = String("it could not be put in place of the earlier file" +
+                      (error != 0 ? ": " + std::generic_category().message(error) : std::string()));
     }
     // unlink, not remove: only the partial file is ours to delete.
     ::unlink(partial.c_str());

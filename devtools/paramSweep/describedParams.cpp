@@ -8,7 +8,7 @@
 std::vector<DescribedParam> ReadDescribedParams(const std::string& path) {
   std::vector<DescribedParam> out;
   DescriptionTemplate t;
-  if (!ParseDescriptionFile(Filename(String(path)), t, nullptr)) return out;
+  if (!ParseDescriptionFile(Filename::FromSystemPath(path), t, nullptr)) return out;
   for (const DescriptionEntry& e : t.entries) {
     const std::string type = e.type.Str();
     if (type != "REAL" && type != "LONG" && type != "VECTOR") continue;
@@ -19,8 +19,10 @@ std::vector<DescribedParam> ReadDescribedParams(const std::string& path) {
     for (Int32 c = type == "VECTOR" ? 0 : -1; c < (type == "VECTOR" ? 3 : 0); ++c) {
       p.component = c;
       const Int32 part = c < 0 ? 0 : c;
-      p.min = e.settings.Contains(DESC_MIN) ? std::optional(DescriptionLimit(e.settings, DESC_MIN, part)) : std::nullopt;
-      p.max = e.settings.Contains(DESC_MAX) ? std::optional(DescriptionLimit(e.settings, DESC_MAX, part)) : std::nullopt;
+      p.min =
+          e.settings.Contains(DESC_MIN) ? std::optional(DescriptionLimit(e.settings, DESC_MIN, part)) : std::nullopt;
+      p.max =
+          e.settings.Contains(DESC_MAX) ? std::optional(DescriptionLimit(e.settings, DESC_MAX, part)) : std::nullopt;
       out.push_back(p);
     }
   }

@@ -11,7 +11,8 @@
 // --half-records, of 1 to 10 values each at most half-way from its default toward a limit
 // (recordShare.h).
 // paramSweep head|eyeball --reach [DESCRIPTION]: for each number, the largest distance a point moves
-// between the meshes at its two limits, and how many numbers reach less than a quarter unit.
+// between the meshes at its two limits (meshReach.h), and how many numbers reach less than a quarter
+// unit.
 // The module's own console lines (a refusal names the rule it breaks) are shown only with --verbose.
 #include <unistd.h>
 
@@ -28,6 +29,7 @@
 
 #include "describedParams.h"
 #include "host/host.h"
+#include "meshReach.h"
 #include "objEyeball.h"
 #include "objHead.h"
 #include "pluginIds.h"
@@ -188,14 +190,16 @@ class Sweeper {
     return why;
   }
 
-  // The points of the build with every value of the record set; empty when nothing is built.
-  std::vector<Vector> PointsOf(const std::vector<RecordValue>& record) {
+  // The mesh built with every value of the record set: its points and polygons (none: nothing built).
+  ReachMesh MeshOf(const std::vector<RecordValue>& record) {
     BaseObject* result = buildWith(record);
-    std::vector<Vector> points;
-    if (auto* poly = dynamic_cast<PolygonObject*>(result))
-      points.assign(poly->GetPointR(), poly->GetPointR() + poly->GetPointCount());
+    ReachMesh mesh;
+    if (auto* poly = dynamic_cast<PolygonObject*>(result)) {
+      mesh.points.assign(poly->GetPointR(), poly->GetPointR() + poly->GetPointCount());
+      mesh.polygons.assign(poly->GetPolygonR(), poly->GetPolygonR() + poly->GetPolygonCount());
+    }
     BaseObject::Free(result);
-    return points;
+    return mesh;
   }
 
  private:
@@ -330,20 +334,6 @@ Bool wanted(Int32 id, const std::vector<std::string>& ids) {
   return false;
 }
 
-// The largest distance a point moves between the builds at p's two limits; NaN when either builds
-// nothing or they differ in their points.
-Float reachOf(Sweeper& sweeper, const DescribedParam& p) {
-  const std::vector<Vector> lo = sweeper.PointsOf({{&p, *p.min}});
-  const std::vector<Vector> hi = sweeper.PointsOf({{&p, *p.max}});
-  if (lo.empty() || lo.size() != hi.size()) return std::nan("");
-  Float most = 0.0;
-  for (size_t k = 0; k < lo.size(); ++k) {
-    const Vector d = hi[k] - lo[k];
-    most = std::fmax(most, std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z));
-  }
-  return most;
-}
-
 // A number that moves no point further than this between its limits barely shows.
 constexpr Float kBarelyMoves = 0.25;
 
@@ -351,11 +341,11 @@ void printReach(Sweeper& sweeper, const std::vector<DescribedParam>& params) {
   Int32 barely = 0, measured = 0;
   for (const DescribedParam& p : params) {
     if (!HasRange(p)) continue;
-    const Float reach = reachOf(sweeper, p);
-    std::printf("REACH %d %s %.6g\n", p.id, ParamLabel(p).c_str(), reach);
-    if (std::isnan(reach)) continue;
+    const MeshReach reach = ReachBetween(sweeper.MeshOf({{&p, *p.min}}), sweeper.MeshOf({{&p, *p.max}}));
+    std::printf("REACH %d %s %s\n", p.id, ParamLabel(p).c_str(), ReachText(reach).c_str());
+    if (reach.kind == MeshReach::Kind::kNothingBuilt) continue;
     ++measured;
-    barely += reach < kBarelyMoves;
+    barely += reach.distance < kBarelyMoves;
   }
   std::printf("%d of %d numbers move no point more than %g units between their limits\n", barely, measured,
               kBarelyMoves);
@@ -443,8 +433,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   hostplugins::Clear();
-  hostfiles::SetPluginPath(Filename(String(QV_PLUGIN_DIR)));
-  if (!ModuleResource().Init(Filename(String(QV_PLUGIN_DIR)))) {
+  hostfiles::SetPluginPath(Filename::FromSystemPath(QV_PLUGIN_DIR));
+  if (!ModuleResource().Init(Filename::FromSystemPath(QV_PLUGIN_DIR))) {
     std::fprintf(stderr, "paramSweep: the module's resources were not found in %s\n", QV_PLUGIN_DIR);
     return 1;
   }

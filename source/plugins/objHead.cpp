@@ -8,6 +8,7 @@
 #include "buildRefusal.h"
 #include "headObject.h"
 #include "headParamMapping.h"
+#include "headStageGroups.h"
 #include "headerExport.h"
 #include "middlePlane.h"
 #include "pluginAlloc.h"
@@ -63,10 +64,10 @@ std::string exportFailureDetails(const HeaderExportReport& report) {
 
 BaseContainer* dataOf(GeListNode* node) { return static_cast<BaseList2D*>(node)->GetDataInstance(); }
 
-// Why a curve could not be had: every slot of the table is held, and the host gave no memory to grow it.
-std::string curveSlotsHeld() {
-  return "all " + std::to_string(SplineDataEx::SlotCount()) +
-         " curve slots are held by builds running at the same time";
+// Why a curve could not be had: every slot of the table is in use, and the host gave no memory to
+// grow it. Who holds the slots is not known: this build, others beside it, or heads kept in scenes.
+std::string curveMemoryRanOut() {
+  return "all " + std::to_string(SplineDataEx::SlotCount()) + " curve slots are in use and memory ran out for more";
 }
 
 void writeSplineGuiSettings(BaseContainer& settings, UInt32 size) {
@@ -184,7 +185,7 @@ void ObjHeadData::WriteDefaults(GeListNode* node, Bool initMode) {
   // A reset would keep the old curves where defaults are lacking: a mix of both is no head's.
   if (!complete && !initMode) {
     GeConsoleOut(String("Quorventa: " + static_cast<BaseList2D*>(node)->GetName().Str() +
-                        ": OHEAD_RESET is not done: " + curveSlotsHeld() + "."));
+                        ": OHEAD_RESET is not done: " + curveMemoryRanOut() + "."));
     return;
   }
   WriteParams(node, std::move(record), initMode);
@@ -192,7 +193,7 @@ void ObjHeadData::WriteDefaults(GeListNode* node, Bool initMode) {
   // defaults before it builds or reads its record.
   curvesMissing = !FillMissingCurves(*dataOf(node), HeadParamSet(0));
   if (!complete)
-    GeConsoleOut(String("Quorventa: a new head has no curves yet: " + curveSlotsHeld() +
+    GeConsoleOut(String("Quorventa: a new head has no curves yet: " + curveMemoryRanOut() +
                         "; it takes them, and builds, once slots are free."));
 }
 
@@ -207,7 +208,7 @@ Bool ObjHeadData::ReadyForButton(GeListNode* node, const char* button) {
   if (TakeMissingCurves(node)) return true;
   if (SplineDataEx::RefusedOnThisThread() != refusedBefore)
     GeConsoleOut(String("Quorventa: " + static_cast<BaseList2D*>(node)->GetName().Str() + ": " + button +
-                        " is not done: " + curveSlotsHeld() + "."));
+                        " is not done: " + curveMemoryRanOut() + "."));
   return false;
 }
 
@@ -239,7 +240,7 @@ void ObjHeadData::ExportDefaults(GeListNode* node) {
   // A curve that finds the table full is read without knots, which the export cannot write: the
   // user is told that, not that a curve is missing.
   if (SplineDataEx::RefusedOnThisThread() != refusedBefore) {
-    const std::string details = "the curve table is full: " + curveSlotsHeld() + ". Nothing was written.";
+    const std::string details = "the curve table is full: " + curveMemoryRanOut() + ". Nothing was written.";
     MessageDialog(GeLoadString(IDS_EXPORT_FAILED) + String("\n" + details));
     GeConsoleOut(String("Quorventa: " + GeLoadString(IDS_EXPORT_FAILED).Str() + " " + details));
     return;
@@ -267,6 +268,7 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
   // a head still lacking curves it could not take, and none of them, nor a build whose temporary
   // curves find no slot, fails without a word.
   const UInt32 refusedBefore = SplineDataEx::RefusedOnThisThread();
+  std::string note;  // about a head that is built, said once while it holds, as a refusal is
   {
     const Bool holdsCurves = TakeMissingCurves(op);
     HeadParamSet record(0);
@@ -281,15 +283,24 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
     if (curvesRead && DecidingStageListHoldsAnItem(*dataOf(op)) && refusal.empty()) {
       HeadObject builder(poly, record);
       Bool built = builder.Build();
-      // Values that each keep the half behind the middle plane can together push it through.
+      // Values that each keep the half behind the middle plane can together push it through. A build
+      // stopped early is there to show what its stages made, and later stages may bring the points
+      // back: it is kept, and says where they lie.
       if (const MiddlePlaneCrossing beyond = PointsBeyondMiddlePlane(*poly); built && beyond.count > 0) {
         char least[32];
         std::snprintf(least, sizeof least, "%.6g", beyond.least);
-        SayRefusalOnce(this, "Quorventa: the head is not built: " + std::to_string(beyond.count) +
-                                 " points of its half lie beyond the middle plane (x down to " + least +
-                                 "), where values that each lie within their limits meet: change the last values "
-                                 "set back toward their defaults (OHEAD_FIX does not mend this).");
-        built = false;
+        const std::string where = std::to_string(beyond.count) + (beyond.count == 1 ? " point" : " points") +
+                                  " of its half " + (beyond.count == 1 ? "lies" : "lie") +
+                                  " beyond the middle plane (x down to " + least + ")";
+        if (record.buildStageLimit < kHeadStageCount - 1) {
+          note = "Quorventa: the head is built up to stage " + std::to_string(record.buildStageLimit) +
+                 " only, and at this stage " + where + ".";
+        } else {
+          SayRefusalOnce(this, "Quorventa: the head is not built: " + where +
+                                   ", where values that each lie within their limits meet: change the last values "
+                                   "set back toward their defaults (OHEAD_FIX does not mend this).");
+          built = false;
+        }
       }
       // Values that pass every rule can still meet in a stage that cannot go on with them together;
       // a stage whose temporary curves found no slot is told below instead.
@@ -314,15 +325,18 @@ PolygonObject* ObjHeadData::BuildHead(BaseObject* op) {
       }
     }
     curveStock_.TakeBack(record);  // once the builder, which shares the curves, is gone
-  }  // the builder and the record end here, before their object may be freed
+  }                                // the builder and the record end here, before their object may be freed
   if (!ok) {
     if (SplineDataEx::RefusedOnThisThread() != refusedBefore)
-      GeConsoleOut(String("Quorventa: " + op->GetName().Str() + " was not built: " + curveSlotsHeld() + "."));
+      GeConsoleOut(String("Quorventa: " + op->GetName().Str() + " was not built: " + curveMemoryRanOut() + "."));
     BaseObject* failed = poly;
     BaseObject::Free(failed);
     return nullptr;
   }
-  ForgetRefusal(this);
+  if (note.empty())
+    ForgetRefusal(this);
+  else
+    SayRefusalOnce(this, note);
   return poly;
 }
 

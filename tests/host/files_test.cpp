@@ -34,6 +34,36 @@ TEST_F(TempFolder, BackslashNamesAChildFolder) {
   EXPECT_FALSE(GeFCreateDir(folder));  // exists already
 }
 
+// A backslash the system gave in a path is part of a name: the host writes it twice, keeps it through
+// a separator appended as on the host's own platform, and gives the system the name back as it was.
+TEST(Filenames, ABackslashFromTheSystemStaysPartOfAName) {
+  const struct {
+    const char* what;
+    Filename name;
+    const char* system;
+    const char* directory;  // as the system names it
+    const char* file;       // as the host names it
+  } cases[] = {
+      {"a plain path", Filename::FromSystemPath("/m/Q/x.obj"), "/m/Q/x.obj", "/m/Q", "x.obj"},
+      {"a backslash in a file's name", Filename::FromSystemPath("a\\b.obj"), "a\\b.obj", "", "a\\\\b.obj"},
+      {"a backslash in a folder's name, a child appended by the host",
+       Filename::FromSystemPath("/m/Q\\x") + Filename("res"), "/m/Q\\x/res", "/m/Q\\x", "res"},
+      {"a child appended with a backslash",
+       Filename(Filename::FromSystemPath("/m/Q\\x").GetString() + String("\\defaultParams")), "/m/Q\\x/defaultParams",
+       "/m/Q\\x", "defaultParams"},
+      {"a folder's name ending in a backslash",
+       Filename(Filename::FromSystemPath("/m/Q\\").GetString() + String("\\defaultParams")), "/m/Q\\/defaultParams",
+       "/m/Q\\", "defaultParams"},
+      {"two backslashes in a name", Filename::FromSystemPath("/m/a\\\\b"), "/m/a\\\\b", "/m", "a\\\\\\\\b"},
+      {"a host path of the host's own platform", Filename("C:\\m\\x.obj"), "C:/m/x.obj", "C:/m", "x.obj"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.name.GetSystemPath(), c.system) << c.what;
+    EXPECT_EQ(c.name.GetDirectory().GetSystemPath(), c.directory) << c.what;
+    EXPECT_EQ(c.name.GetFileString().Str(), c.file) << c.what;
+  }
+}
+
 TEST_F(TempFolder, WriteReplacesAnExistingFile) {
   const fs::path path = dir() / "out.h";
   WriteFileText(path, "a much longer old content");
@@ -136,7 +166,8 @@ TEST_F(TempFolder, VectorLimitsPerComponent) {
   } limits[] = {{0, DESC_MIN, {-5, -6, 15}}, {0, DESC_MAX, {100, 100, 100}}, {1, DESC_MIN, {1, 1, 1}}};
   for (const auto& l : limits)
     for (Int32 c = 0; c < 3; ++c)
-      EXPECT_EQ(DescriptionLimit(t.entries[l.entry].settings, l.limit, c), l.expected[c]) << l.entry << " " << l.limit << " " << c;
+      EXPECT_EQ(DescriptionLimit(t.entries[l.entry].settings, l.limit, c), l.expected[c])
+          << l.entry << " " << l.limit << " " << c;
   EXPECT_TRUE(HasPartLimits(t.entries[0].settings));
   EXPECT_FALSE(HasPartLimits(t.entries[1].settings));
   EXPECT_FALSE(t.entries[1].settings.Contains(DESC_MAX));

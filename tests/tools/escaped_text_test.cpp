@@ -1,5 +1,6 @@
 // Typed text echoed in a message shows what was typed and cannot act on the terminal: controls,
-// the marks that turn text around, and bytes that are no UTF-8 are written as escapes; every other
+// the marks that turn text around, the separators that break a line, the characters that show as
+// nothing, and bytes that are no UTF-8 are written as escapes; every other
 // character, beyond ASCII too, is kept.
 #include <gtest/gtest.h>
 
@@ -31,6 +32,19 @@ TEST(EscapedText, EscapesControlsDirectionMarksAndBytesThatAreNoUtf8) {
       {"marks", "\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c", "\\xe2\\x80\\x8e\\xe2\\x80\\x8f\\xd8\\x9c"},
       {"neighbours of the marks are kept", "\xe2\x80\x8d\xe2\x80\xaf\xe2\x81\xaa",
        "\xe2\x80\x8d\xe2\x80\xaf\xe2\x81\xaa"},
+      {"line and paragraph separators",
+       "a\xe2\x80\xa8"
+       "b\xe2\x80\xa9"
+       "c",
+       "a\\xe2\\x80\\xa8b\\xe2\\x80\\xa9c"},
+      {"characters that show as nothing",
+       "a\xe2\x80\x8b"
+       "b\xef\xbb\xbf"
+       "c",
+       "a\\xe2\\x80\\x8bb\\xef\\xbb\\xbfc"},
+      {"neighbours of the separators and the byte order mark are kept",
+       "\xe2\x80\x8a\xe2\x80\x8c\xe2\x80\xa7\xef\xbb\xbe\xef\xbc\x80",
+       "\xe2\x80\x8a\xe2\x80\x8c\xe2\x80\xa7\xef\xbb\xbe\xef\xbc\x80"},
       {"letters beyond ASCII", "t\xc3\xaate \xe9\xa0\xad \xf0\x9f\x99\x82",
        "t\xc3\xaate \xe9\xa0\xad \xf0\x9f\x99\x82"},
       {"a byte that starts nothing",

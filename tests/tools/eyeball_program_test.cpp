@@ -96,9 +96,14 @@ TEST(EyeballProgram, UsageErrors) {
       {"eyeball --material lens", "no eyeball part 'lens'"},
       {"eyeball --frobnicate", "usage: quorventa-host eyeball"},
       {"press eyeball", "usage: quorventa-host press"},
-      {"press eyeball OEYEBALL_DIAMETER", "is no button"},
+      {"press eyeball OEYEBALL_DIAMETER",
+       "press: 'OEYEBALL_DIAMETER' is no button of eyeball; its buttons are OEYEBALL_FIX and OEYEBALL_RESET\n"},
+      {"press head FIX",
+       "press: 'FIX' is no button of head; its buttons are OHEAD_EYE_SURROUND_RESET, OHEAD_FIX, OHEAD_RESET and "
+       "OHEAD_EXPORT_DEFAULTS\n"},
       {"press skull OEYEBALL_FIX", "unknown object 'skull'"},
-      {"press eyeball OEYEBALL_RESET --answer maybe", "usage: quorventa-host press"},
+      {"press eyeball OEYEBALL_RESET --answer maybe",
+       "--answer cannot take 'maybe'; allowed yes or no\nusage: quorventa-host press"},
   };
   for (const Case& c : cases) {
     const ProgramRun r = RunHostProgram(c.args);
@@ -113,6 +118,16 @@ TEST(PressProgram, ResetAsksAndWritesOnlyOnYes) {
   EXPECT_EQ(no.output,
             "question \"Reset all parameters to their defaults?\" answered no\n"
             "no parameter changed\n");
+
+  // Said beside it, once: how to answer yes; not where the user answered.
+  const std::string how =
+      "quorventa-host: press: without --answer a question is answered no; --answer yes answers it yes\n";
+  const ProgramRun said = RunHostProgram("press eyeball OEYEBALL_RESET --set 1002=5");
+  EXPECT_EQ(said.exitCode, 0) << said.output;
+  EXPECT_EQ(said.output, no.output + how);
+  for (const char* answer : {"no", "yes"})
+    EXPECT_FALSE(Contains(RunHostProgram(std::string("press eyeball OEYEBALL_RESET --answer ") + answer).output, how));
+  EXPECT_FALSE(Contains(RunHostProgram("press eyeball OEYEBALL_FIX").output, how)) << "no question asked";
 
   const ProgramRun yes = RunHostProgramStdout("press eyeball 1023 --answer yes --set 1002=5 --set 1008=20");
   ASSERT_EQ(yes.exitCode, 0) << yes.output;

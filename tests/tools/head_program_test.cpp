@@ -36,9 +36,22 @@ TEST(HeadProgram, BuildsTheDefaultHeadAndStopsAtTheChosenStage) {
 }
 
 TEST(HeadProgram, RefusesWhatAUserCannotPick) {
-  const char* bad[] = {"head --stage-limit 113", "head --stage-limit -1", "head --stage-limit x", "head --bogus",
-                       "head --set 1196=1"};
-  for (const char* args : bad) EXPECT_EQ(RunHostProgram(args).exitCode, 2) << args;
+  const struct {
+    const char* args;
+    const char* line;  // the refusal's first line
+  } bad[] = {
+      {"head --stage-limit 113", "quorventa-host: --stage-limit cannot take '113'; allowed a whole number 0..112\n"},
+      {"head --stage-limit 200", "quorventa-host: --stage-limit cannot take '200'; allowed a whole number 0..112\n"},
+      {"head --stage-limit -1", "quorventa-host: --stage-limit cannot take '-1'; allowed a whole number 0..112\n"},
+      {"head --stage-limit x", "quorventa-host: --stage-limit cannot take 'x'; allowed a whole number 0..112\n"},
+      {"head --bogus", "quorventa-host: unknown option '--bogus'\n"},
+      {"head --set 1196=1", "quorventa-host: head: no parameter '1196'"},
+  };
+  for (const auto& b : bad) {
+    const ProgramRun r = RunHostProgram(b.args);
+    EXPECT_EQ(r.exitCode, 2) << b.args;
+    EXPECT_EQ(r.output.rfind(b.line, 0), 0u) << b.args << ": " << r.output;
+  }
   // Each inside its own limits, but a double eyelid that ends before it begins.
   const ProgramRun invalid = RunHostProgram("head --set cmDefDblEyelidBegin=6 --set cmdefDblEyelidEnd=3");
   EXPECT_EQ(invalid.exitCode, 1);
@@ -68,6 +81,23 @@ TEST(HeadProgram, ARefusalSaysWhatMendsIt) {
     EXPECT_EQ(fix.exitCode, 0) << fix.output;
     EXPECT_EQ(Contains(fix.output, "no parameter changed"), !c.fixMends) << c.sets << ": " << fix.output;
   }
+}
+
+// A head stopped at a stage is there to show what that stage built: where points of its half lie
+// beyond the middle plane, which later stages bring back, it is written all the same and the console
+// says so on one line. The whole head of the same values builds without a word.
+TEST(HeadProgram, AStageThatLeavesPointsBeyondTheMiddlePlaneIsShown) {
+  const ObjProgramRun stage = RunHostProgramWritingObj("head --set cmW_DefChinTop=-0.1 --stage-limit 17");
+  ASSERT_EQ(stage.run.exitCode, 0) << stage.run.output;
+  EXPECT_FALSE(LinesStartingWith(stage.obj, "v ").empty());
+  EXPECT_TRUE(Contains(stage.run.output, "head \"Head\" (stages: Stage 17): 57 points")) << stage.run.output;
+  const std::string line =
+      "Quorventa: the head is built up to stage 17 only, and at this stage 1 point of its half lies beyond the "
+      "middle plane (x down to -0.05).\n";
+  EXPECT_TRUE(Contains(stage.run.output, line)) << stage.run.output;
+  const ProgramRun whole = RunHostProgram("head --set cmW_DefChinTop=-0.1");
+  EXPECT_EQ(whole.exitCode, 0) << whole.output;
+  EXPECT_FALSE(Contains(whole.output, "middle plane")) << whole.output;
 }
 
 TEST(HeadProgram, WritesTheHeadAsObj) {

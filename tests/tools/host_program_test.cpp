@@ -1,9 +1,11 @@
 // The host program run as a user runs it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/fileText.h"
 #include "support/hostProgram.h"
@@ -176,7 +178,8 @@ TEST(HostProgram, AResourceItemThatIsNoRegularFileIsRefusedAtOnce) {
           RunShellCommand("timeout 60 " + std::string(QV_HOST_PROGRAM) + " --module " + copy.Module() + " info 2>&1");
       EXPECT_EQ(r.exitCode, 1) << r.output;
       EXPECT_TRUE(Contains(r.output, std::string("quorventa-host: ") + item.call)) << r.output;
-      EXPECT_TRUE(Contains(r.output, ": " + file.string() + " is not a regular file (" + kind.name + ")\n")) << r.output;
+      EXPECT_TRUE(Contains(r.output, ": " + file.string() + " is not a regular file (" + kind.name + ")\n"))
+          << r.output;
       fs::remove(file);
     }
     fs::rename(aside, file);
@@ -259,6 +262,70 @@ TEST(HostProgram, ObjOutputReplacesTheEarlierFileWhenComplete) {
       EXPECT_TRUE(fs::is_symlink(out) || fs::hard_link_count(out) == 2);
     }
   }
+}
+
+// An OBJ file that cannot be written is refused with the system's reason.
+TEST(HostProgram, AnObjThatCannotBeWrittenSaysWhy) {
+  const TestFolder folder("objreason");
+  const std::string at = folder.path().string();
+  struct Case {
+    std::string file;
+    std::string message;
+  };
+  std::vector<Case> cases = {
+      {at + "/no/such/x.obj", "quorventa-host: eyeball: cannot write " + at + "/no/such/x.obj: cannot open " + at +
+                                  "/no/such/x.obj.partial for writing: No such file or directory\n"},
+      {at, "quorventa-host: eyeball: cannot write " + at + ": cannot open " + at + " for writing: Is a directory\n"},
+  };
+  // The system lets root write anywhere.
+  if (::geteuid() != 0) {
+    fs::create_directory(folder.path() / "closed");
+    fs::permissions(folder.path() / "closed", fs::perms::owner_read | fs::perms::owner_exec);
+    cases.push_back({at + "/closed/x.obj", "quorventa-host: eyeball: cannot write " + at +
+                                               "/closed/x.obj: cannot open " + at +
+                                               "/closed/x.obj.partial for writing: Permission denied\n"});
+  }
+  for (const Case& c : cases) {
+    const ProgramRun r = RunHostProgram("eyeball --obj '" + c.file + "'");
+    EXPECT_EQ(r.exitCode, 1) << c.file << ": " << r.output;
+    EXPECT_EQ(r.output, c.message);
+  }
+}
+
+// On this system a backslash is an ordinary character of a name: an OBJ file, a new one or one
+// that replaces an earlier file, is written, put in place and cleaned up under the name as typed, and
+// a module in a folder whose name holds one finds its resources and exports beside itself.
+TEST(HostProgram, ABackslashIsPartOfAName) {
+  const TestFolder folder("backslash");
+  fs::create_directory(folder.path() / "a");
+  const fs::path typed = folder.path() / "a\\b.obj";
+  const std::string args = "eyeball --obj '" + typed.string() + "'";
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier ? "an earlier file" : "a new name");
+    if (earlier) WriteFileText(typed, "earlier text\n");
+    const ProgramRun r = RunHostProgram(args);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(Contains(ReadFileText(typed), "\no Eyeball\n"));
+    EXPECT_TRUE(fs::is_empty(folder.path() / "a"));
+    EXPECT_FALSE(fs::exists(typed.string() + ".partial"));
+  }
+  // A write that fails leaves nothing behind under either name.
+  const ProgramRun failed =
+      RunShellCommand("(trap '' XFSZ; ulimit -f 16; " + std::string(QV_HOST_PROGRAM) + " " + args + ") 2>&1");
+  EXPECT_EQ(failed.exitCode, 1) << failed.output;
+  EXPECT_TRUE(fs::is_empty(folder.path() / "a"));
+  EXPECT_FALSE(fs::exists(typed.string() + ".partial"));
+
+  const fs::path moduleFolder = folder.path() / "Q\\x";
+  fs::copy(QV_PLUGIN_DIR, moduleFolder, fs::copy_options::recursive);
+  const std::string module = "--module '" + (moduleFolder / "Quorventa.xdl64").string() + "' ";
+  const ProgramRun info = RunHostProgram(module + "info");
+  EXPECT_EQ(info.exitCode, 0) << info.output;
+  EXPECT_TRUE(Contains(info.output, "plugin 1033840 name \"Head\"")) << info.output;
+  const ProgramRun exported = RunHostProgramStdout(module + "export");
+  EXPECT_EQ(exported.exitCode, 0) << exported.output;
+  EXPECT_TRUE(fs::exists(moduleFolder / "defaultParams" / "exHeadParams15_NeckDef.h"));
+  EXPECT_FALSE(fs::exists(folder.path() / "Q"));
 }
 
 // A path comes back in a message as the user typed it but escaped, so that it cannot act on the

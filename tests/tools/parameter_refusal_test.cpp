@@ -182,6 +182,9 @@ TEST(ParameterRefusal, EchoedValuesStayOnOneLineAndBlanksAroundNumbersAreRefused
       {"eyeball --set \"1002=$(printf '1\\342\\200\\2562')\"",
        "OEYEBALL_DIAMETER (1002) cannot take '1\\xe2\\x80\\xae2': not a number"},
       {"eyeball --set \"$(printf '\\302\\2332J\\342\\201\\246x')=1\"", "no parameter '\\xc2\\x9b2J\\xe2\\x81\\xa6x'"},
+      // The separators some terminals break a line at, and the characters that show as nothing.
+      {"eyeball --set \"$(printf 'a\\342\\200\\250b\\342\\200\\251c\\342\\200\\213d\\357\\273\\277')=1\"",
+       "no parameter 'a\\xe2\\x80\\xa8b\\xe2\\x80\\xa9c\\xe2\\x80\\x8bd\\xef\\xbb\\xbf'"},
       {"eyeball --set \"1002=$(printf '3\\377\\303')\"",
        "OEYEBALL_DIAMETER (1002) cannot take '3\\xff\\xc3': not a number"},
       {"eyeball --set \"1002=$(printf '3\\303\\251')\"",
@@ -246,6 +249,16 @@ TEST(ParameterRefusal, AnUnknownParameterPointsToTheObjectsList) {
       {"head --set bogus=1", "head: no parameter 'bogus' (see `quorventa-host params head` for the ids and symbols)"},
       {"eyeball --set 9999=1", "eyeball: no parameter '9999' (see `quorventa-host params eyeball`"},
       {"rig --set bogus=1", "rig: no parameter 'bogus' (see `quorventa-host params rig`"},
+      // An id of the rig's head or eyes says which option takes it; the first refused assignment is told.
+      {"rig --set cmL_DefNeck=12",
+       "rig: no parameter 'cmL_DefNeck' (see `quorventa-host params rig` for the ids and symbols); 'cmL_DefNeck' is "
+       "the head's: the head's parameters go through --head-set, the eyes' through --eye-set"},
+      {"rig --set OEYEBALL_IRIS_DIAMETER=1", "'OEYEBALL_IRIS_DIAMETER' is the eyes': the head's parameters go"},
+      {"rig --set 1011=1",
+       "rig: no parameter '1011' (see `quorventa-host params rig` for the ids and symbols); "
+       "'1011' is the head's and the eyes'"},
+      {"rig --set OHEADBLD_GAZE_TARGET=nan,0,0 --set cmL_DefNeck=12",
+       "rig: parameter OHEADBLD_GAZE_TARGET (1000) cannot take 'nan,0,0'"},
       {"rig --head-set bogus=1", "rig: head: no parameter 'bogus' (see `quorventa-host params head`"},
       {"rig --eye-set bogus=1", "rig: eye at +x: no parameter 'bogus' (see `quorventa-host params eyeball`"},
       {"press rig OHEADBLD_FRAME_HEAD --set bogus=1", "press: no parameter 'bogus' (see `quorventa-host params rig`"},

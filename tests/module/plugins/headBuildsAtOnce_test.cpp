@@ -111,7 +111,7 @@ TEST_F(HeadBuildsAtOnce, AnEighthOfTheCurveTableHoldsAHeadBuildWithItsRig) {
 TEST_F(HeadBuildsAtOnce, ABuildThatFindsTheCurveTableFullSaysSoOnTheConsole) {
   const OwnRig rig;
   const std::string message = "Quorventa: Head was not built: all " + std::to_string(SplineDataEx::SlotCount()) +
-                              " curve slots are held by builds running at the same time.\n";
+                              " curve slots are in use and memory ran out for more.\n";
   // Too few slots for the record it reads, and for the temporary curves of the build after a
   // complete read: both are refused in words, neither builds with curves left flat.
   for (const Int32 free : {10, 252}) {
@@ -142,7 +142,8 @@ TEST_F(HeadBuildsAtOnce, AHeadMadeWhileTheCurveTableIsFullBuildsOnlyOnceItHasIts
     const HeadParamSet defaults(1);
     defaultCurves = SlotsInUse();
   }
-  const std::string slots = "all " + std::to_string(SplineDataEx::SlotCount()) + " curve slots are held";
+  const std::string slots =
+      "all " + std::to_string(SplineDataEx::SlotCount()) + " curve slots are in use and memory ran out for more";
   struct Case {
     const char* label;
     bool withRig;
@@ -229,7 +230,8 @@ TEST_F(HeadBuildsAtOnce, ButtonsOfAHeadWithoutItsCurvesWaitForThem) {
   struct Case {
     Int32 button;
     const char* name;
-  } cases[] = {{OHEAD_FIX, "OHEAD_FIX"}, {OHEAD_EYE_SURROUND_RESET, "OHEAD_EYE_SURROUND_RESET"}, {OHEAD_RESET, "OHEAD_RESET"}};
+  } cases[] = {
+      {OHEAD_FIX, "OHEAD_FIX"}, {OHEAD_EYE_SURROUND_RESET, "OHEAD_EYE_SURROUND_RESET"}, {OHEAD_RESET, "OHEAD_RESET"}};
   hostdialogs::SetDefaultAnswer(true);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -12,11 +12,11 @@
 #include "goldenFiles.h"
 #include "headParamMapping.h"
 #include "headPluginFixture.h"
-#include "support/fullCurveTable.h"
 #include "host/generate.h"
 #include "splineDataEx.h"
 #include "stageLists.h"
 #include "support/fileText.h"
+#include "support/fullCurveTable.h"
 #include "support/meshCheck.h"
 #include "support/testFolder.h"
 
@@ -399,7 +399,7 @@ TEST_F(HeadBuild, ExportWithTheCurveTableFullSaysSoAndWritesNothing) {
     const std::string said = testing::internal::GetCapturedStderr();
     const std::string message = GeLoadString(IDS_EXPORT_FAILED).Str() + "\nthe curve table is full: all " +
                                 std::to_string(SplineDataEx::SlotCount()) +
-                                " curve slots are held by builds running at the same time. Nothing was written.";
+                                " curve slots are in use and memory ran out for more. Nothing was written.";
     EXPECT_EQ(lastMessage(), message);
     EXPECT_NE(said.find("the curve table is full"), std::string::npos) << said;
     EXPECT_FALSE(fs::exists(folder / "defaultParams"));

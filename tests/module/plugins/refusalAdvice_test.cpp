@@ -155,6 +155,12 @@ TEST_F(HeadRefusalAdvice, NamesTheRuleAndSuggestsFixOnlyWhereItMends) {
        {{1003, GeData(1.0)}},
        {"cmDefSubAngle1 (\"Head division angle 1\") 57.29577951308232 degrees is outside 7..34 degrees"},
        true},
+      // The whole head keeps to its side of the middle plane; only a build stopped early may not.
+      {"a back of the head a stored scene holds beyond its limit, through the middle plane",
+       {{1002, GeData(2.0)}},
+       {"the head is not built: 1 point of its half lies beyond the middle plane (x down to -7.4",
+        "change the last values set back toward their defaults (OHEAD_FIX does not mend this)"},
+       false},
       {"a skull exponent that is not a number",
        {{1006, GeData(kNaN)}},
        {"cmDefNflPow2 (\"Head anti-flattening power 2\") nan is not a number"},
