@@ -6,17 +6,21 @@
 //
 // Everything is in the file's frame (the host's z negated, each face's corners in the file's order,
 // see objwriter.h), so a face's normal by the right-hand rule points out of the mesh. A face's normal
-// is its outline's (Newell's method, so an n-gon and a bent quad get a sound one) and weighs by the
-// face's area: a face split into smaller ones weighs as much as before. Hidden faces, not written,
-// do not count.
+// is its area vector's direction (a triangle's or quad's from its diagonals, an n-gon's by Newell's
+// method along its outline), and a face weighs by its area: a face split into smaller ones weighs as
+// much as before. Hidden faces, not written, do not count.
 //
-// Faces without a usable normal (no area, or a coordinate that is not finite) count for no corner;
-// each of their own corners takes the average of all usable faces around its point. A corner whose
-// average vanishes (faces that cancel) takes its face's normal, and one with nothing usable at all
-// the file's +z (toward the face). So every normal is finite and of unit length.
+// Faces without a usable normal (no area, one beyond about 1e-140 or 1e140, or a coordinate that is
+// not finite) count for no corner; each of their own corners takes the average of all usable faces
+// around its point. A corner whose average vanishes (faces that cancel) takes its face's normal, and
+// one with nothing usable at all the file's +z (toward the face). So every normal is finite and of
+// unit length.
 //
-// Each point's distinct normals are kept once, points in index order and each point's in the order
-// of its faces in the file: a mesh smooth everywhere has one normal per point.
+// Numbering: first one normal for each point whose faces all lie within half the angle of their
+// mean (then every two lie within the angle of each other, and every corner there takes the same),
+// in point order; then the distinct normals of each other point, points in order, each point's in
+// the order of its corners in the file. A mesh smooth everywhere has one normal per point. Besides
+// one vector and one index per point, an object holds a few numbers per corner of the other points.
 #include <optional>
 #include <vector>
 
@@ -39,16 +43,35 @@ class ObjectNormals {
   // The normals of the faces order writes, their points taken by world into the host's world.
   ObjectNormals(const ObjectFaces& faces, const FaceOrder& order, const Matrix& world, const ObjPhong& phong);
 
-  // Unit length, in the file's frame.
-  const std::vector<Vector>& normals() const { return normals_; }
-  // The normals (indices into normals()) of the corners of the face standing at polygon i, in the
-  // file's corner order; only for a written face.
-  const Int32* CornersOf(Int32 polygon) const {
-    return cornerNormal_.data() + faceFirst_[static_cast<size_t>(polygon)];
+  // The normals in their order are those of the slots from 0 to Slots() - 1 that have one: slot i
+  // below the point count is point i's (if it has one normal), each later one a normal of the other
+  // points. Unit length, in the file's frame.
+  Int32 Slots() const { return static_cast<Int32>(pointNormal_.size() + apartNormals_.size()); }
+  const Vector* SlotNormal(Int32 slot) const {
+    const auto i = static_cast<size_t>(slot);
+    if (i >= pointNormal_.size()) return &apartNormals_[i - pointNormal_.size()];
+    return pointNormal_[i] >= 0 ? &mean_[i] : nullptr;
+  }
+  Int32 Count() const { return pointNormals_ + static_cast<Int32>(apartNormals_.size()); }
+
+  // The normal (0-based, in the order above) of corner k, at point, of the face standing at polygon,
+  // corners counted in the file's order.
+  Int32 CornerNormal(Int32 polygon, Int32 k, Int32 point) const {
+    const Int32 n = pointNormal_[static_cast<size_t>(point)];
+    return n >= 0 ? n : ApartNormal(polygon, k);
   }
 
  private:
-  std::vector<Vector> normals_;
-  std::vector<Int32> faceFirst_;     // per polygon: its face's first corner, -1 for none written
-  std::vector<Int32> cornerNormal_;  // per written corner, faces in the file's order
+  struct ApartCorner {
+    Int32 polygon;
+    Int32 k;
+    Int32 normal;
+  };
+  Int32 ApartNormal(Int32 polygon, Int32 k) const;
+
+  std::vector<Vector> mean_;        // per point: its normal, where it has one
+  std::vector<Int32> pointNormal_;  // per point: its normal's number, -1 for none or several
+  Int32 pointNormals_ = 0;
+  std::vector<Vector> apartNormals_;
+  std::vector<ApartCorner> apartCorners_;  // by polygon and corner
 };

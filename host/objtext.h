@@ -44,9 +44,7 @@ class ObjText {
   }
 
   // 17 significant digits, so that a reader gets the same double back.
-  static char* Number(char* at, Float v) {
-    return generaldigits::Write(at, at + kNumberRoom, v);
-  }
+  static char* Number(char* at, Float v) { return generaldigits::Write(at, at + kNumberRoom, v); }
   // A part of a unit vector (from -1 to 1) to seven decimals, trailing zeros dropped ("0", "-0.25",
   // "1"): as close as a reader's single-precision normal holds it. Anything else gives "0".
   static char* UnitPart(char* at, Float v) {

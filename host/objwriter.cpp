@@ -69,19 +69,20 @@ void PutVertices(const ObjectPlan& plan, const Piece& piece, ObjText& out) {
 }
 
 void PutNormals(const ObjectPlan& plan, const Piece& piece, ObjText& out) {
-  const Vector* normals = plan.normals->normals().data();
+  const ObjectNormals& normals = *plan.normals;
   const Int32 end = piece.first + piece.count;
   for (Int32 i = piece.first; i < end; ++i) {
-    const Vector n = normals[i];
+    const Vector* n = normals.SlotNormal(i);
+    if (!n) continue;
     char* at = out.Room(3 * (ObjText::kNumberRoom + 1) + 3);
     *at++ = 'v';
     *at++ = 'n';
     *at++ = ' ';
-    at = ObjText::UnitPart(at, n.x);
+    at = ObjText::UnitPart(at, n->x);
     *at++ = ' ';
-    at = ObjText::UnitPart(at, n.y);
+    at = ObjText::UnitPart(at, n->y);
     *at++ = ' ';
-    at = ObjText::UnitPart(at, n.z);
+    at = ObjText::UnitPart(at, n->z);
     *at++ = '\n';
     out.Commit(at);
   }
@@ -89,19 +90,23 @@ void PutNormals(const ObjectPlan& plan, const Piece& piece, ObjText& out) {
 
 // A face of an object shown smooth: each corner as vertex//normal.
 void PutSmoothFace(const ObjectFaces& faces, const ObjectFaces::Face& face, const ObjectPlan& plan, ObjText& out) {
+  const ObjectNormals& normals = *plan.normals;
   const Int64 first = plan.base + 1;
   const Int64 firstNormal = plan.normalBase + 1;
-  const Int32* normal = plan.normals->CornersOf(face.polygon);
+  const Int32 polygon = face.polygon;
   if (face.record < 0 && plan.fastCorners) {
-    const CPolygon& p = faces.PolygonAt(face.polygon);
+    const CPolygon& p = faces.PolygonAt(polygon);
     const Int32 n = hostmesh::CornerCount(p);
     const bool quad = n == 4;
-    const Int64 corners[4] = {first + p.a, first + p.d, first + (quad ? p.c : p.b), first + p.b};
-    const Int64 normals[4] = {firstNormal + normal[0], firstNormal + normal[1], firstNormal + normal[2],
-                              firstNormal + normal[quad ? 3 : 2]};
+    const Int32 third = quad ? p.c : p.b;
+    const Int64 corners[4] = {first + p.a, first + p.d, first + third, first + p.b};
+    const Int64 cornerNormals[4] = {firstNormal + normals.CornerNormal(polygon, 0, p.a),
+                                    firstNormal + normals.CornerNormal(polygon, 1, p.d),
+                                    firstNormal + normals.CornerNormal(polygon, 2, third),
+                                    firstNormal + normals.CornerNormal(polygon, quad ? 3 : 2, quad ? p.b : third)};
     char* at = out.Room(2 + 4 * (2 * ObjText::kNumberRoom + 3));
     *at = 'f';
-    at = ObjText::SpacedCornerPairs(at + 1, corners, normals, n);
+    at = ObjText::SpacedCornerPairs(at + 1, corners, cornerNormals, n);
     *at++ = '\n';
     out.Commit(at);
     return;
@@ -114,7 +119,7 @@ void PutSmoothFace(const ObjectFaces& faces, const ObjectFaces::Face& face, cons
     at = ObjText::Index(at, first + c);
     *at++ = '/';
     *at++ = '/';
-    out.Commit(ObjText::Index(at, firstNormal + normal[k++]));
+    out.Commit(ObjText::Index(at, firstNormal + normals.CornerNormal(polygon, k++, c)));
   });
   out.Put('\n');
 }
@@ -187,9 +192,9 @@ void AddPieces(const ObjectPlan& plan, Int32 object, const WavefrontObjSplit& sp
     first += count;
   } while (first < points);
   if (plan.normals) {
-    const auto normals = static_cast<Int32>(plan.normals->normals().size());
-    for (first = 0; first < normals; first += step)
-      pieces.push_back({object, PieceKind::kNormals, first, std::min(step, normals - first), 0});
+    const Int32 slots = plan.normals->Slots();
+    for (first = 0; first < slots; first += step)
+      pieces.push_back({object, PieceKind::kNormals, first, std::min(step, slots - first), 0});
   }
 
   const Int32 faceStep = std::max(split.facesPerPiece, 1);
@@ -294,12 +299,12 @@ Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const File
     const ObjectNormals* smooth = nullptr;
     if (const std::optional<ObjPhong> phong = PhongOf(*entry.object))
       smooth = &normals.emplace_back(faces[e], order, entry.world, *phong);
-    const Int64 normalCount = smooth ? static_cast<Int64>(smooth->normals().size()) : 0;
+    const Int64 normalCount = smooth ? smooth->Count() : 0;
     // A flat object after a smooth one says so: the "s" state carries on across "o" lines.
     const std::string_view shading = smooth ? "s 1\n" : smoothBefore ? "s off\n" : "";
     if (!order.groups().empty()) smoothBefore = smooth != nullptr;  // the line comes with the first face
-    const bool fastCorners = base + points <= ObjText::kLastCornerIndex &&
-                             normalBase + normalCount <= ObjText::kLastCornerIndex;
+    const bool fastCorners =
+        base + points <= ObjText::kLastCornerIndex && normalBase + normalCount <= ObjText::kLastCornerIndex;
     plans.push_back({&entry, &faces[e], std::move(order), base, fastCorners, smooth, normalBase, shading});
     AddPieces(plans.back(), static_cast<Int32>(e), split, pieces);
     base += points;
