@@ -38,7 +38,7 @@ enum class PieceKind : Int32 { kVertices, kNormals, kFaces };
 struct Piece {
   Int32 object;
   PieceKind kind;
-  Int32 first;  // the first point or normal, or the polygon of the first face
+  Int32 first;  // the first point or normal slot (objnormals.h), or the polygon of the first face
   Int32 count;
   Int32 group;  // faces: the group of the first face
 };

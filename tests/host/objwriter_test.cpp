@@ -387,15 +387,20 @@ TEST(WavefrontObj, PiecesAndThreadsKeepTheBytes) {
   PolygonObjectPtr grouped = MakeSplitGrid(40, true);
   PolygonObjectPtr plain = MakeSplitGrid(23, false);
   PolygonObjectPtr empty = MakeMesh({}, {});
+  PolygonObjectPtr smooth = MakeSplitGrid(31, true);  // normals, smooth and hard, in pieces too
+  ASSERT_TRUE(smooth->SetPhong(true, true, 0.5));
   Matrix world = HPBToMatrix(Vector(0.3, -0.2, 0.1));
   world.off = Vector(1.5, -2.25, 1e-3);
   const std::vector<WavefrontObjEntry> entries = {{grouped.get(), world, "Grouped"},
                                                   {empty.get(), Matrix(), "Empty"},
+                                                  {smooth.get(), world, "Smooth"},
                                                   {plain.get(), Matrix(), "Plain"},
                                                   {grouped.get(), Matrix(), "Again"}};
   const TestFolder folder("objwriter");
   const std::string whole = WriteSplit(entries, folder.path() / "whole.obj", {1 << 30, 1 << 30, 0});
   ASSERT_GT(whole.size(), 100000u);
+  ASSERT_NE(whole.find("\ns 1\n"), std::string::npos);
+  ASSERT_NE(whole.find("\ns off\n"), std::string::npos);
   struct Case {
     const char* name;
     WavefrontObjSplit split;

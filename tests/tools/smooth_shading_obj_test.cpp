@@ -96,8 +96,8 @@ constexpr double kSlack = 1e-3;
 
 // Checks one smooth object against its tag's angle: every corner has a unit normal within the angle
 // of its face; at an edge sharper than the angle the two faces' corners differ; a point whose faces
-// all lie within the angle of each other has one normal.
-void expectShadedByTheAngle(const File& file, const Object& o, double angle) {
+// all lie within the angle of each other has one normal. Answers how many edges are sharper.
+int expectShadedByTheAngle(const File& file, const Object& o, double angle) {
   SCOPED_TRACE(o.name);
   EXPECT_EQ(o.shading, std::vector<std::string>{"1"});
   std::vector<Vec> normalOf(o.faces.size());
@@ -108,8 +108,8 @@ void expectShadedByTheAngle(const File& file, const Object& o, double angle) {
     const std::vector<Corner>& face = o.faces[f];
     for (size_t k = 0; k < face.size(); ++k) {
       const Corner& c = face[k];
-      ASSERT_GE(c.normal, 0) << "face " << f;
-      ASSERT_LT(static_cast<size_t>(c.normal), file.normals.size());
+      EXPECT_GE(c.normal, 0) << "face " << f;
+      if (c.normal < 0 || static_cast<size_t>(c.normal) >= file.normals.size()) return 0;
       const Vec& n = file.normals[static_cast<size_t>(c.normal)];
       EXPECT_NEAR(length(n), 1.0, 1e-6);
       EXPECT_LE(degrees(n, normalOf[f]), angle + kSlack) << "face " << f;
@@ -141,7 +141,7 @@ void expectShadedByTheAngle(const File& file, const Object& o, double angle) {
     EXPECT_EQ(normals.size(), 1u) << "point " << p << ": its faces all meet within the angle";
   }
   EXPECT_GT(smoothPoints, static_cast<int>(o.points.size()) / 2) << "mostly smooth";
-  RecordProperty(o.name + "_hard_edges", hardEdges);
+  return hardEdges;
 }
 
 const Object* find(const File& file, const std::string& name) {
@@ -156,7 +156,12 @@ TEST(SmoothShadingObj, TheRigsHeadAndEyesAreShadedByTheirTags) {
   ASSERT_EQ(rig.run.exitCode, 0) << rig.run.output;
   const File file = readObj(rig.obj);
   ASSERT_EQ(file.objects.size(), 3u);
-  for (const Object& o : file.objects) expectShadedByTheAngle(file, o, 60.0);
+  for (const Object& o : file.objects) {
+    const int hardEdges = expectShadedByTheAngle(file, o, 60.0);
+    if (o.name == "Head") {
+      EXPECT_GT(hardEdges, 0) << "the head has edges sharper than 60 degrees to keep hard";
+    }
+  }
 
   // The head is shown whole, mirrored across x = 0 from its half: the normals at the points on the
   // plane are the mirror images of each other, so the middle shows no crease where it is smooth.
