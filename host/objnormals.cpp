@@ -124,7 +124,7 @@ ObjectNormals::ObjectNormals(const ObjectFaces& faces, const FaceOrder& order, c
   mean_.reserve(pointCount);
   pointNormal_.reserve(pointCount);
   PrefaultHeapGrowth();
-  mean_.assign(pointCount, Vector());
+  mean_.assign(pointCount, Mean{0.0f, 0.0f, 0.0f});
   pointNormal_.assign(pointCount, 0);  // 0 while a point may have one normal, -1 once it has not
 
   // Each point's sum of its faces' area vectors; a point with a face without a usable normal is
@@ -132,12 +132,22 @@ ObjectNormals::ObjectNormals(const ObjectFaces& faces, const FaceOrder& order, c
   ForWrittenFaces(faces, order, [&](const ObjectFaces::Face& face) {
     const Vector area = areaOf(face);
     if (Usable(area))
-      faces.ForCorners(face, [&](Int32 c) { mean_[static_cast<size_t>(c)] += area; });
+      faces.ForCorners(face, [&](Int32 c) {
+        Mean& m = mean_[static_cast<size_t>(c)];
+        m = {m.x + static_cast<float>(area.x), m.y + static_cast<float>(area.y), m.z + static_cast<float>(area.z)};
+      });
     else
       faces.ForCorners(face, [&](Int32 c) { pointNormal_[static_cast<size_t>(c)] = -1; });
   });
   for (size_t p = 0; p < pointCount; ++p)
-    if (pointNormal_[p] == 0 && !Unit(mean_[p], &mean_[p])) pointNormal_[p] = -1;
+    if (pointNormal_[p] == 0) {
+      Mean& m = mean_[p];
+      Vector unit;
+      if (Unit(Vector(m.x, m.y, m.z), &unit))
+        m = {static_cast<float>(unit.x), static_cast<float>(unit.y), static_cast<float>(unit.z)};
+      else
+        pointNormal_[p] = -1;
+    }
 
   // A point has one normal, its mean, when each of its faces lies within half the angle of it:
   // a.m >= cos(angle / 2) |a| for the face's area vector a and the unit mean m.
@@ -149,7 +159,8 @@ ObjectNormals::ObjectNormals(const ObjectFaces& faces, const FaceOrder& order, c
       const Float squared = leastSquared * area.GetSquaredLength();
       faces.ForCorners(face, [&](Int32 c) {
         Int32& n = pointNormal_[static_cast<size_t>(c)];
-        const Float along = Dot(area, mean_[static_cast<size_t>(c)]);
+        const Mean& m = mean_[static_cast<size_t>(c)];
+        const Float along = area.x * m.x + area.y * m.y + area.z * m.z;
         if (along < 0.0 || along * along < squared) n = -1;
       });
     });
@@ -161,17 +172,17 @@ ObjectNormals::ObjectNormals(const ObjectFaces& faces, const FaceOrder& order, c
       continue;
     }
     pointNormal_[p] = pointNormals_++;
-    mean_[p] = Written(mean_[p]);
+    Mean& m = mean_[p];
+    m = {m.x + 0.0f, m.y + 0.0f, m.z + 0.0f};  // no "-0" in the file
   }
   if (!anyApart) return;
 
-  // The other points' corners, by point and then in file order, each with its face's area vector.
+  // The other points' corners, by point and then in file order.
   struct Corner {
     Int32 point;
     Int32 face;  // in file order
     Int32 k;
-    Int32 polygon;
-    Vector area;
+    ObjectFaces::Face at;
     bool operator<(const Corner& o) const {
       return point != o.point ? point < o.point : face != o.face ? face < o.face : k < o.k;
     }
@@ -179,18 +190,9 @@ ObjectNormals::ObjectNormals(const ObjectFaces& faces, const FaceOrder& order, c
   std::vector<Corner> corners;
   Int32 faceNumber = 0;
   ForWrittenFaces(faces, order, [&](const ObjectFaces::Face& face) {
-    Vector area;
-    bool areaKnown = false;
     Int32 k = 0;
     faces.ForCorners(face, [&](Int32 c) {
-      if (pointNormal_[static_cast<size_t>(c)] < 0) {
-        if (!areaKnown) {
-          area = areaOf(face);
-          if (!Usable(area)) area = Vector();
-          areaKnown = true;
-        }
-        corners.push_back({c, faceNumber, k, face.polygon, area});
-      }
+      if (pointNormal_[static_cast<size_t>(c)] < 0) corners.push_back({c, faceNumber, k, face});
       ++k;
     });
     ++faceNumber;
@@ -202,9 +204,9 @@ ObjectNormals::ObjectNormals(const ObjectFaces& faces, const FaceOrder& order, c
     areas.clear();
     units.clear();
     for (; last != corners.end() && last->point == first->point; ++last) {
-      Vector unit;
-      if (!Unit(last->area, &unit)) unit = Vector();
-      areas.push_back(last->area);
+      Vector area = areaOf(last->at), unit;
+      if (!Usable(area) || !Unit(area, &unit)) area = unit = Vector();
+      areas.push_back(area);
       units.push_back(unit);
     }
     const size_t own = apartNormals_.size();
@@ -213,7 +215,7 @@ ObjectNormals::ObjectNormals(const ObjectFaces& faces, const FaceOrder& order, c
       size_t at = own;
       while (at < apartNormals_.size() && !(apartNormals_[at] == n)) ++at;
       if (at == apartNormals_.size()) apartNormals_.push_back(n);
-      apartCorners_.push_back({c->polygon, c->k, pointNormals_ + static_cast<Int32>(at)});
+      apartCorners_.push_back({c->at.polygon, c->k, pointNormals_ + static_cast<Int32>(at)});
     }
     first = last;
   }

@@ -20,7 +20,8 @@
 // mean (then every two lie within the angle of each other, and every corner there takes the same),
 // in point order; then the distinct normals of each other point, points in order, each point's in
 // the order of its corners in the file. A mesh smooth everywhere has one normal per point. Besides
-// one vector and one index per point, an object holds a few numbers per corner of the other points.
+// one single-precision vector and one index per point, an object holds a few numbers per corner of
+// the other points.
 #include <optional>
 #include <vector>
 
@@ -47,10 +48,17 @@ class ObjectNormals {
   // below the point count is point i's (if it has one normal), each later one a normal of the other
   // points. Unit length, in the file's frame.
   Int32 Slots() const { return static_cast<Int32>(pointNormal_.size() + apartNormals_.size()); }
-  const Vector* SlotNormal(Int32 slot) const {
+  // False when the slot has no normal.
+  bool SlotNormal(Int32 slot, Vector* normal) const {
     const auto i = static_cast<size_t>(slot);
-    if (i >= pointNormal_.size()) return &apartNormals_[i - pointNormal_.size()];
-    return pointNormal_[i] >= 0 ? &mean_[i] : nullptr;
+    if (i >= pointNormal_.size()) {
+      *normal = apartNormals_[i - pointNormal_.size()];
+      return true;
+    }
+    if (pointNormal_[i] < 0) return false;
+    const Mean& m = mean_[i];
+    *normal = Vector(m.x, m.y, m.z);
+    return true;
   }
   Int32 Count() const { return pointNormals_ + static_cast<Int32>(apartNormals_.size()); }
 
@@ -69,7 +77,12 @@ class ObjectNormals {
   };
   Int32 ApartNormal(Int32 polygon, Int32 k) const;
 
-  std::vector<Vector> mean_;        // per point: its normal, where it has one
+  // Single precision, as a reader holds a normal: fresh memory is dear on a virtual machine, where
+  // each page's first touch costs a trip to the machine below.
+  struct Mean {
+    float x, y, z;
+  };
+  std::vector<Mean> mean_;          // per point: its normal, where it has one
   std::vector<Int32> pointNormal_;  // per point: its normal's number, -1 for none or several
   Int32 pointNormals_ = 0;
   std::vector<Vector> apartNormals_;

@@ -72,17 +72,17 @@ void PutNormals(const ObjectPlan& plan, const Piece& piece, ObjText& out) {
   const ObjectNormals& normals = *plan.normals;
   const Int32 end = piece.first + piece.count;
   for (Int32 i = piece.first; i < end; ++i) {
-    const Vector* n = normals.SlotNormal(i);
-    if (!n) continue;
+    Vector n;
+    if (!normals.SlotNormal(i, &n)) continue;
     char* at = out.Room(3 * (ObjText::kNumberRoom + 1) + 3);
     *at++ = 'v';
     *at++ = 'n';
     *at++ = ' ';
-    at = ObjText::UnitPart(at, n->x);
+    at = ObjText::UnitPart(at, n.x);
     *at++ = ' ';
-    at = ObjText::UnitPart(at, n->y);
+    at = ObjText::UnitPart(at, n.y);
     *at++ = ' ';
-    at = ObjText::UnitPart(at, n->z);
+    at = ObjText::UnitPart(at, n.z);
     *at++ = '\n';
     out.Commit(at);
   }
@@ -240,12 +240,15 @@ int ThreadsFor(size_t pieces, const WavefrontObjSplit& split) {
 }
 
 // Room for a typical piece, so that the texts seldom grow.
-size_t PieceBytes(const WavefrontObjSplit& split) {
+size_t PieceBytes(const std::vector<WavefrontObjEntry>& entries, const WavefrontObjSplit& split) {
   constexpr size_t kVertexLine = 64;
   constexpr size_t kFaceLine = 32;
+  constexpr size_t kSmoothFaceLine = 56;  // each corner vertex//normal
   constexpr size_t kMost = size_t{1} << 20;
+  bool smooth = false;
+  for (const WavefrontObjEntry& entry : entries) smooth = smooth || PhongOf(*entry.object);
   const size_t vertices = static_cast<size_t>(std::max(split.pointsPerPiece, 1)) * kVertexLine;
-  const size_t faces = static_cast<size_t>(std::max(split.facesPerPiece, 1)) * kFaceLine;
+  const size_t faces = static_cast<size_t>(std::max(split.facesPerPiece, 1)) * (smooth ? kSmoothFaceLine : kFaceLine);
   return std::min(std::max(vertices, faces), kMost);
 }
 }  // namespace
@@ -271,7 +274,7 @@ Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const File
 
   // The threads start now, so that they are up by the time the first pieces are planned.
   const int threads = ThreadsFor(PieceEstimate(entries, split), split);
-  OrderedPieces run(threads, 2 * (static_cast<size_t>(threads) + 1), PieceBytes(split));
+  OrderedPieces run(threads, 2 * (static_cast<size_t>(threads) + 1), PieceBytes(entries, split));
 
   BaseFile* handle = BaseFile::Alloc();
   if (!handle) return fail("out of memory");
