@@ -20,6 +20,7 @@ namespace {
 // (256 pieces at the default sizes) gain from them. More than a few would mostly wait for the file.
 constexpr size_t kPiecesForThreads = 256;
 constexpr unsigned kMaxThreads = 3;
+constexpr Int32 kMostSlotsPerPiece = Int32{1} << 30;
 
 struct ObjectPlan {
   const WavefrontObjEntry* entry;
@@ -192,9 +193,12 @@ void AddPieces(const ObjectPlan& plan, Int32 object, const WavefrontObjSplit& sp
     first += count;
   } while (first < points);
   if (plan.normals) {
+    // A normal's line is about half a point's, and a smooth face's twice a flat one's: pieces of
+    // about the same size as the others, so that the file takes no more writes than it must.
     const Int32 slots = plan.normals->Slots();
-    for (first = 0; first < slots; first += step)
-      pieces.push_back({object, PieceKind::kNormals, first, std::min(step, slots - first), 0});
+    const Int32 normalStep = step > kMostSlotsPerPiece / 2 ? kMostSlotsPerPiece : 2 * step;
+    for (first = 0; first < slots; first += normalStep)
+      pieces.push_back({object, PieceKind::kNormals, first, std::min(normalStep, slots - first), 0});
   }
 
   const Int32 faceStep = std::max(split.facesPerPiece, 1);
