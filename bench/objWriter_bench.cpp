@@ -1,7 +1,9 @@
 // The OBJ writer on a large grouped mesh against its floor: the same lines formatted with the
 // writer's own number and corner routines (ObjText) from coordinates and corners laid out in
 // advance, into one reserved buffer written to the file at once. What the writer does beyond the
-// floor is finding the faces and their groups, splitting the work into pieces and handing them on.
+// floor is finding the faces and their groups, splitting the work into pieces and handing them on;
+// for the mesh shown smooth (a phong tag) also finding its corners' normals, which the floor takes
+// from the file the writer wrote.
 // Each iteration times the floor and the writer back to back; the counters give both times, their
 // ratio, and the writer's peak heap memory while writing as a share of the file's size. The writer
 // runs once with its own choice of threads and once on the calling thread alone.
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,9 +97,34 @@ PolygonObject* MakeGrid() {
 // reversed (the grid's groups are runs of rows, so they stand in polygon order).
 struct FloorPlan {
   std::vector<Float> coords;
+  std::vector<Float> normals;  // a smooth mesh's, 3 per normal
   std::vector<std::string> groupLines;
   std::vector<std::vector<Int64>> groupCorners;  // 4 per quad
+  std::vector<std::vector<Int64>> groupNormals;  // a smooth mesh's, 4 per quad
 };
+
+// The normals of a file: its "vn" lines, and each face's normal indices in file order.
+void ReadNormals(const std::string& file, FloorPlan& plan) {
+  std::vector<Int64> faceNormals;
+  for (size_t at = 0; at < file.size();) {
+    const size_t end = file.find('\n', at);
+    const std::string_view line(file.data() + at, end - at);
+    char* next = nullptr;
+    if (line.starts_with("vn ")) {
+      const char* p = line.data() + 3;
+      for (int k = 0; k < 3; ++k, p = next) plan.normals.push_back(std::strtod(p, &next));
+    } else if (line.starts_with("f ")) {
+      for (size_t slash = line.find("//"); slash != std::string_view::npos; slash = line.find("//", slash + 2))
+        faceNormals.push_back(std::strtoll(line.data() + slash + 2, &next, 10));
+    }
+    at = end + 1;
+  }
+  size_t k = 0;
+  plan.groupNormals.resize(plan.groupCorners.size());
+  for (size_t g = 0; g < plan.groupCorners.size(); ++g)
+    for (size_t c = 0; c < plan.groupCorners[g].size() && k < faceNormals.size(); ++c)
+      plan.groupNormals[g].push_back(faceNormals[k++]);
+}
 
 FloorPlan MakePlan(const PolygonObject& op, const Matrix& world) {
   FloorPlan plan;
@@ -116,7 +144,7 @@ FloorPlan MakePlan(const PolygonObject& op, const Matrix& world) {
 }
 
 void WriteFloor(const FloorPlan& plan, size_t reserve, const std::string& path) {
-  std::unique_ptr<char[]> text(new char[reserve + 4 * (ObjText::kNumberRoom + 1)]);
+  std::unique_ptr<char[]> text(new char[reserve + 4 * (2 * ObjText::kNumberRoom + 3)]);
   char* at = text.get();
   const auto put = [&](std::string_view s) { at = std::copy(s.begin(), s.end(), at); };
   put(kWavefrontObjFrameLine);
@@ -130,13 +158,30 @@ void WriteFloor(const FloorPlan& plan, size_t reserve, const std::string& path) 
     at = ObjText::Number(at, plan.coords[i + 2]);
     *at++ = '\n';
   }
+  const bool smooth = !plan.groupNormals.empty();
+  for (size_t i = 0; i < plan.normals.size(); i += 3) {
+    put("vn ");
+    at = ObjText::UnitPart(at, plan.normals[i]);
+    *at++ = ' ';
+    at = ObjText::UnitPart(at, plan.normals[i + 1]);
+    *at++ = ' ';
+    at = ObjText::UnitPart(at, plan.normals[i + 2]);
+    *at++ = '\n';
+  }
+  if (smooth) put("s 1\n");
   for (size_t g = 0; g < plan.groupLines.size(); ++g) {
     put(plan.groupLines[g]);
     const std::vector<Int64>& corners = plan.groupCorners[g];
     for (size_t k = 0; k < corners.size(); k += 4) {
       *at++ = 'f';
       const Int64 quad[4] = {corners[k], corners[k + 1], corners[k + 2], corners[k + 3]};
-      at = ObjText::SpacedCorners(at, quad, 4);
+      if (smooth) {
+        const std::vector<Int64>& normals = plan.groupNormals[g];
+        const Int64 quadNormals[4] = {normals[k], normals[k + 1], normals[k + 2], normals[k + 3]};
+        at = ObjText::SpacedCornerPairs(at, quad, quadNormals, 4);
+      } else {
+        at = ObjText::SpacedCorners(at, quad, 4);
+      }
       *at++ = '\n';
     }
   }
@@ -159,6 +204,9 @@ std::string FileBytes(const std::string& path) {
 
 void BM_ObjWriter(benchmark::State& state) {
   PolygonObject* op = MakeGrid();
+  // The second argument: the grid shown smooth (a phong tag, 60 degrees), with a normal per corner.
+  const bool smooth = state.range(1) != 0;
+  if (smooth) op->SetPhong(true, true, 60.0 * std::numbers::pi / 180.0);
   Matrix world = HPBToMatrix(Vector(0.3, -0.2, 0.1));
   world.off = Vector(1.5, -2.25, 1e-3);
   const std::vector<WavefrontObjEntry> entries = {{op, world, "Grid"}};
@@ -167,7 +215,7 @@ void BM_ObjWriter(benchmark::State& state) {
   std::filesystem::create_directories(folder);
   const std::string workPath = (folder / "work.obj").string();
   const std::string floorPath = (folder / "floor.obj").string();
-  const FloorPlan plan = MakePlan(*op, world);
+  FloorPlan plan = MakePlan(*op, world);
 
   // The argument: the writer's threads besides the calling one (-1: its own choice).
   WavefrontObjSplit split;
@@ -181,6 +229,7 @@ void BM_ObjWriter(benchmark::State& state) {
   gCounting = false;
   const double peakBytes = static_cast<double>(gPeak.load());
   const std::string workBytes = FileBytes(workPath);
+  if (smooth) ReadNormals(workBytes, plan);
   WriteFloor(plan, workBytes.size(), floorPath);
   if (!written || workBytes != FileBytes(floorPath)) state.SkipWithError("the writer and its floor differ");
 
@@ -206,5 +255,9 @@ void BM_ObjWriter(benchmark::State& state) {
   BaseObject* done = op;
   BaseObject::Free(done);
 }
-BENCHMARK(BM_ObjWriter)->ArgName("threads")->Arg(-1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ObjWriter)
+    ->ArgNames({"threads", "smooth"})
+    ->ArgsProduct({{-1, 0}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 }  // namespace

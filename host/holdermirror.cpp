@@ -122,13 +122,15 @@ PolygonObject* MirrorAcrossPlane(const PolygonObject& mesh, const Matrix& toHold
 
   for (const BaseTag* tag : mesh.GetTags()) {
     const auto* selection = dynamic_cast<const SelectionTag*>(tag);
-    if (!selection || tag->GetType() != Tpolygonselection) continue;
-    auto* copy = static_cast<SelectionTag*>(selection->Clone());
+    const bool polygonSelection = selection && tag->GetType() == Tpolygonselection;
+    if (!polygonSelection && tag->GetType() != Tphong) continue;
+    BaseTag* copy = tag->Clone();
     if (!copy) {
       HostDelete(out);
       return nullptr;
     }
-    copy->GetBaseSelect()->SetIndices(withImages(*selection->GetBaseSelect()));
+    if (polygonSelection)
+      static_cast<SelectionTag*>(copy)->GetBaseSelect()->SetIndices(withImages(*selection->GetBaseSelect()));
     out->InsertTag(copy, out->GetTags().empty() ? nullptr : out->GetTags().back());
   }
   return out;

@@ -22,6 +22,7 @@ HOST_API const BaseObject* MirroringHolder(const BaseObject* op);
 // x := 0), then the image of each point not joined, in the same order. Polygons: mesh's, then the
 // image of each polygon with a corner off the plane (its corners in reverse order, so the image
 // faces the mirrored way), in the same order; a polygon naming a point mesh lacks gets no image.
-// The hidden polygons, n-gon records and polygon-selection tags cover both halves.
+// The hidden polygons, n-gon records and polygon-selection tags cover both halves; a phong tag is
+// copied as it is, so the whole is shaded as the half is.
 HOST_API PolygonObject* MirrorAcrossPlane(const PolygonObject& mesh, const Matrix& toHolder, Bool join,
                                           Float joinDistance);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -43,8 +44,31 @@ class ObjText {
   }
 
   // 17 significant digits, so that a reader gets the same double back.
-  static char* Number(char* at, Float v) {
-    return generaldigits::Write(at, at + kNumberRoom, v);
+  static char* Number(char* at, Float v) { return generaldigits::Write(at, at + kNumberRoom, v); }
+  // A part of a unit vector (from -1 to 1) to seven decimals, trailing zeros dropped ("0", "-0.25",
+  // "1"): as close as a reader's single-precision normal holds it. Anything else gives "0".
+  static char* UnitPart(char* at, Float v) {
+    const Float size = std::fabs(v);
+    if (!(size <= 1.0)) {
+      *at = '0';
+      return at + 1;
+    }
+    const auto tenMillionths = static_cast<std::uint32_t>(size * 1e7 + 0.5);
+    if (tenMillionths == 0) {
+      *at = '0';
+      return at + 1;
+    }
+    if (v < 0.0) *at++ = '-';
+    if (tenMillionths >= 10000000) {
+      *at = '1';
+      return at + 1;
+    }
+    // "0." and the seven decimals: the digits of 10^7 + the value with the leading 1 made a '.'.
+    const std::uint64_t values = generaldigits::EightDigitValues(10000000 + tenMillionths);
+    const std::uint64_t text = (values | 0x3030303030303030ull) - 3;  // '1' - 3 is '.'
+    *at = '0';
+    std::memcpy(at + 1, &text, 8);
+    return at + 9 - std::countl_zero(values) / 8;
   }
   static char* Index(char* at, Int64 v) {
     if (v <= 0 || v >= kIndexEnd) return std::to_chars(at, at + kNumberRoom, v).ptr;
@@ -66,6 +90,29 @@ class ObjText {
       at[0] = ' ';
       std::memcpy(at + 1, &text[k], 8);
       at += 9 - lead[k];
+      ends[k] = at;
+    }
+    return n == 4 ? ends[3] : ends[2];
+  }
+  // The same for the corners of a face with normals: each corner "vertex//normal" after a space.
+  static char* SpacedCornerPairs(char* at, const Int64 (&v)[4], const Int64 (&vn)[4], Int32 n) {
+    const std::uint32_t x[4] = {static_cast<std::uint32_t>(v[0]), static_cast<std::uint32_t>(v[1]),
+                                static_cast<std::uint32_t>(v[2]), static_cast<std::uint32_t>(v[3])};
+    const std::uint32_t xn[4] = {static_cast<std::uint32_t>(vn[0]), static_cast<std::uint32_t>(vn[1]),
+                                 static_cast<std::uint32_t>(vn[2]), static_cast<std::uint32_t>(vn[3])};
+    std::uint64_t text[4], textn[4];
+    std::size_t lead[4], leadn[4];
+    generaldigits::NumberQuadText(x, text, lead);
+    generaldigits::NumberQuadText(xn, textn, leadn);
+    char* ends[4];
+    for (int k = 0; k < 4; ++k) {
+      at[0] = ' ';
+      std::memcpy(at + 1, &text[k], 8);
+      at += 9 - lead[k];
+      at[0] = '/';
+      at[1] = '/';
+      std::memcpy(at + 2, &textn[k], 8);
+      at += 10 - leadn[k];
       ends[k] = at;
     }
     return n == 4 ? ends[3] : ends[2];

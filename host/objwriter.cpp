@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "host/basefile.h"
 #include "host/objfaces.h"
+#include "host/objnormals.h"
 #include "host/objtext.h"
 #include "host/orderedPieces.h"
 
@@ -20,21 +22,26 @@ namespace {
 // (256 pieces at the default sizes) gain from them. More than a few would mostly wait for the file.
 constexpr size_t kPiecesForThreads = 256;
 constexpr unsigned kMaxThreads = 3;
+constexpr Int32 kMostSlotsPerPiece = Int32{1} << 30;
 
 struct ObjectPlan {
   const WavefrontObjEntry* entry;
   const ObjectFaces* faces;
   FaceOrder order;
-  Int64 base;        // vertices written before this object
-  bool fastCorners;  // every vertex index of the object takes ObjText::SpacedCorners
+  Int64 base;                    // vertices written before this object
+  bool fastCorners;              // every vertex (and normal) index of the object takes the fast way
+  const ObjectNormals* normals;  // null: shown flat
+  Int64 normalBase;              // normals written before this object
+  std::string_view shading;      // the "s" line before the object's faces, if any
 };
 
-// A run of one object's vertex lines (the first carries its "o" line), or a run of its faces in
-// file order (with the "g" line of each group that starts inside).
+// A run of one object's vertex lines (the first carries its "o" line), of its normal lines, or of
+// its faces in file order (with the "g" line of each group that starts inside).
+enum class PieceKind : Int32 { kVertices, kNormals, kFaces };
 struct Piece {
   Int32 object;
-  bool vertices;
-  Int32 first;  // the first point, or the polygon of the first face
+  PieceKind kind;
+  Int32 first;  // the first point or normal slot (objnormals.h), or the polygon of the first face
   Int32 count;
   Int32 group;  // faces: the group of the first face
 };
@@ -62,6 +69,62 @@ void PutVertices(const ObjectPlan& plan, const Piece& piece, ObjText& out) {
     *at++ = '\n';
     out.Commit(at);
   }
+}
+
+void PutNormals(const ObjectPlan& plan, const Piece& piece, ObjText& out) {
+  const ObjectNormals& normals = *plan.normals;
+  const Int32 end = piece.first + piece.count;
+  for (Int32 i = piece.first; i < end; ++i) {
+    Vector n;
+    if (!normals.SlotNormal(i, &n)) continue;
+    char* at = out.Room(3 * (ObjText::kNumberRoom + 1) + 3);
+    *at++ = 'v';
+    *at++ = 'n';
+    *at++ = ' ';
+    at = ObjText::UnitPart(at, n.x);
+    *at++ = ' ';
+    at = ObjText::UnitPart(at, n.y);
+    *at++ = ' ';
+    at = ObjText::UnitPart(at, n.z);
+    *at++ = '\n';
+    out.Commit(at);
+  }
+}
+
+// A face of an object shown smooth: each corner as vertex//normal.
+void PutSmoothFace(const ObjectFaces& faces, const ObjectFaces::Face& face, const ObjectPlan& plan, ObjText& out) {
+  const ObjectNormals& normals = *plan.normals;
+  const Int64 first = plan.base + 1;
+  const Int64 firstNormal = plan.normalBase + 1;
+  const Int32 polygon = face.polygon;
+  if (face.record < 0 && plan.fastCorners) {
+    const CPolygon& p = faces.PolygonAt(polygon);
+    const Int32 n = hostmesh::CornerCount(p);
+    const bool quad = n == 4;
+    const Int32 third = quad ? p.c : p.b;
+    const Int64 corners[4] = {first + p.a, first + p.d, first + third, first + p.b};
+    const Int64 cornerNormals[4] = {firstNormal + normals.CornerNormal(polygon, 0, p.a),
+                                    firstNormal + normals.CornerNormal(polygon, 1, p.d),
+                                    firstNormal + normals.CornerNormal(polygon, 2, third),
+                                    firstNormal + normals.CornerNormal(polygon, quad ? 3 : 2, quad ? p.b : third)};
+    char* at = out.Room(2 + 4 * (2 * ObjText::kNumberRoom + 3));
+    *at = 'f';
+    at = ObjText::SpacedCornerPairs(at + 1, corners, cornerNormals, n);
+    *at++ = '\n';
+    out.Commit(at);
+    return;
+  }
+  out.Put('f');
+  Int32 k = 0;
+  faces.ForCorners(face, [&](Int32 c) {
+    char* at = out.Room(2 * ObjText::kNumberRoom + 3);
+    *at++ = ' ';
+    at = ObjText::Index(at, first + c);
+    *at++ = '/';
+    *at++ = '/';
+    out.Commit(ObjText::Index(at, firstNormal + normals.CornerNormal(polygon, k++, c)));
+  });
+  out.Put('\n');
 }
 
 void PutFace(const ObjectFaces& faces, const ObjectFaces::Face& face, Int64 base, bool fastCorners, ObjText& out) {
@@ -103,15 +166,20 @@ void PutFaces(const ObjectPlan& plan, const Piece& piece, ObjText& out) {
   const bool ngons = faces.HasNgons();
   const bool fastCorners = plan.fastCorners;
   const Int64 base = plan.base;
+  const bool smooth = plan.normals != nullptr;
   size_t group = static_cast<size_t>(piece.group);
   Int32 groupStart = order.groups()[group].first;
   Int32 i = piece.first;
+  if (group == 0 && i == groupStart) out.Put(plan.shading);
   for (Int32 n = piece.count; n > 0; --n) {
     if (i < 0) i = groupStart = order.groups()[++group].first;
     if (i == groupStart) out.Put(order.groups()[group].line);
     ObjectFaces::Face face{i, -1};
     if (ngons) faces.At(i, &face);
-    PutFace(faces, face, base, fastCorners, out);
+    if (smooth)
+      PutSmoothFace(faces, face, plan, out);
+    else
+      PutFace(faces, face, base, fastCorners, out);
     i = order.Next(i);
   }
 }
@@ -123,13 +191,21 @@ void AddPieces(const ObjectPlan& plan, Int32 object, const WavefrontObjSplit& sp
   Int32 first = 0;
   do {  // an object without points still has its "o" line
     const Int32 count = std::min(step, points - first);
-    pieces.push_back({object, true, first, count, 0});
+    pieces.push_back({object, PieceKind::kVertices, first, count, 0});
     first += count;
   } while (first < points);
+  if (plan.normals) {
+    // A normal's line is about half a point's, and a smooth face's twice a flat one's: pieces of
+    // about the same size as the others, so that the file takes no more writes than it must.
+    const Int32 slots = plan.normals->Slots();
+    const Int32 normalStep = step > kMostSlotsPerPiece / 2 ? kMostSlotsPerPiece : 2 * step;
+    for (first = 0; first < slots; first += normalStep)
+      pieces.push_back({object, PieceKind::kNormals, first, std::min(normalStep, slots - first), 0});
+  }
 
   const Int32 faceStep = std::max(split.facesPerPiece, 1);
   const std::vector<FaceOrder::Group>& groups = plan.order.groups();
-  Piece piece{object, false, -1, 0, 0};
+  Piece piece{object, PieceKind::kFaces, -1, 0, 0};
   for (size_t g = 0; g < groups.size(); ++g)
     for (Int32 i = groups[g].first; i >= 0;) {
       if (piece.count == 0) {
@@ -152,9 +228,12 @@ void AddPieces(const ObjectPlan& plan, Int32 object, const WavefrontObjSplit& sp
 size_t PieceEstimate(const std::vector<WavefrontObjEntry>& entries, const WavefrontObjSplit& split) {
   const auto per = [](Int32 count, Int32 step) { return static_cast<size_t>(count / step + (count % step != 0)); };
   size_t pieces = 0;
-  for (const WavefrontObjEntry& entry : entries)
-    pieces += std::max<size_t>(per(entry.object->GetPointCount(), std::max(split.pointsPerPiece, 1)), 1) +
+  for (const WavefrontObjEntry& entry : entries) {
+    const size_t points = per(entry.object->GetPointCount(), std::max(split.pointsPerPiece, 1));
+    // A smooth object's normals are about as many as its points.
+    pieces += std::max<size_t>(points, 1) + (PhongOf(*entry.object) ? points : 0) +
               per(entry.object->GetPolygonCount(), std::max(split.facesPerPiece, 1));
+  }
   return pieces;
 }
 
@@ -167,12 +246,15 @@ int ThreadsFor(size_t pieces, const WavefrontObjSplit& split) {
 }
 
 // Room for a typical piece, so that the texts seldom grow.
-size_t PieceBytes(const WavefrontObjSplit& split) {
+size_t PieceBytes(const std::vector<WavefrontObjEntry>& entries, const WavefrontObjSplit& split) {
   constexpr size_t kVertexLine = 64;
   constexpr size_t kFaceLine = 32;
+  constexpr size_t kSmoothFaceLine = 56;  // each corner vertex//normal
   constexpr size_t kMost = size_t{1} << 20;
+  bool smooth = false;
+  for (const WavefrontObjEntry& entry : entries) smooth = smooth || PhongOf(*entry.object);
   const size_t vertices = static_cast<size_t>(std::max(split.pointsPerPiece, 1)) * kVertexLine;
-  const size_t faces = static_cast<size_t>(std::max(split.facesPerPiece, 1)) * kFaceLine;
+  const size_t faces = static_cast<size_t>(std::max(split.facesPerPiece, 1)) * (smooth ? kSmoothFaceLine : kFaceLine);
   return std::min(std::max(vertices, faces), kMost);
 }
 }  // namespace
@@ -198,7 +280,7 @@ Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const File
 
   // The threads start now, so that they are up by the time the first pieces are planned.
   const int threads = ThreadsFor(PieceEstimate(entries, split), split);
-  OrderedPieces run(threads, 2 * (static_cast<size_t>(threads) + 1), PieceBytes(split));
+  OrderedPieces run(threads, 2 * (static_cast<size_t>(threads) + 1), PieceBytes(entries, split));
 
   BaseFile* handle = BaseFile::Alloc();
   if (!handle) return fail("out of memory");
@@ -212,27 +294,49 @@ Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const File
   }
   std::vector<ObjectPlan> plans;
   plans.reserve(entries.size());
+  std::vector<ObjectNormals> normals;
+  normals.reserve(entries.size());  // the plans point into it
   std::vector<Piece> pieces;
   Int64 base = 0;
+  Int64 normalBase = 0;
+  bool smoothBefore = false;  // the "s" state a reader carries from object to object
   for (size_t e = 0; e < entries.size(); ++e) {
-    const Int32 points = entries[e].object->GetPointCount();
+    const WavefrontObjEntry& entry = entries[e];
+    const Int32 points = entry.object->GetPointCount();
     // Among several objects, one without selection tags gets a group of its own: a reader that
     // carries the group across "o" lines would otherwise file its faces under the last one before.
     std::string ownGroup;
-    if (entries.size() > 1) ownGroup = "g " + ObjWord(entries[e].name, "object") + "\n";
-    plans.push_back({&entries[e], &faces[e], FaceOrder(faces[e], std::move(ownGroup)), base,
-                     base + points <= ObjText::kLastCornerIndex});
+    if (entries.size() > 1) ownGroup = "g " + ObjWord(entry.name, "object") + "\n";
+    FaceOrder order(faces[e], std::move(ownGroup));
+    const ObjectNormals* smooth = nullptr;
+    if (const std::optional<ObjPhong> phong = PhongOf(*entry.object))
+      smooth = &normals.emplace_back(faces[e], order, entry.world, *phong);
+    const Int64 normalCount = smooth ? smooth->Count() : 0;
+    // A flat object after a smooth one says so: the "s" state carries on across "o" lines.
+    const std::string_view shading = smooth ? "s 1\n" : smoothBefore ? "s off\n" : "";
+    if (!order.groups().empty()) smoothBefore = smooth != nullptr;  // the line comes with the first face
+    const bool fastCorners =
+        base + points <= ObjText::kLastCornerIndex && normalBase + normalCount <= ObjText::kLastCornerIndex;
+    plans.push_back({&entry, &faces[e], std::move(order), base, fastCorners, smooth, normalBase, shading});
     AddPieces(plans.back(), static_cast<Int32>(e), split, pieces);
     base += points;
+    normalBase += normalCount;
   }
 
   const auto format = [&](size_t i, ObjText& text) {
     const Piece& piece = pieces[i];
     const ObjectPlan& plan = plans[static_cast<size_t>(piece.object)];
-    if (piece.vertices)
-      PutVertices(plan, piece, text);
-    else
-      PutFaces(plan, piece, text);
+    switch (piece.kind) {
+      case PieceKind::kVertices:
+        PutVertices(plan, piece, text);
+        break;
+      case PieceKind::kNormals:
+        PutNormals(plan, piece, text);
+        break;
+      case PieceKind::kFaces:
+        PutFaces(plan, piece, text);
+        break;
+    }
   };
   std::vector<std::string_view> parts;
   const auto put = [handle, &parts](std::span<const ObjText* const> texts) {

@@ -15,6 +15,17 @@
 // hidden polygons are left out (an n-gon with any hidden member too). An n-gon stands at its lowest
 // member in the polygon order.
 //
+// Shading: an object with a phong tag is shown smooth, as the host shades it. After its points come
+// its normals ("vn" lines, unit length, in the file's frame, seven decimals: a reader's single
+// precision holds no more; numbered on across the file like the points), then "s 1" before its
+// faces, and every corner of its faces is written vertex//normal. A corner's normal follows the
+// tag: it averages, weighted by area, the normals of the written faces around its point that lie
+// within the tag's angle of its own face's (all of them with the angle limit off), so that an edge
+// sharper than the angle stays hard; each point's distinct normals are written once (objnormals.h
+// has the numbering and what faces without an area get). An object without a phong tag is written
+// flat as before: no normals, and no "s" line unless a smooth object before it in the file left
+// "s 1" set, which "s off" ends.
+//
 // Groups: an object with polygon-selection tags has its faces grouped by them. A face's groups are
 // the tags that select it (an n-gon: that select any of its members), in tag order; a face in several
 // tags is written under one "g" line naming all of them (OBJ's way of putting an element in several
@@ -46,7 +57,8 @@ struct WavefrontObjEntry {
 // cannot be opened or written (the writing stops at the first failed write). The text is formatted
 // in pieces, on a few threads when the output is large enough to pay for them, and written in order
 // from the calling thread; beside a few pieces the writer holds one index per polygon and two per
-// n-gon member.
+// n-gon member, and for each object shown smooth one normal and one index per point and a few
+// numbers per corner where faces meet at an edge the angle keeps hard.
 HOST_API Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const Filename& file,
                                 String* reason = nullptr);
 

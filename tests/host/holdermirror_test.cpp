@@ -54,6 +54,7 @@ Vector Image(const Vector& p) { return Vector(-p.x, p.y, p.z); }
 // directions, the n-gon's image a readable outline.
 TEST_F(HolderMirror, JoinsTheHalvesAtThePlane) {
   PolygonObjectPtr half = MakeHalf();
+  ASSERT_TRUE(half->SetPhong(true, true, 0.75));
   PolygonObjectPtr whole = Mirror(*half, true, 0.01);
   ASSERT_NE(whole, nullptr);
   EXPECT_EQ(CheckMesh(whole.get()), "");
@@ -78,6 +79,11 @@ TEST_F(HolderMirror, JoinsTheHalvesAtThePlane) {
   ASSERT_NE(rim, nullptr);
   EXPECT_EQ(rim->GetName().Str(), "Rim");
   EXPECT_EQ(rim->GetBaseSelect()->GetIndices(), (std::vector<Int32>{0, 3, 4, 6}));
+  // The whole is shaded as the half: its phong tag is copied.
+  const BaseTag* phong = whole->GetTag(Tphong);
+  ASSERT_NE(phong, nullptr);
+  EXPECT_TRUE(phong->GetDataInstance()->GetBool(PHONGTAG_PHONG_ANGLELIMIT));
+  EXPECT_EQ(phong->GetDataInstance()->GetFloat(PHONGTAG_PHONG_ANGLE), 0.75);
   EXPECT_EQ(half->GetPointR()[3], Vector(0.005, 1, 0)) << "the half itself is left as it was";
 }
 

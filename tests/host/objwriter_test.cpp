@@ -28,6 +28,8 @@ struct ObjFile {
   std::vector<std::string> objects;
   std::vector<Vector> vertices;
   std::vector<ObjFace> faces;
+  std::vector<std::string> shading;  // the "s" lines
+  size_t normals = 0;                // "vn" lines
 };
 
 Float Number(const std::string& word) {
@@ -64,8 +66,14 @@ ObjFile Read(const std::filesystem::path& path) {
       std::getline(words >> std::ws, group);
     } else if (key == "f") {
       ObjFace face{group, {}};
-      for (int v; words >> v;) face.vertices.push_back(v);
+      for (std::string corner; words >> corner;) face.vertices.push_back(std::stoi(corner));  // v or v//vn
       file.faces.push_back(face);
+    } else if (key == "vn") {
+      ++file.normals;
+    } else if (key == "s") {
+      std::string state;
+      words >> state;
+      file.shading.push_back(state);
     } else {
       ADD_FAILURE() << "unexpected line: " << line;
     }
@@ -99,7 +107,7 @@ TEST(WavefrontObj, RoundTrip) {
   PolygonObjectPtr eye = MakeMesh(LinePoints(4), {{0, 1, 2}, {0, 2, 3}, {1, 0, 3}});
   AddSelectionTag(eye.get(), "Iris", {0, 1});
   AddSelectionTag(eye.get(), "Pupil Core", {1});
-  eye->MakeTag(Tphong);  // not a selection tag: no group of its own
+  eye->MakeTag(Tphong);  // not a selection tag: no group of its own, but the eye is written smooth
 
   const TestFolder folder("objwriter");
   const std::string path = (folder.path() / "roundtrip.obj").string();
@@ -116,9 +124,13 @@ TEST(WavefrontObj, RoundTrip) {
   const std::vector<ObjFace> expected = {
       {"Head_part", {1, 4, 3, 5, 2}},  // the pentagon along its outline 0, 1, 4, 2, 3, turned
       {"Head_part", {6, 5, 3}},        // the hidden (3, 2, 5) is left out
-      {"Iris", {7, 9, 8}},   {"Iris Pupil_Core", {7, 10, 9}}, {"default", {8, 10, 7}},
+      {"Iris", {7, 9, 8}},
+      {"Iris Pupil_Core", {7, 10, 9}},
+      {"default", {8, 10, 7}},
   };
   EXPECT_EQ(file.faces, expected);
+  EXPECT_EQ(file.shading, std::vector<std::string>{"1"});
+  EXPECT_GT(file.normals, 0u);
 }
 
 // The file in OBJ's right-handed frame, as text: the frame line first, then the host's points with z
@@ -308,7 +320,8 @@ namespace {
 PolygonObjectPtr MakeSplitGrid(int side, bool tagged) {
   std::vector<Vector> points;
   for (int r = 0; r < side; ++r)
-    for (int c = 0; c < side; ++c) points.emplace_back(c * 0.37, std::sin(r * 0.31) * std::cos(c * 0.17) * 1e3, r / -7.0);
+    for (int c = 0; c < side; ++c)
+      points.emplace_back(c * 0.37, std::sin(r * 0.31) * std::cos(c * 0.17) * 1e3, r / -7.0);
   std::vector<CPolygon> polygons;
   for (int r = 0; r + 1 < side; ++r)
     for (int c = 0; c + 1 < side; ++c) {
@@ -321,7 +334,9 @@ PolygonObjectPtr MakeSplitGrid(int side, bool tagged) {
       }
     }
   PolygonObjectPtr op = MakeMesh(points, polygons);
-  const auto at = [&](int r, int c) { return FindPolygon(op.get(), {r * side + c, r * side + c + 1, (r + 1) * side + c + 1, (r + 1) * side + c}); };
+  const auto at = [&](int r, int c) {
+    return FindPolygon(op.get(), {r * side + c, r * side + c + 1, (r + 1) * side + c + 1, (r + 1) * side + c});
+  };
   std::vector<Int32> ngonMembers;
   for (int r = 2; r + 2 < side; r += 9)
     for (int c = 1; c + 2 < side; c += 7) {
@@ -372,24 +387,28 @@ TEST(WavefrontObj, PiecesAndThreadsKeepTheBytes) {
   PolygonObjectPtr grouped = MakeSplitGrid(40, true);
   PolygonObjectPtr plain = MakeSplitGrid(23, false);
   PolygonObjectPtr empty = MakeMesh({}, {});
+  PolygonObjectPtr smooth = MakeSplitGrid(31, true);  // normals, smooth and hard, in pieces too
+  ASSERT_TRUE(smooth->SetPhong(true, true, 0.5));
   Matrix world = HPBToMatrix(Vector(0.3, -0.2, 0.1));
   world.off = Vector(1.5, -2.25, 1e-3);
-  const std::vector<WavefrontObjEntry> entries = {
-      {grouped.get(), world, "Grouped"}, {empty.get(), Matrix(), "Empty"}, {plain.get(), Matrix(), "Plain"}, {grouped.get(), Matrix(), "Again"}};
+  const std::vector<WavefrontObjEntry> entries = {{grouped.get(), world, "Grouped"},
+                                                  {empty.get(), Matrix(), "Empty"},
+                                                  {smooth.get(), world, "Smooth"},
+                                                  {plain.get(), Matrix(), "Plain"},
+                                                  {grouped.get(), Matrix(), "Again"}};
   const TestFolder folder("objwriter");
   const std::string whole = WriteSplit(entries, folder.path() / "whole.obj", {1 << 30, 1 << 30, 0});
   ASSERT_GT(whole.size(), 100000u);
+  ASSERT_NE(whole.find("\ns 1\n"), std::string::npos);
+  ASSERT_NE(whole.find("\ns off\n"), std::string::npos);
   struct Case {
     const char* name;
     WavefrontObjSplit split;
   };
   const std::vector<Case> cases = {
-      {"one line per piece, two threads", {1, 1, 2}},
-      {"small pieces, three threads", {7, 5, 3}},
-      {"small pieces, calling thread only", {13, 11, 0}},
-      {"one thread besides the caller", {64, 33, 1}},
-      {"default cut, threads forced", {512, 1024, 3}},
-      {"defaults", {}},
+      {"one line per piece, two threads", {1, 1, 2}},     {"small pieces, three threads", {7, 5, 3}},
+      {"small pieces, calling thread only", {13, 11, 0}}, {"one thread besides the caller", {64, 33, 1}},
+      {"default cut, threads forced", {512, 1024, 3}},    {"defaults", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -416,11 +435,12 @@ TEST(WavefrontObj, FailedWriteAmongPiecesGivesAReason) {
       // at least 40 writes), so the late failures stay below that.
       {hostfiles::Op::Write, 1, {7, 5, 3}, "cannot write"},  {hostfiles::Op::Write, 20, {7, 5, 3}, "cannot write"},
       {hostfiles::Op::Write, 35, {7, 5, 3}, "cannot write"}, {hostfiles::Op::Write, 40, {7, 5, 0}, "cannot write"},
-      {hostfiles::Op::Close, 1, {7, 5, 3}, "cannot write"},   {hostfiles::Op::Open, 1, {7, 5, 3}, "cannot open"},
+      {hostfiles::Op::Close, 1, {7, 5, 3}, "cannot write"},  {hostfiles::Op::Open, 1, {7, 5, 3}, "cannot open"},
   };
   for (size_t k = 0; k < cases.size(); ++k) {
     const Case& c = cases[k];
-    SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(c.op) << " call " << c.n << " threads " << c.split.threads);
+    SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(c.op) << " call " << c.n << " threads "
+                                    << c.split.threads);
     const std::filesystem::path path = folder.path() / ("failed" + std::to_string(k) + ".obj");
     hostfiles::FailOn(c.op, c.n);
     String reason;

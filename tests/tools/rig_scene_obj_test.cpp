@@ -71,7 +71,7 @@ std::vector<ObjObject> readObj(const std::string& text) {
       if (o.faces.empty()) o.groupBeforeFirstFace = true;
     } else if (key == "f") {
       std::vector<int> face;
-      for (int v; words >> v;) face.push_back(v - 1 - base);
+      for (std::string corner; words >> corner;) face.push_back(std::stoi(corner) - 1 - base);  // v or v//vn
       o.groupFaces[group].push_back(static_cast<int>(o.faces.size()));
       o.faces.push_back(face);
       o.faceGroups.push_back(group);
@@ -101,7 +101,9 @@ Point mean(const ObjObject& o, const std::vector<int>& faces) {
 
 Point minus(const Point& a, const Point& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 double dot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Point cross(const Point& a, const Point& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+Point cross(const Point& a, const Point& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 double degreesBetween(const Point& a, const Point& b) {
   return std::acos(std::clamp(dot(a, b) / std::sqrt(dot(a, a) * dot(b, b)), -1.0, 1.0)) * 180.0 / M_PI;
 }
@@ -111,7 +113,8 @@ double degreesBetween(const Point& a, const Point& b) {
 Point centre(const ObjObject& o) {
   double m[4][5] = {};
   std::set<int> sclera;
-  for (int f : o.groupFaces.at("Sclera")) sclera.insert(o.faces[static_cast<size_t>(f)].begin(), o.faces[static_cast<size_t>(f)].end());
+  for (int f : o.groupFaces.at("Sclera"))
+    sclera.insert(o.faces[static_cast<size_t>(f)].begin(), o.faces[static_cast<size_t>(f)].end());
   for (int i : sclera) {
     const Point& p = o.points[static_cast<size_t>(i)];
     const double row[5] = {2 * p.x, 2 * p.y, 2 * p.z, 1.0, dot(p, p)};
@@ -137,7 +140,9 @@ double enclosedVolume(const ObjObject& o) {
   for (const std::vector<int>& f : o.faces)
     for (size_t k = 0; k < f.size(); ++k) {
       edges.insert({f[k], f[(k + 1) % f.size()]});
-      if (k >= 2) volume += tetra(o.points[static_cast<size_t>(f[0])], o.points[static_cast<size_t>(f[k - 1])], o.points[static_cast<size_t>(f[k])]);
+      if (k >= 2)
+        volume += tetra(o.points[static_cast<size_t>(f[0])], o.points[static_cast<size_t>(f[k - 1])],
+                        o.points[static_cast<size_t>(f[k])]);
     }
   std::vector<std::pair<int, int>> border;
   for (const auto& e : edges)
@@ -148,7 +153,8 @@ double enclosedVolume(const ObjObject& o) {
     middle = {middle.x + p.x / static_cast<double>(border.size()), middle.y + p.y / static_cast<double>(border.size()),
               middle.z + p.z / static_cast<double>(border.size())};
   }
-  for (const auto& e : border) volume += tetra(middle, o.points[static_cast<size_t>(e.second)], o.points[static_cast<size_t>(e.first)]);
+  for (const auto& e : border)
+    volume += tetra(middle, o.points[static_cast<size_t>(e.second)], o.points[static_cast<size_t>(e.first)]);
   return volume;
 }
 }  // namespace
