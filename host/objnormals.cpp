@@ -121,6 +121,9 @@ ObjectNormals::ObjectNormals(const ObjectFaces& faces, const FaceOrder& order, c
 
   // The room first, then its pages made present in one request: page by page, their first touches
   // cost more than the work (see heapgrowth.h).
+  // Each written face's area vector in file order, worked out once: the test below reads it again.
+  std::vector<Mean> faceAreas;
+  faceAreas.reserve(static_cast<size_t>(op.GetPolygonCount()));
   mean_.reserve(pointCount);
   pointNormal_.reserve(pointCount);
   PrefaultHeapGrowth();
@@ -131,13 +134,17 @@ ObjectNormals::ObjectNormals(const ObjectFaces& faces, const FaceOrder& order, c
   // worked out corner by corner (as is a point without faces, which has no corner).
   ForWrittenFaces(faces, order, [&](const ObjectFaces::Face& face) {
     const Vector area = areaOf(face);
-    if (Usable(area))
+    if (Usable(area)) {
+      const Mean a{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.z)};
+      faceAreas.push_back(a);
       faces.ForCorners(face, [&](Int32 c) {
         Mean& m = mean_[static_cast<size_t>(c)];
-        m = {m.x + static_cast<float>(area.x), m.y + static_cast<float>(area.y), m.z + static_cast<float>(area.z)};
+        m = {m.x + a.x, m.y + a.y, m.z + a.z};
       });
-    else
+    } else {
+      faceAreas.push_back({0.0f, 0.0f, 0.0f});  // its corners are worked out one by one anyway
       faces.ForCorners(face, [&](Int32 c) { pointNormal_[static_cast<size_t>(c)] = -1; });
+    }
   });
   for (size_t p = 0; p < pointCount; ++p)
     if (pointNormal_[p] == 0) {
@@ -152,16 +159,18 @@ ObjectNormals::ObjectNormals(const ObjectFaces& faces, const FaceOrder& order, c
   // A point has one normal, its mean, when each of its faces lies within half the angle of it:
   // a.m >= cos(angle / 2) |a| for the face's area vector a and the unit mean m.
   if (limited) {
-    const Float leastToMean = std::cos(angle / 2.0);
-    const Float leastSquared = leastToMean * leastToMean;
+    // In single precision, as the sums are: a point this test passes near its edge has faces that
+    // all meet within the angle all the same.
+    const auto leastToMean = static_cast<float>(std::cos(angle / 2.0));
+    const float leastSquared = leastToMean * leastToMean;
+    const Mean* area = faceAreas.data();
     ForWrittenFaces(faces, order, [&](const ObjectFaces::Face& face) {
-      const Vector area = areaOf(face);
-      const Float squared = leastSquared * area.GetSquaredLength();
+      const Mean a = *area++;
+      const float squared = leastSquared * (a.x * a.x + a.y * a.y + a.z * a.z);
       faces.ForCorners(face, [&](Int32 c) {
-        Int32& n = pointNormal_[static_cast<size_t>(c)];
         const Mean& m = mean_[static_cast<size_t>(c)];
-        const Float along = area.x * m.x + area.y * m.y + area.z * m.z;
-        if (along < 0.0 || along * along < squared) n = -1;
+        const float along = a.x * m.x + a.y * m.y + a.z * m.z;
+        if (along < 0.0f || along * along < squared) pointNormal_[static_cast<size_t>(c)] = -1;
       });
     });
   }

@@ -45,26 +45,28 @@ class ObjText {
 
   // 17 significant digits, so that a reader gets the same double back.
   static char* Number(char* at, Float v) { return generaldigits::Write(at, at + kNumberRoom, v); }
-  // A part of a unit vector (from -1 to 1) to seven decimals, trailing zeros dropped ("0", "-0.25",
-  // "1"): as close as a reader's single-precision normal holds it. Anything else gives "0".
+  // A part of a unit vector (from -1 to 1) to four decimals, trailing zeros dropped ("0", "-0.25",
+  // "1"): finer than shading shows (a normal within about 0.01 degrees), and a smooth file's normals
+  // are a third of its lines. Anything else gives "0".
   static char* UnitPart(char* at, Float v) {
     const Float size = std::fabs(v);
     if (!(size <= 1.0)) {
       *at = '0';
       return at + 1;
     }
-    const auto tenMillionths = static_cast<std::uint32_t>(size * 1e7 + 0.5);
-    if (tenMillionths == 0) {
+    const auto tenThousandths = static_cast<std::uint32_t>(size * 1e4 + 0.5);
+    if (tenThousandths == 0) {
       *at = '0';
       return at + 1;
     }
     if (v < 0.0) *at++ = '-';
-    if (tenMillionths >= 10000000) {
+    if (tenThousandths >= 10000) {
       *at = '1';
       return at + 1;
     }
-    // "0." and the seven decimals: the digits of 10^7 + the value with the leading 1 made a '.'.
-    const std::uint64_t values = generaldigits::EightDigitValues(10000000 + tenMillionths);
+    // "0." and the decimals: the eight digits of 10^7 + the decimals followed by three zeros, the
+    // leading 1 made a '.'; the zeros at the end are dropped.
+    const std::uint64_t values = generaldigits::EightDigitValues(10000000 + 1000 * tenThousandths);
     const std::uint64_t text = (values | 0x3030303030303030ull) - 3;  // '1' - 3 is '.'
     *at = '0';
     std::memcpy(at + 1, &text, 8);

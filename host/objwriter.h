@@ -16,8 +16,8 @@
 // member in the polygon order.
 //
 // Shading: an object with a phong tag is shown smooth, as the host shades it. After its points come
-// its normals ("vn" lines, unit length, in the file's frame, seven decimals: a reader's single
-// precision holds no more; numbered on across the file like the points), then "s 1" before its
+// its normals ("vn" lines, unit length, in the file's frame, four decimals; numbered on across the
+// file like the points), then "s 1" before its
 // faces, and every corner of its faces is written vertex//normal. A corner's normal follows the
 // tag: it averages, weighted by area, the normals of the written faces around its point that lie
 // within the tag's angle of its own face's (all of them with the angle limit off), so that an edge

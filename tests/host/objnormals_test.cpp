@@ -74,11 +74,15 @@ double Degrees(const Vector& a, const Vector& b) {
   return std::acos(std::clamp(Dot(a, b), -1.0, 1.0)) * 180.0 / std::numbers::pi;
 }
 
-// Within the seven decimals the file holds.
+// The file holds four decimals.
+constexpr double kPart = 6e-5;
+constexpr double kLength = 2e-4;
+constexpr double kDegrees = 0.01;
+
 void ExpectNear(const Vector& got, const Vector& want, const std::string& what) {
-  EXPECT_NEAR(got.x, want.x, 2e-7) << what;
-  EXPECT_NEAR(got.y, want.y, 2e-7) << what;
-  EXPECT_NEAR(got.z, want.z, 2e-7) << what;
+  EXPECT_NEAR(got.x, want.x, kPart) << what;
+  EXPECT_NEAR(got.y, want.y, kPart) << what;
+  EXPECT_NEAR(got.z, want.z, kPart) << what;
 }
 
 // Every corner has a normal of unit length within angle degrees of its face's normal.
@@ -88,8 +92,8 @@ void ExpectSoundNormals(const File& file, double angle) {
       ASSERT_GE(c.normal, 0) << "face " << f;
       ASSERT_LT(static_cast<size_t>(c.normal), file.normals.size()) << "face " << f;
       const Vector& n = file.normals[static_cast<size_t>(c.normal)];
-      EXPECT_NEAR(n.GetLength(), 1.0, 1e-6) << "face " << f;
-      EXPECT_LE(Degrees(n, FaceNormal(file, file.faces[f])), angle + 1e-4) << "face " << f;
+      EXPECT_NEAR(n.GetLength(), 1.0, kLength) << "face " << f;
+      EXPECT_LE(Degrees(n, FaceNormal(file, file.faces[f])), angle + kDegrees) << "face " << f;
     }
 }
 
@@ -246,7 +250,7 @@ TEST(ObjNormals, FacesWithoutAUsableNormal) {
   ASSERT_EQ(file.faces.size(), 3u);
   for (const Vector& n : file.normals) {
     EXPECT_TRUE(std::isfinite(n.x) && std::isfinite(n.y) && std::isfinite(n.z));
-    EXPECT_NEAR(n.GetLength(), 1.0, 1e-6);
+    EXPECT_NEAR(n.GetLength(), 1.0, kLength);
   }
   const Vector square = FaceNormal(file, file.faces[0]);
   for (const Corner& corner : file.faces[0]) EXPECT_EQ(file.normals[static_cast<size_t>(corner.normal)], square);

@@ -489,3 +489,21 @@ TEST(ObjText, IndicesMatchTheLibrary) {
     }
   }
 }
+
+// A normal's parts: four decimals, rounded, without trailing zeros or "-0"; values that are no part
+// of a unit vector give "0".
+TEST(ObjText, UnitParts) {
+  const struct {
+    Float v;
+    const char* text;
+  } cases[] = {
+      {0.0, "0"},          {-0.0, "0"},           {0.00004, "0"},   {-0.00004, "0"},
+      {0.00005, "0.0001"}, {0.25, "0.25"},        {-0.25, "-0.25"}, {0.1, "0.1"},
+      {0.12345, "0.1235"}, {-0.98765, "-0.9877"}, {0.99995, "1"},   {1.0, "1"},
+      {-1.0, "-1"},        {0.0102, "0.0102"},    {1.5, "0"},       {std::nan(""), "0"},
+  };
+  for (const auto& c : cases) {
+    char text[64] = {};
+    EXPECT_EQ(std::string(text, ObjText::UnitPart(text, c.v)), c.text) << c.v;
+  }
+}

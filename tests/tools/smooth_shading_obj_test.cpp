@@ -91,8 +91,10 @@ Vec faceNormal(const Object& o, const std::vector<Corner>& face) {
   return {n.x / l, n.y / l, n.z / l};
 }
 
-// Reading the file's seven decimals and the faces' own rounding leave this much room at the limit.
-constexpr double kSlack = 1e-3;
+// The file's four decimals and the faces' own rounding leave this much room: at the angle's limit
+// (degrees) and in a normal's length.
+constexpr double kSlack = 0.01;
+constexpr double kLengthSlack = 2e-4;
 
 // Checks one smooth object against its tag's angle: every corner has a unit normal within the angle
 // of its face; at an edge sharper than the angle the two faces' corners differ; a point whose faces
@@ -111,7 +113,7 @@ int expectShadedByTheAngle(const File& file, const Object& o, double angle) {
       EXPECT_GE(c.normal, 0) << "face " << f;
       if (c.normal < 0 || static_cast<size_t>(c.normal) >= file.normals.size()) return 0;
       const Vec& n = file.normals[static_cast<size_t>(c.normal)];
-      EXPECT_NEAR(length(n), 1.0, 1e-6);
+      EXPECT_NEAR(length(n), 1.0, kLengthSlack);
       EXPECT_LE(degrees(n, normalOf[f]), angle + kSlack) << "face " << f;
       cornersAt[c.point].push_back({f, c.normal});
       const int a = c.point, b = face[(k + 1) % face.size()].point;
