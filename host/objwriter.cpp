@@ -225,14 +225,16 @@ void AddPieces(const ObjectPlan& plan, Int32 object, const WavefrontObjSplit& sp
 }
 
 // The pieces the entries make at most (hidden faces and n-gon members make fewer).
-size_t PieceEstimate(const std::vector<WavefrontObjEntry>& entries, const WavefrontObjSplit& split) {
+size_t PieceEstimate(const std::vector<WavefrontObjEntry>& entries, const std::vector<std::optional<ObjPhong>>& phongs,
+                     const WavefrontObjSplit& split) {
   const auto per = [](Int32 count, Int32 step) { return static_cast<size_t>(count / step + (count % step != 0)); };
   size_t pieces = 0;
-  for (const WavefrontObjEntry& entry : entries) {
-    const size_t points = per(entry.object->GetPointCount(), std::max(split.pointsPerPiece, 1));
+  for (size_t e = 0; e < entries.size(); ++e) {
+    const PolygonObject& op = *entries[e].object;
+    const size_t points = per(op.GetPointCount(), std::max(split.pointsPerPiece, 1));
     // A smooth object's normals are about as many as its points.
-    pieces += std::max<size_t>(points, 1) + (PhongOf(*entry.object) ? points : 0) +
-              per(entry.object->GetPolygonCount(), std::max(split.facesPerPiece, 1));
+    pieces += std::max<size_t>(points, 1) + (phongs[e] ? points : 0) +
+              per(op.GetPolygonCount(), std::max(split.facesPerPiece, 1));
   }
   return pieces;
 }
@@ -246,13 +248,12 @@ int ThreadsFor(size_t pieces, const WavefrontObjSplit& split) {
 }
 
 // Room for a typical piece, so that the texts seldom grow.
-size_t PieceBytes(const std::vector<WavefrontObjEntry>& entries, const WavefrontObjSplit& split) {
+size_t PieceBytes(const std::vector<std::optional<ObjPhong>>& phongs, const WavefrontObjSplit& split) {
   constexpr size_t kVertexLine = 64;
   constexpr size_t kFaceLine = 32;
   constexpr size_t kSmoothFaceLine = 56;  // each corner vertex//normal
   constexpr size_t kMost = size_t{1} << 20;
-  bool smooth = false;
-  for (const WavefrontObjEntry& entry : entries) smooth = smooth || PhongOf(*entry.object);
+  const bool smooth = std::any_of(phongs.begin(), phongs.end(), [](const auto& phong) { return phong.has_value(); });
   const size_t vertices = static_cast<size_t>(std::max(split.pointsPerPiece, 1)) * kVertexLine;
   const size_t faces = static_cast<size_t>(std::max(split.facesPerPiece, 1)) * (smooth ? kSmoothFaceLine : kFaceLine);
   return std::min(std::max(vertices, faces), kMost);
@@ -272,15 +273,18 @@ Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const File
   // Everything that can make the entries unwritable is checked before the file is touched.
   std::vector<ObjectFaces> faces;
   faces.reserve(entries.size());
+  std::vector<std::optional<ObjPhong>> phongs;  // each object's shading: smooth by its phong tag, or flat
+  phongs.reserve(entries.size());
   for (size_t e = 0; e < entries.size(); ++e) {
     if (!entries[e].object) return fail("entry " + std::to_string(e) + " has no object");
     if (!faces.emplace_back(*entries[e].object).CornersInRange())
       return fail("object " + ObjWord(entries[e].name, "object") + " has a polygon naming a point it does not have");
+    phongs.push_back(PhongOf(*entries[e].object));
   }
 
   // The threads start now, so that they are up by the time the first pieces are planned.
-  const int threads = ThreadsFor(PieceEstimate(entries, split), split);
-  OrderedPieces run(threads, 2 * (static_cast<size_t>(threads) + 1), PieceBytes(entries, split));
+  const int threads = ThreadsFor(PieceEstimate(entries, phongs, split), split);
+  OrderedPieces run(threads, 2 * (static_cast<size_t>(threads) + 1), PieceBytes(phongs, split));
 
   BaseFile* handle = BaseFile::Alloc();
   if (!handle) return fail("out of memory");
@@ -309,8 +313,7 @@ Bool WriteWavefrontObj(const std::vector<WavefrontObjEntry>& entries, const File
     if (entries.size() > 1) ownGroup = "g " + ObjWord(entry.name, "object") + "\n";
     FaceOrder order(faces[e], std::move(ownGroup));
     const ObjectNormals* smooth = nullptr;
-    if (const std::optional<ObjPhong> phong = PhongOf(*entry.object))
-      smooth = &normals.emplace_back(faces[e], order, entry.world, *phong);
+    if (phongs[e]) smooth = &normals.emplace_back(faces[e], order, entry.world, *phongs[e]);
     const Int64 normalCount = smooth ? smooth->Count() : 0;
     // A flat object after a smooth one says so: the "s" state carries on across "o" lines.
     const std::string_view shading = smooth ? "s 1\n" : smoothBefore ? "s off\n" : "";

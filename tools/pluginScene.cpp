@@ -9,10 +9,15 @@ PluginScene::~PluginScene() {
   }
 }
 
-bool PluginScene::Create(const std::string& descriptionName, std::string* error) {
+const PluginInfo* PluginByDescription(const std::string& descriptionName) {
   const PluginInfo* plugin = nullptr;
   for (const PluginInfo& p : hostplugins::Registered())
     if (p.description.Str() == descriptionName) plugin = hostplugins::Find(p.id);
+  return plugin;
+}
+
+bool PluginScene::Create(const std::string& descriptionName, std::string* error) {
+  const PluginInfo* plugin = PluginByDescription(descriptionName);
   if (!plugin) {
     *error = "no plug-in with the description " + descriptionName + " is registered";
     return false;

@@ -4,6 +4,9 @@
 
 #include "host/host.h"
 
+// The registered plug-in whose description is descriptionName; null for none.
+const PluginInfo* PluginByDescription(const std::string& descriptionName);
+
 // Frees the document and the object when it ends (before the module is unloaded, since the
 // object's plug-in data lives in the module).
 class PluginScene {

@@ -2,12 +2,12 @@
 
 #include "commandErrors.h"
 #include "parameterText.h"
+#include "pluginScene.h"
 
 namespace {
 bool loadDescription(const char* descriptionName, Description& out) {
-  for (const PluginInfo& p : hostplugins::Registered())
-    if (p.description.Str() == descriptionName) return out.LoadDescription(p.id);
-  return false;
+  const PluginInfo* plugin = PluginByDescription(descriptionName);
+  return plugin && out.LoadDescription(plugin->id);
 }
 }  // namespace
 
